@@ -1,0 +1,50 @@
+#pragma once
+// A picture on screen: a sheet frame or a picture file, tinted, faded, flipped, optionally through a program.
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class ShaderProgram;
+
+class Sprite : public Node {
+public:
+    // A picture file, or a frame already in the sheet cache: "#name" takes only a frame.
+    static Sprite* create(const std::string& name) { return engine::create<Sprite>(name); }
+    static Sprite* create(SpriteFrame* frame) { return engine::create<Sprite>(frame); }
+    static Sprite* create(Texture* texture, Rect pixelRect) { return engine::create<Sprite>(texture, pixelRect); }
+    bool init() override;
+    bool init(const std::string& name);
+    bool init(SpriteFrame* frame);
+    bool init(Texture* texture, Rect pixelRect);
+
+    void setFrame(SpriteFrame* frame);
+    // Looks the frame up in the sheet cache; logs and keeps the current one when it is missing.
+    bool setFrame(const std::string& name);
+    SpriteFrame* frame() const { return frame_; }
+    void setFlipX(bool flipped);
+    void setFlipY(bool flipped);
+    bool flipX() const { return flipX_; }
+    bool flipY() const { return flipY_; }
+    void setProgram(ShaderProgram* program);
+    ShaderProgram* program() const { return program_; }
+    void setBlend(Blend blend) { blend_ = blend; }
+
+    void draw(Renderer& renderer, const Affine& toWorld) override;
+    NodeInfo info() const override;
+
+protected:
+    void updateDisplayedColor() override;
+
+private:
+    Ref<SpriteFrame> frame_;
+    Ref<ShaderProgram> program_;
+    Blend blend_ = Blend::Normal;
+    bool flipX_ = false, flipY_ = false;
+    std::string name_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Runs one scene at a time, changes scenes between frames, and drives a frame: timers, actions, drawing and
+// the end-of-frame release.
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Scene;
+class Renderer;
+
+enum class Corner { BottomLeft, TopRight };
+
+class Director {
+public:
+    static Director& shared();
+
+    // The window in design points, and the scale from points to the framebuffer's pixels.
+    Size winSize() const { return winSize_; }
+    void setWinSize(Size points, Size pixels);
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
+
+    void runWithScene(Scene* scene);
+    // Takes effect before the next frame; input is held back until a transition has ended.
+    void replaceScene(Scene* scene);
+    // The scene that draws now (during a transition, the transition's own scene).
+    Scene* runningScene() const;
+    // Ends the program at the end of the frame; the host's loop sees it through ended().
+    void end();
+    bool ended() const { return ended_; }
+
+    // A paused director still draws and takes input; timers and actions wait.
+    void pause();
+    void resume();
+    bool paused() const { return paused_; }
+    // The host stops asking for frames while the animation is stopped (the game is in the background).
+    void stopAnimation();
+    void startAnimation();
+    bool animating() const { return animating_; }
+    void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
+    float animationInterval() const { return animationInterval_; }
+
+    // One frame: dt seconds of game time (capped, so a pause is not replayed as a burst), then drawing.
+    void frame(float dt);
+    Renderer& renderer();
+    unsigned frames() const { return frames_; }
+
+private:
+    Size winSize_, pixels_;
+    float pixelsPerPoint_ = 1, animationInterval_ = 1 / 60.f;
+    bool paused_ = false, animating_ = true, ended_ = false;
+    unsigned frames_ = 0;
+    Ref<Scene> running_, next_;
+};
+
+// A one-second tiled fade into `next`, sweeping from `from` to the opposite corner.
+Scene* tiledFade(float duration, Scene* next, Corner from);
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Assets by search path, the writable directory, and whole-file reads and atomic, durable writes.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::files {
+
+// The asset root that search paths are relative to, and the writable directory; the host sets both.
+void setAssetRoot(const std::string& directory);
+void setWritableDir(const std::string& directory);
+// Always ends with '/'.
+std::string writableDir();
+
+void setSearchPaths(std::vector<std::string> paths);
+// The full path of an asset: the first search path that has it, then the asset root; a path that is already
+// absolute is returned as it is. A missing asset gives the name under the asset root.
+std::string fullPath(const std::string& name);
+bool exists(const std::string& path);
+
+// The whole file, or nullopt (logged by name) when it cannot be read.
+std::optional<std::string> read(const std::string& path);
+// Writes to a temporary file beside `path`, syncs it and renames it into place, so a reader finds either the
+// old file or the new one. Any failure is logged by name and returns false, leaving the old file whole.
+bool writeAtomic(const std::string& path, std::string_view bytes);
+bool remove(const std::string& path);
+
+}  // namespace engine::files

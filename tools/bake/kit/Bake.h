@@ -1,0 +1,66 @@
+#pragma once
+// What a group of assets says to the baker: pictures, sprite sheets, sounds and plain files, by the names and
+// formats that the game asks for. A group is one folder of tools/bake; it is baked again only when one of its
+// sources or the kit changed.
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bake {
+
+// A drawing in points; the baker renders it at `density` pixels a point onto a transparent canvas whose
+// origin is the top-left corner, y down (Cairo's own).
+struct Picture {
+    std::string name;  // "default_frames/dirt1.png", or a frame name inside a sheet
+    double width = 0, height = 0;
+    double density = 2;
+    std::function<void(cairo_t*)> draw;
+};
+
+enum class Trim { Yes, No };
+
+struct Sheet {
+    std::string name;  // "cat_animation3": writes cat_animation3.plist and cat_animation3.pvr.ccz
+    std::vector<Picture> frames;
+    Trim trim = Trim::Yes;  // trimmed frames keep their untrimmed size and offset in the sheet
+};
+
+// Mono or stereo samples in [-1, 1].
+struct Sound {
+    std::string name;  // "Sounds/KittenEating1.mp3"; the ending chooses MP3, AAC (.m4a) or WAV
+    int rate = 44100;
+    int channels = 1;
+    std::vector<float> samples;  // interleaved
+};
+
+class Output {
+public:
+    virtual ~Output() = default;
+    virtual void picture(const Picture& picture) = 0;  // a PNG of that name
+    virtual void sheet(const Sheet& sheet) = 0;
+    virtual void sound(const Sound& sound) = 0;
+    // A score in the baker's text form, rendered with sampled instruments, then encoded by the name's ending.
+    virtual void music(const std::string& name, const std::string& score) = 0;
+    virtual void file(const std::string& name, const std::string& bytes) = 0;
+};
+
+struct Group {
+    std::string name;
+    std::string source;  // the group's folder, for knowing when to bake it again
+    std::function<void(Output&)> bake;
+};
+
+// Registers a group at start-up; each folder's files write `BAKE_GROUP(name) { out.picture(...); }`.
+bool registerGroup(Group group);
+
+}  // namespace bake
+
+#define BAKE_CONCAT2(a, b) a##b
+#define BAKE_CONCAT(a, b) BAKE_CONCAT2(a, b)
+#define BAKE_GROUP(group_name)                                                             \
+    static void BAKE_CONCAT(bakeGroup_, __LINE__)(::bake::Output & out);                   \
+    static const bool BAKE_CONCAT(bakeGroupRegistered_, __LINE__) =                        \
+        ::bake::registerGroup({group_name, __FILE__, &BAKE_CONCAT(bakeGroup_, __LINE__)}); \
+    static void BAKE_CONCAT(bakeGroup_, __LINE__)(::bake::Output & out)
