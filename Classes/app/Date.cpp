@@ -2,9 +2,13 @@
 
 #include "engine/platform/Clock.h"
 
-Date::Date() { set(engine::clock::now()); }
+Date::Date() {
+    set(engine::clock::now());
+}
 
-Date::Date(std::int64_t seconds) { set(seconds); }
+Date::Date(std::int64_t seconds) {
+    set(seconds);
+}
 
 void Date::set(std::int64_t seconds) {
     seconds_ = seconds;

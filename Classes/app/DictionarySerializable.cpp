@@ -22,7 +22,9 @@ void DictionarySerializable::setObject(const std::string& key, engine::Value val
     entries_.emplace_back(key, std::move(value));
 }
 
-void DictionarySerializable::setObject(const std::string& key, const Date& date) { setObject(key, date.text()); }
+void DictionarySerializable::setObject(const std::string& key, const Date& date) {
+    setObject(key, date.text());
+}
 
 const engine::Value& DictionarySerializable::objectForKey(const std::string& key) const {
     static const engine::Value null;
@@ -49,4 +51,6 @@ std::string DictionarySerializable::toXml() const {
     return text;
 }
 
-bool DictionarySerializable::writeToFile(const std::string& path) const { return util::writeToFile(path, toXml()); }
+bool DictionarySerializable::writeToFile(const std::string& path) const {
+    return util::writeToFile(path, toXml());
+}

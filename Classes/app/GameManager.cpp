@@ -27,12 +27,14 @@ struct RoomList {
     const char* layoutKey;
 };
 constexpr RoomList kRoomLists[] = {
-    {"equipItemsString_", layout::kEquipItems},       {"rightItemsString_", layout::kRightItems},
-    {"leftItemsString_", layout::kLeftItems},         {"rightFarItemsString_", layout::kRightFarItems},
-    {"leftFarItemsString_", layout::kLeftFarItems},   {"bothWallsItemsString_", layout::kBothWallsItems},
+    {"equipItemsString_", layout::kEquipItems},     {"rightItemsString_", layout::kRightItems},
+    {"leftItemsString_", layout::kLeftItems},       {"rightFarItemsString_", layout::kRightFarItems},
+    {"leftFarItemsString_", layout::kLeftFarItems}, {"bothWallsItemsString_", layout::kBothWallsItems},
 };
 
-std::string hashKey(const char* key) { return std::string(key) + "Hash"; }
+std::string hashKey(const char* key) {
+    return std::string(key) + "Hash";
+}
 
 template <class Set>
 void addIds(const std::string& text, Set& ids) {
@@ -98,7 +100,8 @@ void GameManager::updateAllSets() {
         RoomLayout room;
         for (const RoomList& list : kRoomLists) {
             std::string text = engine::store::getString(list.storePrefix + util::to_string(r));
-            if (std::string_view(list.layoutKey) == layout::kBothWallsItems) engine::log("both walls items %s", text.c_str());
+            if (std::string_view(list.layoutKey) == layout::kBothWallsItems)
+                engine::log("both walls items %s", text.c_str());
             std::set<int> ids;
             addIds(text, ids);
             room[list.layoutKey] = setIntersection(ids, boughtItems);
@@ -128,9 +131,15 @@ bool GameManager::saveAllSets() {
     return engine::store::flush();
 }
 
-bool GameManager::saveBoughtClothes() { return saveVouched(kBoughtItems, boughtItems); }
-bool GameManager::saveBoughtFood() { return saveVouched(kBoughtFood, boughtFood); }
-bool GameManager::saveBoughtMedicine() { return saveVouched(kBoughtMedicine, boughtMedicine); }
+bool GameManager::saveBoughtClothes() {
+    return saveVouched(kBoughtItems, boughtItems);
+}
+bool GameManager::saveBoughtFood() {
+    return saveVouched(kBoughtFood, boughtFood);
+}
+bool GameManager::saveBoughtMedicine() {
+    return saveVouched(kBoughtMedicine, boughtMedicine);
+}
 
 bool GameManager::saveEquippedClothes() {
     engine::store::setString(kEquippedClothes, listText(equippedClothes));

@@ -1,10 +1,7 @@
 #include "app/Globals.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/Files.h"
 
 engine::Size winSize;
 float WIN_W = 0, WIN_H = 0;
@@ -21,23 +18,47 @@ void InitGlobal(engine::Size window) {
                 480.0, WIN_W, WIN_H, SCALE_X, SCALE_Y);
 }
 
-void InitGlobal(engine::Director& director) { InitGlobal(director.winSize()); }
+void InitGlobal(engine::Director& director) {
+    InitGlobal(director.winSize());
+}
 
 namespace {
-engine::Size directorWindow() { return engine::Director::shared().winSize(); }
+engine::Size directorWindow() {
+    return engine::Director::shared().winSize();
+}
 }  // namespace
 
-bool isTablet(engine::Size window) { return window.width == 768 || window.width == 1536; }
-bool isHighDensity(engine::Size window) { return window.height > (isTablet(window) ? 1024 : 480); }
-int highDensityFactor(engine::Size window) { return isHighDensity(window) ? 2 : 1; }
-bool isHighDensityTablet(engine::Size window) { return isTablet(window) && isHighDensity(window); }
-bool isTallScreen(engine::Size window) { return window.width > 0 && window.height / window.width >= 1.6f; }
+bool isTablet(engine::Size window) {
+    return window.width == 768 || window.width == 1536;
+}
+bool isHighDensity(engine::Size window) {
+    return window.height > (isTablet(window) ? 1024 : 480);
+}
+int highDensityFactor(engine::Size window) {
+    return isHighDensity(window) ? 2 : 1;
+}
+bool isHighDensityTablet(engine::Size window) {
+    return isTablet(window) && isHighDensity(window);
+}
+bool isTallScreen(engine::Size window) {
+    return window.width > 0 && window.height / window.width >= 1.6f;
+}
 
-bool isTablet() { return isTablet(directorWindow()); }
-bool isHighDensity() { return isHighDensity(directorWindow()); }
-int highDensityFactor() { return highDensityFactor(directorWindow()); }
-bool isHighDensityTablet() { return isHighDensityTablet(directorWindow()); }
-bool isTallScreen() { return isTallScreen(directorWindow()); }
+bool isTablet() {
+    return isTablet(directorWindow());
+}
+bool isHighDensity() {
+    return isHighDensity(directorWindow());
+}
+int highDensityFactor() {
+    return highDensityFactor(directorWindow());
+}
+bool isHighDensityTablet() {
+    return isHighDensityTablet(directorWindow());
+}
+bool isTallScreen() {
+    return isTallScreen(directorWindow());
+}
 
 std::vector<Point2i> bresenhamLineBetwenPoints(int x0, int y0, int x1, int y1) {
     auto sign = [](long long v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
@@ -66,35 +87,10 @@ std::vector<Point2i> bresenhamLineBetwenPoints(int x0, int y0, int x1, int y1) {
     return points;
 }
 
-void ScaleNode(engine::Node* node, int mode) {
-    if (!ENGINE_CHECK(node != nullptr, "Node to scale can't be null!")) return;
-    node->setScale(mode == kScaleModeFill ? std::max(SCALE_X, SCALE_Y) : std::min(SCALE_X, SCALE_Y));
-}
-
-engine::Sprite* GetClickedSpriteFromName(const std::string& file) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (sprite) sprite->setColor({128, 128, 128, 255});
-    return sprite;
-}
-
 SheetFiles sheetFiles(const std::string& name, int index, bool tall) {
     std::string base = index != 0 ? name + std::to_string(index) : name;
     if (tall) base += "-iphone5";
     return {base + ".plist", base + ".pvr.ccz"};
-}
-
-void addSpriteSheets(const std::string& name, int index, bool tallSwitch) {
-    SheetFiles files = sheetFiles(name, index, false);
-    if (tallSwitch) {
-        SheetFiles tall = sheetFiles(name, index, true);
-        namespace fs = engine::files;
-        if (fs::exists(fs::fullPath(tall.plist)) && fs::exists(fs::fullPath(tall.texture))) files = tall;
-    }
-    engine::sheets::add(files.plist, files.texture);
-}
-
-void removeSpriteSheets(const std::string& name, int index, bool tallSwitch) {
-    engine::sheets::remove(sheetFiles(name, index, tallSwitch).plist);
 }
 
 void submitAchievement(const std::string& /*title*/, int /*percent*/) {}

@@ -42,7 +42,9 @@ struct Point2i {
     int x = 0, y = 0;
     bool operator==(const Point2i&) const = default;
 };
-inline Point2i Point2iMake(int x, int y) { return {x, y}; }
+inline Point2i Point2iMake(int x, int y) {
+    return {x, y};
+}
 
 // Every grid point of the line, both ends included, from the start. A tie between two equally near points goes
 // to the minor axis's step only when the driving axis runs forwards.

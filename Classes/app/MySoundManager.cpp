@@ -12,9 +12,12 @@ constexpr const char* kMusic[] = {
 };
 
 constexpr const char* kEffects[] = {
-    "button02_tolvenbrask-v04.mp3",      "whip03.mp3",
-    "short-meow-pcm.mp3",                "KittenEating.mp3",
-    "minigame_common/sound/LevelUp.mp3", "photo-capture-with-flash.mp3",
+    "button02_tolvenbrask-v04.mp3",
+    "whip03.mp3",
+    "short-meow-pcm.mp3",
+    "KittenEating.mp3",
+    "minigame_common/sound/LevelUp.mp3",
+    "photo-capture-with-flash.mp3",
     "coin-drop.mp3",
 };
 
@@ -27,8 +30,12 @@ MySoundManager* instance = nullptr;
 
 }  // namespace
 
-const char* MySoundManager::musicFile(int index) { return entry(kMusic, index); }
-const char* MySoundManager::effectFile(int index) { return entry(kEffects, index); }
+const char* MySoundManager::musicFile(int index) {
+    return entry(kMusic, index);
+}
+const char* MySoundManager::effectFile(int index) {
+    return entry(kEffects, index);
+}
 
 MySoundManager* MySoundManager::shared() {
     if (instance) return instance;
@@ -51,8 +58,12 @@ void MySoundManager::onPlayMusic(int index) {
     engine::audio::playMusic(file, true);
 }
 
-void MySoundManager::onStopMusic() { engine::audio::stopMusic(); }
-void MySoundManager::onPauseMusic() { engine::audio::pauseMusic(); }
+void MySoundManager::onStopMusic() {
+    engine::audio::stopMusic();
+}
+void MySoundManager::onPauseMusic() {
+    engine::audio::pauseMusic();
+}
 
 void MySoundManager::onResumeMusic() {
     if (musicOn) engine::audio::resumeMusic();

@@ -19,7 +19,9 @@ constexpr std::uint32_t kRound[64] = {
 constexpr std::uint32_t kInitial[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                        0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
 
-constexpr std::uint32_t rotr(std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+constexpr std::uint32_t rotr(std::uint32_t x, int n) {
+    return (x >> n) | (x << (32 - n));
+}
 
 }  // namespace
 
@@ -89,4 +91,6 @@ std::string SHA256::operator()(const void* data, std::size_t length) {
     return getHash();
 }
 
-std::string SHA256::operator()(std::string_view text) { return (*this)(text.data(), text.size()); }
+std::string SHA256::operator()(std::string_view text) {
+    return (*this)(text.data(), text.size());
+}

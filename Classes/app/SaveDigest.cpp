@@ -9,7 +9,9 @@
 namespace saves {
 namespace {
 
-std::string stagedKey(const std::string& key) { return key + "Staged"; }
+std::string stagedKey(const std::string& key) {
+    return key + "Staged";
+}
 
 std::string deviceId() {
     GameApplication* app = GameApplication::sharedInstance();
@@ -42,7 +44,9 @@ bool vouches(const std::string& key, std::string_view text) {
     return current;
 }
 
-void storeDigest(const std::string& key, std::string_view text) { engine::store::setString(key, digest(text)); }
+void storeDigest(const std::string& key, std::string_view text) {
+    engine::store::setString(key, digest(text));
+}
 
 void stageDigest(const std::string& key, std::string_view text) {
     engine::store::setString(stagedKey(key), digest(text));

@@ -65,7 +65,9 @@ bool Settings::init() {
     return true;
 }
 
-std::string Settings::path() { return engine::files::writableDir() + "settings.plist"; }
+std::string Settings::path() {
+    return engine::files::writableDir() + "settings.plist";
+}
 
 bool Settings::desirialize() {
     std::string file = path();
@@ -149,7 +151,9 @@ void Settings::setAlternativeBackMusic(bool alternative) {
     MySoundManager::shared()->onPlayMusic(alternative ? 1 : 0);
 }
 
-int Settings::isGameDate(const std::string& key) { return engine::store::getInt(key, 0); }
+int Settings::isGameDate(const std::string& key) {
+    return engine::store::getInt(key, 0);
+}
 
 bool Settings::setGameData(const std::string& key, int value) {
     engine::store::setInt(key, value);

@@ -15,15 +15,32 @@ struct Category {
     int position;
 };
 constexpr Category kCategories[] = {
-    {"Wall colors", kWallColors}, {"Ceiling Lamps", kCeilingLamps}, {"Ceiling Styles", kCeilingStyles},
-    {"Beds", kBeds},              {"Bookshelves", kBookshelves},    {"Wardrobes", kWardrobes},
-    {"Carpets", kCarpets},        {"Couches", kCouches},            {"Chairs", kChairs},
-    {"Plants", kPlants},          {"Tables", kTables},              {"Drawers", kDrawers},
-    {"Wallpapers", kWallpapers},  {"Windows", kWindows},            {"Painting", kPaintings},
-    {"Body", kBody},              {"Feet", kFeet},                  {"Head", kHead},
-    {"Neck", kNeck},              {"Tail", kTail},                  {"Glasses", kGlasses},
-    {"Canned", kCanned},          {"Snacks", kSnacks},              {"Drinks", kDrinks},
-    {"Others", kOthers},          {"Medicine", kMedicine},
+    {"Wall colors", kWallColors},
+    {"Ceiling Lamps", kCeilingLamps},
+    {"Ceiling Styles", kCeilingStyles},
+    {"Beds", kBeds},
+    {"Bookshelves", kBookshelves},
+    {"Wardrobes", kWardrobes},
+    {"Carpets", kCarpets},
+    {"Couches", kCouches},
+    {"Chairs", kChairs},
+    {"Plants", kPlants},
+    {"Tables", kTables},
+    {"Drawers", kDrawers},
+    {"Wallpapers", kWallpapers},
+    {"Windows", kWindows},
+    {"Painting", kPaintings},
+    {"Body", kBody},
+    {"Feet", kFeet},
+    {"Head", kHead},
+    {"Neck", kNeck},
+    {"Tail", kTail},
+    {"Glasses", kGlasses},
+    {"Canned", kCanned},
+    {"Snacks", kSnacks},
+    {"Drinks", kDrinks},
+    {"Others", kOthers},
+    {"Medicine", kMedicine},
 };
 
 int positionOf(const std::string& category) {
@@ -32,7 +49,9 @@ int positionOf(const std::string& category) {
     return -1;
 }
 
-bool in(RoomLayout& room, const char* key, int id) { return room[key].count(id) > 0; }
+bool in(RoomLayout& room, const char* key, int id) {
+    return room[key].count(id) > 0;
+}
 
 }  // namespace
 
@@ -41,12 +60,14 @@ ShopItems::ShopItems() {
     updateSlots();
 }
 
-ShopItems::ShopItems(std::string_view xml) { load(xml); }
+ShopItems::ShopItems(std::string_view xml) {
+    load(xml);
+}
 
 void ShopItems::load(std::string_view xml) {
     pugi::xml_document document;
-    pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default,
-                                                         pugi::encoding_auto);
+    pugi::xml_parse_result result =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
     if (!result) {
         engine::log("Error description: %s", result.description());
         engine::log("Error description: %d", int(result.offset));
@@ -100,10 +121,18 @@ ShopItem& ShopItems::find(int position, int id) {
     return notFound_;
 }
 
-ShopItem& ShopItems::getItemWithId(int id) { return find(kAllFurniture, id); }
-ShopItem& ShopItems::getFoodItemWithId(int id) { return find(kAllFood, id); }
-ShopItem& ShopItems::getMedicItemWithId(int id) { return find(kMedicine, id); }
-ShopItem& ShopItems::getClothesItemWithId(int id) { return find(kAllClothes, id); }
+ShopItem& ShopItems::getItemWithId(int id) {
+    return find(kAllFurniture, id);
+}
+ShopItem& ShopItems::getFoodItemWithId(int id) {
+    return find(kAllFood, id);
+}
+ShopItem& ShopItems::getMedicItemWithId(int id) {
+    return find(kMedicine, id);
+}
+ShopItem& ShopItems::getClothesItemWithId(int id) {
+    return find(kAllClothes, id);
+}
 
 void ShopItems::updateSlots() {
     GameManager* keeper = GameManager::getInstance();

@@ -6,7 +6,9 @@
 
 namespace util {
 
-std::string to_string(int value) { return std::to_string(value); }
+std::string to_string(int value) {
+    return std::to_string(value);
+}
 
 int stoi(std::string_view text) {
     std::size_t i = 0;
@@ -32,6 +34,8 @@ std::string readFile(const std::string& path) {
     return engine::files::read(full).value_or(std::string());
 }
 
-bool writeToFile(const std::string& path, std::string_view text) { return engine::files::writeAtomic(path, text); }
+bool writeToFile(const std::string& path, std::string_view text) {
+    return engine::files::writeAtomic(path, text);
+}
 
 }  // namespace util
