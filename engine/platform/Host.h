@@ -1,6 +1,7 @@
 #pragma once
 // Calls from the game to its host: static methods of the phone host's one class, by name and JNI signature.
 // Each host serves what it can; a method that it lacks is skipped and the caller gets nothing back.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,7 +11,8 @@
 
 namespace engine::host {
 
-using Argument = std::variant<bool, std::int32_t, std::int64_t, float, double, std::string>;
+// A null string reference passes as nullptr (a share without a picture).
+using Argument = std::variant<bool, std::int32_t, std::int64_t, float, double, std::string, std::nullptr_t>;
 using Result = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string>;
 
 struct Call {

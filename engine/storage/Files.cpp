@@ -1,0 +1,184 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine::files {
+namespace {
+
+struct State {
+    std::string assetRoot;
+    std::string writableDir = "./";
+    std::vector<std::string> searchPaths;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+WriteFault& writeFault() {
+    static WriteFault fault;
+    return fault;
+}
+
+std::string withSlash(std::string directory) {
+    if (directory.empty()) return "./";
+    if (directory.back() != '/') directory += '/';
+    return directory;
+}
+
+void logFailure(const char* what, const std::string& path, int error) {
+    logLine(LogLevel::Error, fmt::format("Cannot {} {}: {}", what, path, std::strerror(error)));
+}
+
+std::string directoryOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+void setAssetRoot(const std::string& directory) {
+    state().assetRoot = directory.empty() ? std::string() : withSlash(directory);
+}
+
+void setWritableDir(const std::string& directory) {
+    state().writableDir = withSlash(directory);
+}
+
+std::string writableDir() {
+    return state().writableDir;
+}
+
+void setSearchPaths(std::vector<std::string> paths) {
+    for (auto& path : paths)
+        if (!path.empty()) path = withSlash(path);
+    state().searchPaths = std::move(paths);
+}
+
+std::string fullPath(const std::string& name) {
+    if (name.empty()) return name;
+    if (name.front() == '/') return name;
+    const State& s = state();
+    for (const auto& search : s.searchPaths) {
+        std::string candidate = s.assetRoot + search + name;
+        if (exists(candidate)) return candidate;
+    }
+    return s.assetRoot + name;
+}
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::string> read(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // A missing file is often a first start; only other failures are errors.
+        if (errno == ENOENT)
+            logLine(LogLevel::Info, fmt::format("No file {}", path));
+        else
+            logFailure("open", path, errno);
+        return std::nullopt;
+    }
+    std::string bytes;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) bytes.reserve(std::size_t(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int error = errno;
+            ::close(fd);
+            logFailure("read", path, error);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, std::size_t(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool writeAtomic(const std::string& path, std::string_view bytes) {
+    if (path.empty()) {
+        logLine(LogLevel::Error, "Cannot write a file without a name");
+        return false;
+    }
+    if (writeFault() && writeFault()(path)) {
+        logLine(LogLevel::Error, fmt::format("Cannot write {}: write failed on purpose", path));
+        return false;
+    }
+    std::string temporary = path + ".XXXXXX";
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        logFailure("create a temporary file for", path, errno);
+        return false;
+    }
+    auto fail = [&](const char* what) {
+        int error = errno;
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.c_str());
+        logFailure(what, path, error);
+        return false;
+    };
+    // mkstemp makes the file private; saves are ordinary files of the user.
+    if (::fchmod(fd, 0644) != 0) return fail("set the permissions of");
+    if (!writeAll(fd, bytes)) return fail("write");
+    if (::fsync(fd) != 0) return fail("sync");
+    int closing = ::close(fd);
+    fd = -1;
+    if (closing != 0) return fail("close");
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("replace");
+    // The rename is durable only once the directory itself is on disk.
+    std::string directory = directoryOf(path);
+    int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        logFailure("open the directory of", path, errno);
+        return false;
+    }
+    int synced = ::fsync(dir);
+    int error = errno;
+    ::close(dir);
+    if (synced != 0) {
+        logFailure("sync the directory of", path, error);
+        return false;
+    }
+    return true;
+}
+
+void setWriteFault(WriteFault fault) {
+    writeFault() = std::move(fault);
+}
+
+bool remove(const std::string& path) {
+    if (::unlink(path.c_str()) == 0) return true;
+    if (errno == ENOENT) return false;
+    logFailure("remove", path, errno);
+    return false;
+}
+
+}  // namespace engine::files
