@@ -30,7 +30,7 @@ void Interval::step(float dt) {
         firstStep_ = false, elapsed_ = 0;
     else
         elapsed_ += dt;
-    update(duration_ > 0 ? std::clamp(elapsed_ / duration_, 0.f, 1.f) : 1.f);
+    update(duration_ > 0 ? static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0)) : 1.f);
 }
 
 bool Interval::isDone() const {
@@ -256,9 +256,7 @@ public:
     // A start below 0 takes the bar's own percentage when the action starts.
     ProgressTo(float duration, float from, float to) : Interval(duration), fixedFrom_(from), to_(to) {}
     Action* clone() const override { return make<ProgressTo>(duration_, fixedFrom_, to_); }
-    Action* reverse() const override {
-        return fixedFrom_ < 0 ? clone() : make<ProgressTo>(duration_, to_, fixedFrom_);
-    }
+    Action* reverse() const override { return fixedFrom_ < 0 ? clone() : make<ProgressTo>(duration_, to_, fixedFrom_); }
     void start(Node* target) override {
         Interval::start(target);
         bar_ = dynamic_cast<Progressable*>(target);
@@ -289,7 +287,9 @@ public:
     enum Kind { Show, Hide, Toggle };
     explicit Visibility(Kind kind) : kind_(kind) {}
     Action* clone() const override { return make<Visibility>(kind_); }
-    Action* reverse() const override { return make<Visibility>(kind_ == Toggle ? Toggle : kind_ == Show ? Hide : Show); }
+    Action* reverse() const override {
+        return make<Visibility>(kind_ == Toggle ? Toggle : kind_ == Show ? Hide : Show);
+    }
     void perform() override { target_->setVisible(kind_ == Toggle ? !target_->visible() : kind_ == Show); }
 
 private:

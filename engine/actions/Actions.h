@@ -40,7 +40,7 @@ class Interval : public Action {
 public:
     float duration() const { return duration_; }
     // Time since the first step; the first step itself counts as 0, as it comes a frame after the run.
-    float elapsed() const { return elapsed_; }
+    float elapsed() const { return static_cast<float>(elapsed_); }
     void step(float dt) override;
     bool isDone() const override;
     void start(Node* target) override;
@@ -48,7 +48,8 @@ public:
 
 protected:
     explicit Interval(float duration);
-    float duration_, elapsed_ = 0;
+    float duration_;
+    double elapsed_ = 0;  // summed in double, so that sixty sixtieths of a second make a whole one
     bool firstStep_ = true;
 };
 

@@ -22,42 +22,40 @@ float bounce(float t) {
 
 float bend(Curve curve, float t, float rate) {
     switch (curve) {
-        case Curve::In: return std::pow(t, rate);
-        case Curve::Out: return std::pow(t, 1 / rate);
-        case Curve::InOut:
-            t *= 2;
-            return t < 1 ? 0.5f * std::pow(t, rate) : 1 - 0.5f * std::pow(2 - t, rate);
-        case Curve::SineIn: return 1 - std::cos(t * kPi / 2);
-        case Curve::SineOut: return std::sin(t * kPi / 2);
-        case Curve::SineInOut: return -0.5f * (std::cos(kPi * t) - 1);
-        case Curve::BackIn: return t * t * ((kOvershoot + 1) * t - kOvershoot);
-        case Curve::BackOut: t -= 1; return t * t * ((kOvershoot + 1) * t + kOvershoot) + 1;
-        case Curve::BackInOut: {
-            float s = kOvershoot * 1.525f;
-            t *= 2;
-            if (t < 1) return t * t * ((s + 1) * t - s) / 2;
-            t -= 2;
-            return t * t * ((s + 1) * t + s) / 2 + 1;
-        }
-        case Curve::ElasticOut: {
-            if (t <= 0 || t >= 1) return t;
-            float period = rate;
-            return std::pow(2.f, -10 * t) * std::sin((t - period / 4) * 2 * kPi / period) + 1;
-        }
-        case Curve::BounceOut: return bounce(t);
+    case Curve::In: return std::pow(t, rate);
+    case Curve::Out: return std::pow(t, 1 / rate);
+    case Curve::InOut: t *= 2; return t < 1 ? 0.5f * std::pow(t, rate) : 1 - 0.5f * std::pow(2 - t, rate);
+    case Curve::SineIn: return 1 - std::cos(t * kPi / 2);
+    case Curve::SineOut: return std::sin(t * kPi / 2);
+    case Curve::SineInOut: return -0.5f * (std::cos(kPi * t) - 1);
+    case Curve::BackIn: return t * t * ((kOvershoot + 1) * t - kOvershoot);
+    case Curve::BackOut: t -= 1; return t * t * ((kOvershoot + 1) * t + kOvershoot) + 1;
+    case Curve::BackInOut: {
+        float s = kOvershoot * 1.525f;
+        t *= 2;
+        if (t < 1) return t * t * ((s + 1) * t - s) / 2;
+        t -= 2;
+        return t * t * ((s + 1) * t + s) / 2 + 1;
+    }
+    case Curve::ElasticOut: {
+        if (t <= 0 || t >= 1) return t;
+        float period = rate;
+        return std::pow(2.f, -10 * t) * std::sin((t - period / 4) * 2 * kPi / period) + 1;
+    }
+    case Curve::BounceOut: return bounce(t);
     }
     return t;
 }
 
 Curve mirrored(Curve curve) {
     switch (curve) {
-        case Curve::In: return Curve::Out;
-        case Curve::Out: return Curve::In;
-        case Curve::SineIn: return Curve::SineOut;
-        case Curve::SineOut: return Curve::SineIn;
-        case Curve::BackIn: return Curve::BackOut;
-        case Curve::BackOut: return Curve::BackIn;
-        default: return curve;
+    case Curve::In: return Curve::Out;
+    case Curve::Out: return Curve::In;
+    case Curve::SineIn: return Curve::SineOut;
+    case Curve::SineOut: return Curve::SineIn;
+    case Curve::BackIn: return Curve::BackOut;
+    case Curve::BackOut: return Curve::BackIn;
+    default: return curve;
     }
 }
 

@@ -26,7 +26,7 @@ struct Receiver {
 };
 
 struct Active {
-    std::shared_ptr<Touch> touch;  // shared, so a callback that ends the touch leaves the others theirs
+    std::shared_ptr<Touch> touch;   // shared, so a callback that ends the touch leaves the others theirs
     std::vector<Receiver*> claims;  // in the order they claimed it
     bool swallowed = false;
 };

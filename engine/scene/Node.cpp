@@ -171,9 +171,7 @@ void Node::setCascadeColor(bool cascade) {
 }
 
 void Node::refreshDisplayed() {
-    auto scale = [](std::uint8_t own, std::uint8_t parent) {
-        return static_cast<std::uint8_t>(own * parent / 255);
-    };
+    auto scale = [](std::uint8_t own, std::uint8_t parent) { return static_cast<std::uint8_t>(own * parent / 255); };
     std::uint8_t alpha = parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255;
     Color tint = parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color::white();
     displayedOpacity_ = scale(opacity_, alpha);
@@ -305,7 +303,8 @@ bool Node::hasTimer(const TimerKey& key) const {
 }
 
 void Node::scheduleUpdate() {
-    scheduleTimer(TimerKey::of(&Node::update), [this](float dt) { update(dt); }, 0, kRepeatForever, 0);
+    scheduleTimer(
+        TimerKey::of(&Node::update), [this](float dt) { update(dt); }, 0, kRepeatForever, 0);
 }
 
 void Node::unscheduleUpdate() {

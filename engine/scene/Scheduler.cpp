@@ -20,7 +20,8 @@ bool TimerKey::operator==(const TimerKey& o) const {
 struct Scheduler::Timer {
     TimerKey key;
     std::function<void(float)> callback;
-    float interval = 0, delay = 0, elapsed = 0;
+    float interval = 0, delay = 0;
+    double elapsed = 0;
     unsigned repeat = kRepeatForever, runs = 0;
     std::uint64_t pass = 0;  // the pass that added it, which it sits out
     bool removed = false;
@@ -80,7 +81,7 @@ void Scheduler::schedule(Object* target, const TimerKey& key, std::function<void
         // A shorter interval than the time already waited gives one run soon, not a burst.
         existing->interval = std::max(interval, 0.f);
         if (existing->runs > 0 || existing->delay <= 0)
-            existing->elapsed = std::min(existing->elapsed, existing->interval);
+            existing->elapsed = std::min<double>(existing->elapsed, existing->interval);
         return;
     }
     auto timer = std::make_unique<Timer>();
@@ -229,9 +230,10 @@ void Scheduler::update(float dt) {
                 float due = timer->runs == 0 && timer->delay > 0 ? timer->delay : timer->interval;
                 if (timer->elapsed < due) break;
                 // The remainder carries over, so a 1/48 s timer runs 48 times a second at any frame rate.
-                float handed = due > 0 ? due : timer->elapsed;
+                float handed = due > 0 ? due : static_cast<float>(timer->elapsed);
                 timer->elapsed = due > 0 ? timer->elapsed - due : 0;
-                if (timer->repeat != kRepeatForever && timer->runs >= timer->repeat) timer->removed = true, dirty_ = true;
+                if (timer->repeat != kRepeatForever && timer->runs >= timer->repeat)
+                    timer->removed = true, dirty_ = true;
                 ++timer->runs;
                 timer->callback(handed);
                 if (due <= 0) break;

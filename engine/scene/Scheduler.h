@@ -37,8 +37,8 @@ public:
     void schedule(T* target, void (T::*selector)(float), float interval = 0, unsigned repeat = kRepeatForever,
                   float delay = 0) {
         schedule(
-            target, TimerKey::of(selector), [target, selector](float dt) { (target->*selector)(dt); }, interval,
-            repeat, delay, false);
+            target, TimerKey::of(selector), [target, selector](float dt) { (target->*selector)(dt); }, interval, repeat,
+            delay, false);
     }
     template <class T>
     void unschedule(T* target, void (T::*selector)(float)) {

@@ -41,15 +41,51 @@ TEST_F(Actions, EachMotionEndsExactlyWhereItSays) {
         float scale, rotation;
     };
     const Case cases[] = {
-        {"moveBy", [] { return moveBy(0.3f, {10, -20}); }, {60, 30}, 1, 0},
-        {"bezierTo", [] { return bezierTo(0.3f, {{0, 100}, {100, 100}, {7, 8}}); }, {7, 8}, 1, 0},
-        {"bezierBy", [] { return bezierBy(0.3f, {{0, 100}, {100, 100}, {7, 8}}); }, {57, 58}, 1, 0},
-        {"jumpBy", [] { return jumpBy(0.3f, {30, 0}, 40, 3); }, {80, 50}, 1, 0},
+        {"moveBy",
+         [] {
+             return moveBy(0.3f, {10, -20});
+         },
+         {60, 30},
+         2,
+         0},
+        {"bezierTo",
+         [] {
+             return bezierTo(0.3f, {{0, 100}, {100, 100}, {7, 8}});
+         },
+         {7, 8},
+         2,
+         0},
+        {"bezierBy",
+         [] {
+             return bezierBy(0.3f, {{0, 100}, {100, 100}, {7, 8}});
+         },
+         {57, 58},
+         2,
+         0},
+        {"jumpBy",
+         [] {
+             return jumpBy(0.3f, {30, 0}, 40, 3);
+         },
+         {80, 50},
+         2,
+         0},
         {"scaleBy", [] { return scaleBy(0.3f, 3); }, {50, 50}, 6, 0},
         {"rotateBy", [] { return rotateBy(0.3f, 400); }, {50, 50}, 2, 430},
         {"rotateTo the short way", [] { return rotateTo(0.3f, -20); }, {50, 50}, 2, -20},
-        {"eased", [] { return easeBackOut(easeInOut(moveTo(0.3f, {1, 2}), 2)); }, {1, 2}, 2, 0},
-        {"bounced", [] { return easeBounceOut(easeElasticOut(moveTo(0.3f, {1, 2}))); }, {1, 2}, 2, 0},
+        {"eased",
+         [] {
+             return easeBackOut(easeInOut(moveTo(0.3f, {1, 2}), 2));
+         },
+         {1, 2},
+         2,
+         0},
+        {"bounced",
+         [] {
+             return easeBounceOut(easeElasticOut(moveTo(0.3f, {1, 2})));
+         },
+         {1, 2},
+         2,
+         0},
     };
     for (const Case& c : cases) {
         Node* node = onScene(scene);

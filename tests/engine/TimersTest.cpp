@@ -38,7 +38,7 @@ TEST_F(Timers, FirstRunComesAfterTheDelayThenEveryInterval) {
         int runsIn1s, runsIn3s;
     };
     const Case cases[] = {
-        {0.5f, kRepeatForever, 0, 2, 6},   // no delay: the first run after one interval
+        {0.5f, kRepeatForever, 0, 2, 6},  // no delay: the first run after one interval
         {0.5f, kRepeatForever, 0.75f, 1, 5},
         {180, 0, 0.01f, 1, 1},  // a repeat count of 0 runs once
         {0.5f, 2, 0, 2, 3},     // two more after the first
