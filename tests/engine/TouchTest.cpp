@@ -61,8 +61,8 @@ TEST_F(Touches, LowestPriorityIsAskedFirstAndAmongEqualsTheLastRegistered) {
     scene->addChild(Pad::create(&log, "bottom menu", 1, false));
     scene->addChild(Pad::create(&log, "colours", -129, false));
     tap();
-    EXPECT_EQ(log, (Log{"colours began", "menu began", "bottom menu began", "popup began", "screen began",
-                        "cat began"}));
+    EXPECT_EQ(log,
+              (Log{"colours began", "menu began", "bottom menu began", "popup began", "screen began", "cat began"}));
 }
 
 TEST_F(Touches, AParentRegistersBeforeItsChildrenSoTheyAreAskedFirst) {
@@ -86,8 +86,8 @@ TEST_F(Touches, AClaimingReceiverGetsTheMovesAndTheEndAndASwallowerStopsTheRest)
     touches::began(1, {10, 10});
     touches::moved(1, {20, 10});
     touches::ended(1, {30, 10});
-    EXPECT_EQ(log, (Log{"list began", "screen began", "cat began", "list moved", "cat moved", "list ended",
-                        "cat ended"}));
+    EXPECT_EQ(log,
+              (Log{"list began", "screen began", "cat began", "list moved", "cat moved", "list ended", "cat ended"}));
 
     // Nothing swallowed it: the receivers of all touches see it too.
     log.clear();
