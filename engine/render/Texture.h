@@ -5,11 +5,17 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
 class Texture : public Object {
 public:
+    // A texture of pixels made in memory; a copy is kept, so that it survives a lost GL context.
+    static Texture* create(Image image) { return engine::create<Texture>(std::move(image)); }
+    bool init(Image image);
+    ~Texture() override;
+
     // Pixel size and density; size() is in points.
     Size pixelSize() const { return pixels_; }
     float density() const { return density_; }
@@ -18,36 +24,72 @@ public:
     const std::string& path() const { return path_; }
     std::size_t bytes() const;
 
+    // Smooth (linear) sampling by default; pixel-exact pictures and masks turn it off.
+    void setSmooth(bool smooth);
+    bool smooth() const { return smooth_; }
+    // The pixels that are not fully transparent, y down from the top; loose pictures are drawn trimmed to it.
+    Rect opaqueBounds() const { return opaque_; }
+
+    // Makes a new GL texture after the context was lost: from the file, the kept copy, or empty.
+    void restore();
+
 protected:
     Size pixels_;
     float density_ = 1;
     std::uint32_t name_ = 0;
     std::string path_;
+
+private:
+    friend class RenderTarget;
+    friend class SheetLoader;
+    friend struct TextureAccess;
+    bool upload(const Image& image);
+    bool initEmpty(Size pixels, float density);
+    void setDensity(float density) { density_ = density; }
+    Image kept_;
+    Rect opaque_;
+    bool smooth_ = true, fromFile_ = false;
 };
 
 namespace textures {
-// PNG, JPEG and ".pvr.ccz"; a missing or damaged file is logged by name and gives null.
+// PNG, JPEG and ".pvr.ccz"; a missing or damaged file is logged by name and gives null. Cached by full path.
 Texture* load(const std::string& file);
+// Forgets the cached texture of that file; whoever still holds it keeps it.
+void remove(const std::string& file);
 // Releases the textures that nothing else holds.
 void purgeUnused();
 std::size_t bytes();
+// Every texture alive, cached or not, for restoring them after a lost context.
+void restoreAll();
 }  // namespace textures
 
 // One picture in a sheet: the rectangle in its texture, and the untrimmed size and offset in points.
 class SpriteFrame : public Object {
 public:
+    // A frame of a texture's pixel rectangle (y down from the top), untrimmed unless told otherwise.
+    static SpriteFrame* create(Texture* texture, Rect pixelRect) {
+        return engine::create<SpriteFrame>(texture, pixelRect);
+    }
+    bool init(Texture* texture, Rect pixelRect);
+    bool init(Texture* texture, Rect pixelRect, Size originalSize, Vec2 offset, std::string name);
+
     Texture* texture() const { return texture_; }
     Rect pixelRect() const { return rect_; }
     bool rotated() const { return rotated_; }
+    // The trimmed rectangle's size in points.
+    Size trimmedSize() const;
     Size originalSize() const { return original_; }
+    // The trimmed rectangle's centre minus the untrimmed picture's centre, in points, y up.
     Vec2 offset() const { return offset_; }
     const std::string& name() const { return name_; }
+    // Frames packed beside others in one texture are sampled half a pixel inside, so neighbours never bleed in.
+    bool inAtlas() const { return inAtlas_; }
 
 private:
     friend class SheetLoader;
     Ref<Texture> texture_;
     Rect rect_;
-    bool rotated_ = false;
+    bool rotated_ = false, inAtlas_ = false;
     Size original_;
     Vec2 offset_;
     std::string name_;
@@ -60,6 +102,8 @@ bool add(const std::string& plist);  // texture named in the sheet
 void remove(const std::string& plist);
 // The frame of that name, or null. A loose picture file can be asked for by its name too.
 SpriteFrame* frame(const std::string& name);
+// Empties the cache (the end of a run, or of a test).
+void clear();
 }  // namespace sheets
 
 }  // namespace engine

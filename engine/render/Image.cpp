@@ -1,0 +1,289 @@
+#include "engine/render/Image.h"
+
+#include <jpeglib.h>
+#include <png.h>
+#include <zlib.h>
+
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+namespace engine::images {
+namespace {
+
+constexpr double kPixelsPerMetreAtOnePixelAPoint = 2834.6457;  // 72 points an inch
+
+std::uint32_t bigEndian32(const unsigned char* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// The pHYs chunk, if it comes before the pixels and is in metres; else 1.
+float pngDensity(std::string_view bytes) {
+    auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        std::uint32_t length = bigEndian32(p + at);
+        if (length > bytes.size() - at - 12) break;
+        const unsigned char* type = p + at + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0) break;
+        if (std::memcmp(type, "pHYs", 4) == 0 && length == 9) {
+            const unsigned char* data = type + 4;
+            std::uint32_t perMetre = bigEndian32(data);
+            if (data[8] != 1 || perMetre == 0) return 1;
+            float density = float(std::round(perMetre / kPixelsPerMetreAtOnePixelAPoint * 100) / 100);
+            return density > 0 ? density : 1;
+        }
+        at += 12 + length;
+    }
+    return 1;
+}
+
+void premultiply(Image& image) {
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        unsigned a = image.pixels[i + 3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c) image.pixels[i + c] = std::uint8_t((image.pixels[i + c] * a + 127) / 255);
+    }
+}
+
+bool sane(std::uint64_t width, std::uint64_t height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+// libjpeg reports fatal errors by calling error_exit, which must not return.
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+void jpegFail(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+
+void jpegQuiet(j_common_ptr, int) {}
+
+// Kept free of C++ objects with destructors, since a damaged file leaves through longjmp.
+bool jpegDecode(const unsigned char* data, unsigned long size, std::vector<std::uint8_t>* rgb, int* width,
+                int* height) {
+    jpeg_decompress_struct info;
+    JpegError error;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = jpegFail;
+    error.manager.emit_message = jpegQuiet;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, size);
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !sane(info.image_width, info.image_height)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    *width = int(info.output_width), *height = int(info.output_height);
+    rgb->resize(std::size_t(*width) * *height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = rgb->data() + std::size_t(info.output_scanline) * *width * 3;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+bool jpegEncode(const std::uint8_t* rgb, int width, int height, int quality, unsigned char** out, unsigned long* size) {
+    jpeg_compress_struct info;
+    JpegError error;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = jpegFail;
+    error.manager.emit_message = jpegQuiet;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, out, size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto row = const_cast<JSAMPROW>(rgb + std::size_t(info.next_scanline) * width * 3);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+template <class T>
+T little(const unsigned char* p) {
+    T value = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) value |= T(p[i]) << (8 * i);
+    return value;
+}
+
+}  // namespace
+
+Image decodePng(std::string_view bytes) {
+    Image image;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return image;
+    if (!sane(png.width, png.height)) {
+        png_image_free(&png);
+        return image;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    image.pixels.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
+    image.width = int(png.width), image.height = int(png.height);
+    image.density = pngDensity(bytes);
+    premultiply(image);
+    return image;
+}
+
+Image decodeJpeg(std::string_view bytes) {
+    std::vector<std::uint8_t> rgb;
+    int width = 0, height = 0;
+    if (bytes.empty() || !jpegDecode(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                     static_cast<unsigned long>(bytes.size()), &rgb, &width, &height))
+        return {};
+    Image image;
+    image.width = width, image.height = height;
+    image.pixels.resize(std::size_t(width) * height * 4);
+    for (std::size_t i = 0, n = std::size_t(width) * height; i < n; ++i) {
+        std::memcpy(&image.pixels[i * 4], &rgb[i * 3], 3);
+        image.pixels[i * 4 + 3] = 255;
+    }
+    return image;
+}
+
+Image decodePvrCcz(std::string_view bytes) {
+    constexpr std::size_t kHeader = 52;
+    constexpr std::uint64_t kRgba8888 = 0x0808080861626772ull;  // 'r','g','b','a',8,8,8,8
+    // Inflate the header first, so that the size it declares is checked before anything large is allocated.
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return {};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = uInt(bytes.size());
+    std::vector<std::uint8_t> out(kHeader);
+    auto fill = [&](std::size_t from) {
+        stream.next_out = out.data() + from;
+        stream.avail_out = uInt(out.size() - from);
+        while (stream.avail_out > 0) {
+            int result = inflate(&stream, Z_NO_FLUSH);
+            if (result == Z_STREAM_END) break;
+            if (result != Z_OK) return false;
+        }
+        return stream.avail_out == 0;
+    };
+    Image image;
+    if (bytes.size() > 0xffffffffu || !fill(0)) {
+        inflateEnd(&stream);
+        return image;
+    }
+    const unsigned char* h = out.data();
+    auto version = little<std::uint32_t>(h);
+    auto format = little<std::uint64_t>(h + 8);
+    auto channelType = little<std::uint32_t>(h + 20);
+    auto height = little<std::uint32_t>(h + 24), width = little<std::uint32_t>(h + 28);
+    auto depth = little<std::uint32_t>(h + 32), surfaces = little<std::uint32_t>(h + 36);
+    auto faces = little<std::uint32_t>(h + 40), metadata = little<std::uint32_t>(h + 48);
+    bool premultiplied = little<std::uint32_t>(h + 4) & 0x02;
+    if (version != 0x03525650 || format != kRgba8888 || channelType != 0 || depth != 1 || surfaces != 1 || faces != 1 ||
+        !sane(width, height) || metadata > (1u << 20)) {
+        inflateEnd(&stream);
+        return image;
+    }
+    std::size_t pixelBytes = std::size_t(width) * height * 4;
+    out.resize(kHeader + metadata + pixelBytes);
+    bool whole = fill(kHeader);
+    inflateEnd(&stream);
+    if (!whole) return image;
+    image.width = int(width), image.height = int(height);
+    image.pixels.assign(out.begin() + std::ptrdiff_t(kHeader + metadata), out.end());
+    if (!premultiplied) premultiply(image);
+    return image;
+}
+
+Image decode(std::string_view bytes) {
+    auto starts = [&](std::string_view magic) { return bytes.substr(0, magic.size()) == magic; };
+    if (starts("\x89PNG\r\n\x1a\n")) return decodePng(bytes);
+    if (starts("\xff\xd8\xff")) return decodeJpeg(bytes);
+    // A zlib stream starts with 0x78 and a check value that makes its first two bytes a multiple of 31.
+    if (bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == 0x78 &&
+        ((static_cast<unsigned char>(bytes[0]) << 8) | static_cast<unsigned char>(bytes[1])) % 31 == 0)
+        return decodePvrCcz(bytes);
+    return {};
+}
+
+std::string encodePng(const Image& image) {
+    if (image.empty() || image.pixels.size() != std::size_t(image.width) * image.height * 4) return {};
+    // Files hold straight alpha.
+    std::vector<std::uint8_t> straight(image.pixels);
+    for (std::size_t i = 0; i + 3 < straight.size(); i += 4) {
+        unsigned a = straight[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) straight[i + c] = std::uint8_t(std::min(255u, (straight[i + c] * 255 + a / 2) / a));
+    }
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(image.width), png.height = png_uint_32(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(png, size, 0, straight.data(), 0, nullptr)) return {};
+    std::string out(size, '\0');
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, straight.data(), 0, nullptr)) return {};
+    out.resize(size);
+    if (image.density != 1) {
+        // pHYs goes before the first IDAT; the simplified writer puts IHDR first, 33 bytes after the signature.
+        auto perMetre = std::uint32_t(std::lround(image.density * kPixelsPerMetreAtOnePixelAPoint));
+        unsigned char chunk[21] = {0, 0, 0, 9, 'p', 'H', 'Y', 's'};
+        for (int i = 0; i < 2; ++i)
+            for (int b = 0; b < 4; ++b) chunk[8 + i * 4 + b] = std::uint8_t(perMetre >> (24 - 8 * b));
+        chunk[16] = 1;
+        std::uint32_t crc = std::uint32_t(crc32(0, chunk + 4, 13));
+        for (int b = 0; b < 4; ++b) chunk[17 + b] = std::uint8_t(crc >> (24 - 8 * b));
+        out.insert(33, reinterpret_cast<const char*>(chunk), sizeof chunk);
+    }
+    return out;
+}
+
+std::string encodeJpeg(const Image& image, int quality) {
+    if (image.empty() || image.pixels.size() != std::size_t(image.width) * image.height * 4) return {};
+    std::vector<std::uint8_t> rgb(std::size_t(image.width) * image.height * 3);
+    for (std::size_t i = 0, n = std::size_t(image.width) * image.height; i < n; ++i)
+        std::memcpy(&rgb[i * 3], &image.pixels[i * 4], 3);  // premultiplied colour is the colour on black
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    bool written = jpegEncode(rgb.data(), image.width, image.height, quality, &out, &size);
+    std::string bytes = written ? std::string(reinterpret_cast<char*>(out), size) : std::string();
+    std::free(out);
+    return bytes;
+}
+
+void flipRows(Image& image) {
+    std::size_t stride = std::size_t(image.width) * 4;
+    std::vector<std::uint8_t> line(stride);
+    for (int y = 0; y < image.height / 2; ++y) {
+        std::uint8_t* a = image.at(0, y);
+        std::uint8_t* b = image.at(0, image.height - 1 - y);
+        std::memcpy(line.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, line.data(), stride);
+    }
+}
+
+}  // namespace engine::images

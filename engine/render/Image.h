@@ -1,0 +1,41 @@
+#pragma once
+// Pictures in memory: RGBA8888 with premultiplied alpha, top row first, and their density in pixels a point.
+// Decoding never trusts a size read from the file: a damaged file gives an empty image, not a crash.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct Image {
+    int width = 0, height = 0;
+    float density = 1;
+    std::vector<std::uint8_t> pixels;  // width * height * 4
+
+    bool empty() const { return pixels.empty(); }
+    std::uint8_t* at(int x, int y) { return pixels.data() + (std::size_t(y) * width + x) * 4; }
+    const std::uint8_t* at(int x, int y) const { return pixels.data() + (std::size_t(y) * width + x) * 4; }
+};
+
+namespace images {
+
+// Larger pictures than this are refused, whatever the file says: no phone's GL takes them.
+constexpr int kMaxSide = 8192;
+
+// PNG (density from its pHYs chunk), JPEG (density 1) and ".pvr.ccz"; chosen by the bytes, not the name.
+// An empty image when the bytes are none of these or are damaged.
+Image decode(std::string_view bytes);
+Image decodePng(std::string_view bytes);
+Image decodeJpeg(std::string_view bytes);
+Image decodePvrCcz(std::string_view bytes);
+
+// PNG keeps alpha (and writes the density); JPEG drops it, on black. Empty on failure.
+std::string encodePng(const Image& image);
+std::string encodeJpeg(const Image& image, int quality = 90);
+
+// Turns top-to-bottom rows into bottom-to-top ones and back, as GL reads framebuffers.
+void flipRows(Image& image);
+
+}  // namespace images
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/render/Image.h"
+
+#include <gtest/gtest.h>
+
+#include "GLTest.h"
+#include "PvrWriter.h"
+
+namespace engine {
+namespace {
+
+using testing_support::pvrCcz;
+using testing_support::PvrHeader;
+using testing_support::solid;
+
+Image gradient(int width, int height) {
+    Image image{width, height, 1, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t a = std::uint8_t(x * 255 / (width - 1));
+            std::uint8_t c = std::uint8_t(y * 255 / (height - 1));
+            // premultiplied: no channel above alpha
+            image.pixels.insert(image.pixels.end(), {std::uint8_t(c * a / 255), 0, std::uint8_t(a / 2), a});
+        }
+    return image;
+}
+
+TEST(Images, APngCarriesItsDensityAndItsPremultipliedPixels) {
+    for (float density : {1.f, 2.f, 1.5f, 3.f}) {
+        Image picture = gradient(16, 8);
+        picture.density = density;
+        Image back = images::decode(images::encodePng(picture));
+        ASSERT_EQ(back.width, 16);
+        ASSERT_EQ(back.height, 8);
+        EXPECT_FLOAT_EQ(back.density, density);
+        // Straight alpha in the file loses a little precision where alpha is small.
+        for (std::size_t i = 0; i < back.pixels.size(); ++i)
+            ASSERT_NEAR(back.pixels[i], picture.pixels[i], 1) << "byte " << i;
+    }
+}
+
+TEST(Images, APngWithoutDensityOrInAnotherUnitIsOnePixelAPoint) {
+    Image picture = solid(4, 4, {10, 20, 30, 255});
+    std::string png = images::encodePng(picture);
+    EXPECT_FLOAT_EQ(images::decode(png).density, 1);
+    picture.density = 2;
+    png = images::encodePng(picture);
+    std::size_t unit = png.find("pHYs") + 4 + 8;
+    png[unit] = 0;  // "unknown unit": only an aspect ratio
+    EXPECT_FLOAT_EQ(images::decodePng(png).density, 1);
+}
+
+TEST(Images, AJpegIsOpaqueAtOnePixelAPoint) {
+    Image picture = solid(8, 8, {200, 100, 50, 255});
+    Image back = images::decode(images::encodeJpeg(picture, 95));
+    ASSERT_EQ(back.width, 8);
+    EXPECT_FLOAT_EQ(back.density, 1);
+    EXPECT_NEAR(back.at(3, 3)[0], 200, 4);
+    EXPECT_NEAR(back.at(3, 3)[1], 100, 4);
+    EXPECT_EQ(back.at(3, 3)[3], 255);
+}
+
+TEST(Images, APvrCczGivesItsRowsAndPremultipliesOnlyWhenTheFlagIsOff) {
+    Image picture = gradient(5, 3);
+    Image back = images::decode(pvrCcz(picture));
+    ASSERT_EQ(back.width, 5);
+    ASSERT_EQ(back.height, 3);
+    EXPECT_EQ(back.pixels, picture.pixels);
+
+    Image straight = solid(2, 2, {255, 255, 255, 255});
+    for (std::size_t i = 0; i < straight.pixels.size(); i += 4) straight.pixels[i + 3] = 51;
+    Image made = images::decode(pvrCcz(straight, {.flags = 0, .metadata = 7}));
+    ASSERT_EQ(made.width, 2);
+    EXPECT_EQ(made.at(1, 1)[0], 51);
+    EXPECT_EQ(made.at(1, 1)[3], 51);
+}
+
+TEST(Images, ADamagedFileGivesAnEmptyPictureAndNoHugeAllocation) {
+    Image picture = solid(4, 4, {1, 2, 3, 255});
+    std::string png = images::encodePng(picture);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"nothing", ""},
+        {"not a picture", "hello, this is text"},
+        {"a cut PNG", png.substr(0, png.size() / 2)},
+        {"a cut JPEG", images::encodeJpeg(picture).substr(0, 40)},
+        {"a PVR with pixels missing", pvrCcz(picture, {}, 5)},
+        {"a PVR of another version", pvrCcz(picture, {.version = 0x03525651})},
+        {"a PVR of another format", pvrCcz(picture, {.format = 0x0505050061626772ull})},
+        {"a PVR claiming to be huge", pvrCcz(picture, {.height = 4, .width = 0x7fffffff})},
+        {"a PVR with a huge metadata block", pvrCcz(picture, {.metadata = 0xffffff00u})},
+        {"a cut zlib stream", pvrCcz(picture).substr(0, 20)},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(images::decode(c.bytes).empty()) << c.what;
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "GLTest.h"
+#include "PvrWriter.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+using testing_support::GLTest;
+using testing_support::pvrCcz;
+using testing_support::solid;
+
+std::string frameEntry(const std::string& name, const std::string& rect, const std::string& offset,
+                       const std::string& size) {
+    return "<key>" + name + "</key><dict><key>rect</key><string>" + rect + "</string><key>offset</key><string>" +
+           offset + "</string><key>size</key><string>" + size + "</string></dict>";
+}
+
+std::string sheetPlist(const std::string& frames, const std::string& texture, const std::string& density = "2.0") {
+    return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)" + frames +
+           "</dict><key>metadata</key><dict><key>texture</key><string>" + texture +
+           "</string><key>density</key><real>" + density + "</real></dict></dict></plist>";
+}
+
+class Sheets : public GLTest {
+protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        asset("cat/meow.pvr.ccz", pvrCcz(solid(64, 32, {0, 255, 0, 255})));
+        asset("cat/meow.plist", sheetPlist(frameEntry("meow0001.png", "{{2,4},{20,10}}", "{1.5,-2}", "{15,9}") +
+                                               frameEntry("meow0002.png", "{{2,4},{20,10}}", "{1.5,-2}", "{15,9}") +
+                                               frameEntry("meow0003.png", "{{30,0},{34,32}}", "{0,0}", "{17,16}"),
+                                           "meow.pvr.ccz"));
+    }
+};
+
+TEST_F(Sheets, FramesKeepTheirRectangleTrimAndDensityAndMayShareARect) {
+    ASSERT_TRUE(sheets::add("cat/meow.plist"));
+    SpriteFrame* one = sheets::frame("meow0001.png");
+    SpriteFrame* two = sheets::frame("meow0002.png");
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(one->pixelRect(), (Rect{{2, 4}, {20, 10}}));
+    EXPECT_EQ(one->offset(), (Vec2{1.5f, -2}));
+    EXPECT_EQ(one->originalSize(), (Size{15, 9}));
+    EXPECT_EQ(one->trimmedSize(), (Size{10, 5}));
+    EXPECT_EQ(one->texture(), two->texture());
+    EXPECT_FLOAT_EQ(one->texture()->density(), 2);
+    EXPECT_EQ(one->texture()->size(), (Size{32, 16}));
+    EXPECT_TRUE(one->inAtlas());
+}
+
+TEST_F(Sheets, AFrameAlreadyInTheCacheKeepsItsPlaceAndRemovingASheetTakesOnlyItsOwn) {
+    asset("other.pvr.ccz", pvrCcz(solid(8, 8, {255, 0, 0, 255})));
+    asset("other.plist", sheetPlist(frameEntry("meow0001.png", "{{0,0},{8,8}}", "{0,0}", "{8,8}") +
+                                        frameEntry("button.png", "{{0,0},{4,4}}", "{0,0}", "{4,4}"),
+                                    "other.pvr.ccz", "1"));
+    ASSERT_TRUE(sheets::add("cat/meow.plist"));
+    ASSERT_TRUE(sheets::add("other.plist"));
+    EXPECT_EQ(sheets::frame("meow0001.png")->pixelRect().size, (Size{20, 10}));
+    sheets::remove("other.plist");
+    EXPECT_EQ(sheets::frame("button.png"), nullptr);
+    ASSERT_NE(sheets::frame("meow0001.png"), nullptr);
+    sheets::remove("cat/meow.plist");
+    EXPECT_EQ(sheets::frame("meow0001.png"), nullptr);
+    EXPECT_EQ(sheets::frame("meow0003.png"), nullptr);
+}
+
+TEST_F(Sheets, ALoosePictureIsAFrameTrimmedToWhatItShows) {
+    Image picture = solid(10, 8, {0, 0, 0, 0});
+    for (int y = 1; y < 3; ++y)
+        for (int x = 6; x < 9; ++x) picture.at(x, y)[3] = 255;
+    asset("dot.png", images::encodePng(picture));
+    SpriteFrame* frame = sheets::frame("dot.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->pixelRect(), (Rect{{6, 1}, {3, 2}}));
+    EXPECT_EQ(frame->originalSize(), (Size{10, 8}));
+    // Its centre (7.5, 2) sits 2.5 right of and 2 above the picture's centre (5, 4).
+    EXPECT_EQ(frame->offset(), (Vec2{2.5f, 2}));
+    EXPECT_FALSE(frame->inAtlas());
+}
+
+TEST_F(Sheets, ABrokenSheetIsLoggedAndItsGoodFramesStillLoad) {
+    asset("bad.plist", "<plist><dict><key>frames</key>");
+    EXPECT_FALSE(sheets::add("bad.plist"));
+    EXPECT_TRUE(loggedSomething("bad.plist"));
+    asset("gone.plist", sheetPlist(frameEntry("x.png", "{{0,0},{1,1}}", "{0,0}", "{1,1}"), "gone.pvr.ccz"));
+    EXPECT_FALSE(sheets::add("gone.plist"));
+    EXPECT_TRUE(loggedSomething("gone.pvr.ccz"));
+
+    asset("mixed.pvr.ccz", pvrCcz(solid(8, 8, {255, 0, 0, 255})));
+    asset("mixed.plist", sheetPlist(frameEntry("fine.png", "{{0,0},{8,8}}", "{0,0}", "{8,8}") +
+                                        frameEntry("outside.png", "{{4,4},{8,8}}", "{0,0}", "{8,8}") +
+                                        frameEntry("garbled.png", "{{a,b}}", "{0,0}", "{8,8}"),
+                                    "mixed.pvr.ccz", "1"));
+    EXPECT_TRUE(sheets::add("mixed.plist"));
+    EXPECT_NE(sheets::frame("fine.png"), nullptr);
+    EXPECT_EQ(sheets::frame("outside.png"), nullptr);
+    EXPECT_EQ(sheets::frame("garbled.png"), nullptr);
+    EXPECT_TRUE(loggedSomething("outside.png"));
+}
+
+}  // namespace
+}  // namespace engine
