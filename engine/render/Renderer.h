@@ -3,6 +3,7 @@
 // world-space vertices; consecutive quads with the same texture, program and blend become one call.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -14,7 +15,7 @@ class ShaderProgram;
 struct Vertex {
     Vec2 position;  // world points
     float u = 0, v = 0;
-    Color color;  // premultiplied by the renderer as it needs
+    Color color;  // straight alpha; the renderer premultiplies it
 };
 
 // Corners in the order bottom-left, bottom-right, top-left, top-right.
@@ -22,7 +23,20 @@ struct Quad {
     Vertex corners[4];
 };
 
-enum class Blend { Normal, Additive, Opaque };
+enum class BlendFactor { Zero, One, SourceAlpha, OneMinusSourceAlpha, DestinationAlpha, OneMinusDestinationAlpha };
+
+// How a picture's premultiplied colour meets what is already drawn: destination = source * s + destination * d.
+struct Blend {
+    BlendFactor source = BlendFactor::One, destination = BlendFactor::OneMinusSourceAlpha;
+    bool operator==(const Blend&) const = default;
+
+    static const Blend Normal;    // over
+    static const Blend Additive;  // light: glows and sparkles
+    static const Blend Opaque;    // replaces, alpha too
+};
+inline const Blend Blend::Normal{BlendFactor::One, BlendFactor::OneMinusSourceAlpha};
+inline const Blend Blend::Additive{BlendFactor::One, BlendFactor::One};
+inline const Blend Blend::Opaque{BlendFactor::One, BlendFactor::Zero};
 
 struct RenderStats {
     unsigned drawCalls = 0;
@@ -31,6 +45,11 @@ struct RenderStats {
 
 class Renderer {
 public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
     // A null texture draws flat colour; a null program is the standard sprite program.
     void drawQuads(const Texture* texture, const ShaderProgram* program, Blend blend, const Quad* quads,
                    std::size_t count);
@@ -39,13 +58,57 @@ public:
     // Clips what follows to a window rectangle (scroll views); nested clips intersect.
     void pushClip(const Rect& world);
     void popClip();
+    // The colour channels that what follows writes; masks write alpha alone.
+    void setColorMask(bool red, bool green, bool blue, bool alpha);
     void flush();
 
+    // Where drawing goes: the `world` rectangle of points fills a framebuffer of `pixels`, bottom row first.
+    struct Target {
+        Rect world;
+        Size pixels;
+        std::uint32_t framebuffer = 0;
+    };
+    void pushTarget(const Target& target);
+    void popTarget();
+    const Target& target() const;
+    // Fills the whole target.
+    void clear(Color color);
+
     const RenderStats& stats() const { return stats_; }
+    // A new frame into the framebuffer bound now, over the window that graphics::setWindow gave; cleared black.
     void beginFrame();
 
+    // After a lost GL context: the old names are gone, new ones are made at the next draw.
+    void restore();
+
 private:
+    struct GpuVertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;
+    };
+    struct Batch {
+        const Texture* texture = nullptr;
+        const ShaderProgram* program = nullptr;
+        Blend blend;
+    };
+    void prepare(const Texture* texture, const ShaderProgram* program, Blend blend, std::size_t vertices);
+    void append(const Vertex& vertex);
+    void applyTarget();
+    void applyScissor();
+
     RenderStats stats_;
+    Batch batch_;
+    std::vector<GpuVertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    struct Level {
+        Target target;
+        std::vector<Rect> clips;  // in the target's pixels; a render target inside a scroll view is not clipped
+    };
+    std::vector<Level> levels_;
+    unsigned batchQuads_ = 0;
+    std::uint32_t vertexBuffer_ = 0, indexBuffer_ = 0;
+    bool colorMask_[4] = {true, true, true, true};
+    unsigned targetVersion_ = 1;  // changes with every target, so programs know to take a new projection
 };
 
 }  // namespace engine

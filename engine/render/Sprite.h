@@ -12,32 +12,38 @@ class ShaderProgram;
 
 class Sprite : public Node {
 public:
-    // A picture file, or a frame already in the sheet cache: "#name" takes only a frame.
+    // A picture file, or a frame already in the sheet cache: "#name" takes only a frame. A name that is
+    // neither is logged, and gives an empty sprite, so that the screen around it still works.
     static Sprite* create(const std::string& name) { return engine::create<Sprite>(name); }
     static Sprite* create(SpriteFrame* frame) { return engine::create<Sprite>(frame); }
-    static Sprite* create(Texture* texture, Rect pixelRect) { return engine::create<Sprite>(texture, pixelRect); }
+    // A pixel rectangle of a texture, y down from the top; a zero rectangle takes the whole texture.
+    static Sprite* create(Texture* texture, Rect pixelRect = {}) { return engine::create<Sprite>(texture, pixelRect); }
+    static Sprite* create() { return engine::create<Sprite>(); }
     bool init() override;
     bool init(const std::string& name);
     bool init(SpriteFrame* frame);
     bool init(Texture* texture, Rect pixelRect);
 
+    // Shows another frame; the content size becomes the frame's untrimmed size.
     void setFrame(SpriteFrame* frame);
     // Looks the frame up in the sheet cache; logs and keeps the current one when it is missing.
     bool setFrame(const std::string& name);
     SpriteFrame* frame() const { return frame_; }
-    void setFlipX(bool flipped);
-    void setFlipY(bool flipped);
+    Texture* texture() const { return frame_ ? frame_->texture() : nullptr; }
+    void setFlipX(bool flipped) { flipX_ = flipped; }
+    void setFlipY(bool flipped) { flipY_ = flipped; }
     bool flipX() const { return flipX_; }
     bool flipY() const { return flipY_; }
     void setProgram(ShaderProgram* program);
     ShaderProgram* program() const { return program_; }
     void setBlend(Blend blend) { blend_ = blend; }
+    Blend blend() const { return blend_; }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
     NodeInfo info() const override;
 
-protected:
-    void updateDisplayedColor() override;
+    // The quad that draw() emits, in the node's own points.
+    Quad localQuad() const;
 
 private:
     Ref<SpriteFrame> frame_;

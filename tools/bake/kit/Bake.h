@@ -44,6 +44,8 @@ public:
     // A score in the baker's text form, rendered with sampled instruments, then encoded by the name's ending.
     virtual void music(const std::string& name, const std::string& score) = 0;
     virtual void file(const std::string& name, const std::string& bytes) = 0;
+    // A file from the group's own folder, such as a score; throws when it is missing.
+    virtual std::string read(const std::string& file) = 0;
 };
 
 struct Group {
@@ -54,6 +56,8 @@ struct Group {
 
 // Registers a group at start-up; each folder's files write `BAKE_GROUP(name) { out.picture(...); }`.
 bool registerGroup(Group group);
+// Every registered group, by name.
+const std::vector<Group>& groups();
 
 }  // namespace bake
 

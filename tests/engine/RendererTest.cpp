@@ -1,0 +1,167 @@
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "GLTest.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+namespace {
+
+using testing_support::GLTest;
+using testing_support::solid;
+
+Quad rect(Rect r, Color color, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
+    Quad q;
+    q.corners[0] = {{r.minX(), r.minY()}, u0, v1, color};
+    q.corners[1] = {{r.maxX(), r.minY()}, u1, v1, color};
+    q.corners[2] = {{r.minX(), r.maxY()}, u0, v0, color};
+    q.corners[3] = {{r.maxX(), r.maxY()}, u1, v0, color};
+    return q;
+}
+
+class Rendering : public GLTest {
+protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        graphics::setWindow({kWidth, kHeight}, {kWidth, kHeight});
+        renderer.beginFrame();
+    }
+    // The framebuffer's pixel at window point (x, y), y up.
+    Color at(int x, int y) {
+        renderer.flush();
+        auto pixels = gl().pixels();
+        const std::uint8_t* p = &pixels[(std::size_t(kHeight - 1 - y) * kWidth + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    void fill(Rect r, Color c, const Texture* texture = nullptr, const ShaderProgram* program = nullptr,
+              Blend blend = Blend::Normal) {
+        Quad q = rect(r, c);
+        renderer.drawQuads(texture, program, blend, &q, 1);
+    }
+    Renderer renderer;
+};
+
+TEST_F(Rendering, QuadsOfOnePictureBecomeOneDrawCallAndAnyChangeStartsAnother) {
+    Ref<Texture> a = Texture::create(solid(2, 2, {255, 0, 0, 255}));
+    Ref<Texture> b = Texture::create(solid(2, 2, {0, 255, 0, 255}));
+    std::vector<Quad> quads(500, rect({{0, 0}, {4, 4}}, Color::white()));
+    renderer.drawQuads(a, nullptr, Blend::Normal, quads.data(), quads.size());
+    for (int i = 0; i < 500; ++i) renderer.drawQuads(a, nullptr, Blend::Normal, &quads[0], 1);
+    renderer.flush();
+    EXPECT_EQ(renderer.stats().drawCalls, 1u);
+    EXPECT_EQ(renderer.stats().quads, 1000u);
+
+    renderer.beginFrame();
+    renderer.drawQuads(a, nullptr, Blend::Normal, &quads[0], 1);
+    renderer.drawQuads(b, nullptr, Blend::Normal, &quads[0], 1);
+    renderer.drawQuads(b, nullptr, Blend::Additive, &quads[0], 1);
+    renderer.drawQuads(b,
+                       ShaderProgram::fromSource(ShaderProgram::standardVertexSource(),
+                                                 "uniform sampler2D u_texture; void main() { gl_FragColor = "
+                                                 "vec4(1.0); }",
+                                                 "white"),
+                       Blend::Additive, &quads[0], 1);
+    renderer.flush();
+    EXPECT_EQ(renderer.stats().drawCalls, 4u);
+}
+
+TEST_F(Rendering, ABatchTooBigForOneBufferIsSplitAndNothingIsLost) {
+    std::vector<Quad> quads;
+    for (int i = 0; i < 20000; ++i) quads.push_back(rect({{float(i % 64), 0}, {1, 1}}, {0, 0, 255, 255}));
+    renderer.drawQuads(nullptr, nullptr, Blend::Normal, quads.data(), quads.size());
+    EXPECT_EQ(at(63, 0), (Color{0, 0, 255, 255}));
+    EXPECT_EQ(renderer.stats().quads, 20000u);
+    EXPECT_EQ(renderer.stats().drawCalls, 2u);
+}
+
+TEST_F(Rendering, ColourIsTintTimesPictureAndOpacityBlendsOver) {
+    Ref<Texture> picture = Texture::create(solid(1, 1, {255, 255, 255, 255}));
+    fill({{0, 0}, {32, 64}}, {255, 128, 0, 255}, picture);
+    fill({{32, 0}, {32, 64}}, {255, 255, 255, 255});
+    fill({{32, 0}, {32, 64}}, {0, 0, 255, 128});
+    EXPECT_EQ(at(10, 10), (Color{255, 128, 0, 255}));
+    Color blended = at(40, 10);
+    EXPECT_NEAR(blended.r, 127, 2);
+    EXPECT_NEAR(blended.b, 255, 1);
+}
+
+TEST_F(Rendering, TheWindowIsInPointsOverAFramebufferOfMorePixels) {
+    // 32 by 32 points on 64 by 64 pixels: one point is two pixels wide.
+    graphics::setWindow({32, 32}, {kWidth, kHeight});
+    renderer.beginFrame();
+    fill({{0, 0}, {8, 8}}, {255, 0, 0, 255});
+    EXPECT_EQ(at(15, 15).r, 255);
+    EXPECT_EQ(at(16, 16).r, 0);
+    EXPECT_FLOAT_EQ(graphics::pixelsPerPoint(), 2);
+}
+
+TEST_F(Rendering, ClipsCutWhatIsDrawnAndNestedClipsIntersect) {
+    renderer.pushClip({{0, 0}, {32, 64}});
+    renderer.pushClip({{16, 0}, {48, 32}});
+    fill({{0, 0}, {64, 64}}, {0, 255, 0, 255});
+    renderer.popClip();
+    fill({{0, 60}, {64, 4}}, {255, 0, 0, 255});
+    renderer.popClip();
+    EXPECT_EQ(at(20, 10).g, 255);
+    EXPECT_EQ(at(10, 10).g, 0);  // outside the inner clip
+    EXPECT_EQ(at(40, 10).g, 0);  // outside the outer clip
+    EXPECT_EQ(at(20, 40).g, 0);  // above the inner clip
+    EXPECT_EQ(at(10, 62).r, 255);
+    EXPECT_EQ(at(40, 62).r, 0);
+}
+
+TEST_F(Rendering, BlendsAndChannelMasksCutAndReplace) {
+    fill({{0, 0}, {64, 64}}, {255, 255, 255, 255});
+    // Cutting: where the source is opaque, what lies beneath goes.
+    fill({{0, 0}, {16, 64}}, {0, 0, 0, 255}, nullptr, nullptr, {BlendFactor::Zero, BlendFactor::OneMinusSourceAlpha});
+    // Writing alpha alone leaves the colour as it was.
+    renderer.setColorMask(false, false, false, true);
+    fill({{16, 0}, {16, 64}}, {0, 0, 0, 255}, nullptr, nullptr, Blend::Opaque);
+    renderer.setColorMask(true, true, true, true);
+    fill({{32, 0}, {16, 64}}, {255, 0, 0, 0}, nullptr, nullptr, Blend::Opaque);
+    EXPECT_EQ(at(5, 5), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(at(20, 5), (Color{255, 255, 255, 255}));
+    EXPECT_EQ(at(40, 5), (Color{0, 0, 0, 0}));  // premultiplied: no alpha, no colour
+    EXPECT_EQ(at(60, 5), (Color{255, 255, 255, 255}));
+}
+
+TEST_F(Rendering, EachProgramObjectKeepsItsOwnUniformsOverOneCompiledSource) {
+    asset("Shaders/Tint.fsh", R"(varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform vec3 u_tint;
+uniform float u_strength;
+void main() { gl_FragColor = vec4(u_tint * u_strength, 1.0); })");
+    Ref<ShaderProgram> red = ShaderProgram::withFragment("Shaders/Tint.fsh");
+    Ref<ShaderProgram> blue = ShaderProgram::withFragment("Shaders/Tint.fsh");
+    Ref<ShaderProgram> unset = ShaderProgram::withFragment("Shaders/Tint.fsh");
+    ASSERT_TRUE(red && blue && unset);
+    EXPECT_EQ(red->glName(), blue->glName());
+    red->set("u_tint", Vec3{1, 0, 0});
+    red->set("u_strength", 1.f);
+    blue->set("u_tint", Vec3{0, 0, 1});
+    blue->set("u_strength", 1.f);
+    blue->set("u_unknown", 3.f);     // not in the shader: ignored
+    red->set("u_strength", Vec2{});  // the wrong type reads as zero
+    red->set("u_strength", 1.f);
+    fill({{0, 0}, {20, 64}}, Color::white(), nullptr, red);
+    fill({{20, 0}, {20, 64}}, Color::white(), nullptr, blue);
+    fill({{40, 0}, {24, 64}}, Color::white(), nullptr, unset);
+    EXPECT_EQ(at(5, 5), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(at(25, 5), (Color{0, 0, 255, 255}));
+    EXPECT_EQ(at(50, 5), (Color{0, 0, 0, 255}));
+    EXPECT_EQ(renderer.stats().drawCalls, 3u);
+}
+
+TEST_F(Rendering, AShaderThatDoesNotBuildIsLoggedByNameAndGivesNull) {
+    asset("Broken.fsh", "void main() { gl_FragColor = nonsense; }");
+    EXPECT_EQ(ShaderProgram::withFragment("Broken.fsh"), nullptr);
+    EXPECT_TRUE(loggedSomething("Broken.fsh"));
+    EXPECT_EQ(ShaderProgram::withFragment("Missing.fsh"), nullptr);
+    EXPECT_TRUE(loggedSomething("Missing.fsh"));
+}
+
+}  // namespace
+}  // namespace engine

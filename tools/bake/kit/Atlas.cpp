@@ -1,0 +1,208 @@
+#include "Atlas.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+namespace bake {
+
+namespace {
+
+struct Unique {
+    Image image;       // trimmed pixels
+    PixelRect placed;  // where they went in the texture
+};
+
+// Shelves, tallest first; returns the height used, or a value above the limit when it does not fit.
+int shelve(const std::vector<Unique*>& items, int width, bool place) {
+    int x = 0, y = 0, shelf = 0;
+    for (Unique* item : items) {
+        const int w = item->image.width + 2 * framePadding, h = item->image.height + 2 * framePadding;
+        if (w > width) return maxTextureSide + 1;
+        if (x + w > width) x = 0, y += shelf, shelf = 0;
+        if (place) item->placed = {x + framePadding, y + framePadding, item->image.width, item->image.height};
+        x += w;
+        shelf = std::max(shelf, h);
+    }
+    return y + shelf;
+}
+
+// Copies the frame, then repeats its outermost pixels once around it.
+void blit(Image& texture, const Image& image, const PixelRect& at) {
+    for (int y = -1; y <= image.height; ++y) {
+        const int sy = std::clamp(y, 0, image.height - 1);
+        for (int x = -1; x <= image.width; ++x) {
+            const int sx = std::clamp(x, 0, image.width - 1);
+            std::memcpy(texture.at(at.x + x, at.y + y), image.at(sx, sy), 4);
+        }
+    }
+}
+
+std::string escape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string formatNumber(double value) {
+    double rounded = std::round(value * 10000) / 10000;
+    if (rounded == 0) rounded = 0;  // no "-0"
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded);
+    return std::string(buffer, result.ptr);
+}
+
+Atlas pack(const std::vector<NamedImage>& frames, Trim trim) {
+    Atlas atlas;
+    if (frames.empty()) throw std::runtime_error("a sheet needs at least one frame");
+    atlas.density = frames.front().image.density;
+
+    // Trim, then keep one copy of equal pixels; frames refer to their copy by index.
+    std::vector<Unique> uniques;
+    std::multimap<std::pair<size_t, std::pair<int, int>>, size_t> byHash;
+    std::vector<size_t> uniqueOf;
+    std::vector<PixelRect> trimmed;
+    for (const NamedImage& frame : frames) {
+        const Image& image = frame.image;
+        if (image.density != atlas.density)
+            throw std::runtime_error("frame " + frame.name + " has another density than the rest of its sheet");
+        PixelRect rect{0, 0, image.width, image.height};
+        if (trim == Trim::Yes) {
+            rect = image.opaqueBounds();
+            if (rect.width == 0) rect = {image.width / 2, image.height / 2, 1, 1};
+        }
+        Image cropped = image.crop(rect);
+        const size_t hash = std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(cropped.rgba.data()), cropped.rgba.size()));
+        const auto key = std::make_pair(hash, std::make_pair(cropped.width, cropped.height));
+        size_t index = uniques.size();
+        for (auto [it, end] = byHash.equal_range(key); it != end; ++it)
+            if (uniques[it->second].image.rgba == cropped.rgba) index = it->second;
+        if (index == uniques.size()) {
+            byHash.emplace(key, index);
+            uniques.push_back({std::move(cropped), {}});
+        }
+        uniqueOf.push_back(index);
+        trimmed.push_back(rect);
+    }
+
+    // Tallest first; ties by width, then by first appearance, so the layout never depends on chance.
+    std::vector<Unique*> order;
+    for (Unique& unique : uniques) order.push_back(&unique);
+    std::stable_sort(order.begin(), order.end(), [](const Unique* a, const Unique* b) {
+        if (a->image.height != b->image.height) return a->image.height > b->image.height;
+        return a->image.width > b->image.width;
+    });
+
+    // Try a range of widths and keep the one with the smallest texture, squarer on a tie.
+    long area = 0;
+    int widest = 0;
+    for (const Unique& unique : uniques) {
+        const int w = unique.image.width + 2 * framePadding, h = unique.image.height + 2 * framePadding;
+        area += long(w) * h;
+        widest = std::max(widest, w);
+    }
+    if (widest > maxTextureSide) throw std::runtime_error("a frame is wider than a texture may be");
+    int bestWidth = 0, bestHeight = 0;
+    for (int width = std::max(widest, 16); width <= maxTextureSide; width += std::max(4, width / 24)) {
+        const int height = shelve(order, width, false);
+        if (height > maxTextureSide) continue;
+        const long size = long(width) * height, best = long(bestWidth) * bestHeight;
+        if (!bestWidth || size < best || (size == best && std::abs(width - height) < std::abs(bestWidth - bestHeight)))
+            bestWidth = width, bestHeight = height;
+        if (long(width) * width > 4 * area && bestWidth) break;
+    }
+    if (!bestWidth) throw std::runtime_error("the frames do not fit into one texture of 4096 pixels a side");
+    shelve(order, bestWidth, true);
+
+    atlas.texture = {bestWidth, bestHeight, atlas.density, std::vector<uint8_t>(size_t(bestWidth) * bestHeight * 4)};
+    for (const Unique& unique : uniques) blit(atlas.texture, unique.image, unique.placed);
+
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const Image& image = frames[i].image;
+        const PixelRect& rect = trimmed[i];
+        AtlasFrame frame{frames[i].name, uniques[uniqueOf[i]].placed};
+        frame.offsetX = (rect.x + rect.width / 2.0 - image.width / 2.0) / atlas.density;
+        frame.offsetY = -(rect.y + rect.height / 2.0 - image.height / 2.0) / atlas.density;
+        frame.width = image.width / atlas.density;
+        frame.height = image.height / atlas.density;
+        atlas.frames.push_back(std::move(frame));
+    }
+    std::sort(atlas.frames.begin(), atlas.frames.end(),
+              [](const AtlasFrame& a, const AtlasFrame& b) { return a.name < b.name; });
+    for (size_t i = 1; i < atlas.frames.size(); ++i)
+        if (atlas.frames[i].name == atlas.frames[i - 1].name)
+            throw std::runtime_error("two frames are named " + atlas.frames[i].name);
+    return atlas;
+}
+
+std::string atlasPlist(const Atlas& atlas, const std::string& texture) {
+    auto pair = [](double a, double b) { return "{" + formatNumber(a) + "," + formatNumber(b) + "}"; };
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+        "    <key>frames</key>\n    <dict>\n";
+    for (const AtlasFrame& frame : atlas.frames) {
+        const PixelRect& r = frame.rect;
+        out += "        <key>" + escape(frame.name) + "</key>\n        <dict>\n";
+        out += "            <key>rect</key>\n            <string>{" + pair(r.x, r.y) + "," + pair(r.width, r.height) +
+               "}</string>\n";
+        out +=
+            "            <key>offset</key>\n            <string>" + pair(frame.offsetX, frame.offsetY) + "</string>\n";
+        out += "            <key>size</key>\n            <string>" + pair(frame.width, frame.height) +
+               "</string>\n        </dict>\n";
+    }
+    out += "    </dict>\n    <key>metadata</key>\n    <dict>\n";
+    out += "        <key>texture</key>\n        <string>" + escape(texture) + "</string>\n";
+    out += "        <key>density</key>\n        <real>" + formatNumber(atlas.density) + "</real>\n";
+    out += "    </dict>\n</dict>\n</plist>\n";
+    return out;
+}
+
+std::string pvrCcz(const Image& straight) {
+    std::string pvr;
+    auto u32 = [&pvr](uint32_t value) {
+        for (int i = 0; i < 4; ++i) pvr += char((value >> (8 * i)) & 255);
+    };
+    u32(0x03525650);  // version 3
+    u32(0x02);        // premultiplied
+    pvr += "rgba";
+    pvr += std::string{8, 8, 8, 8};
+    u32(0);  // linear colour space
+    u32(0);  // unsigned normalised bytes
+    u32(uint32_t(straight.height));
+    u32(uint32_t(straight.width));
+    for (int i = 0; i < 4; ++i) u32(1);  // depth, surfaces, faces, mip levels
+    u32(0);                              // no metadata
+    const size_t header = pvr.size();
+    pvr.resize(header + straight.rgba.size());
+    uint8_t* out = reinterpret_cast<uint8_t*>(pvr.data() + header);
+    for (size_t i = 0; i < straight.rgba.size(); i += 4) {
+        const uint32_t a = straight.rgba[i + 3];
+        for (int k = 0; k < 3; ++k) out[i + k] = uint8_t((straight.rgba[i + k] * a + 127) / 255);
+        out[i + 3] = uint8_t(a);
+    }
+
+    uLongf size = compressBound(uLong(pvr.size()));
+    std::string packed(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(pvr.data()),
+                  uLong(pvr.size()), 9) != Z_OK)
+        throw std::runtime_error("texture compression failed");
+    packed.resize(size);
+    return packed;
+}
+
+}  // namespace bake

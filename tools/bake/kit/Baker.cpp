@@ -1,0 +1,280 @@
+#include "Baker.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "Atlas.h"
+#include "Audio.h"
+#include "Image.h"
+#include "Pool.h"
+#include "Score.h"
+
+namespace fs = std::filesystem;
+
+namespace bake {
+
+namespace {
+
+std::vector<Group>& registry() {
+    static std::vector<Group> all;
+    return all;
+}
+
+}  // namespace
+
+bool registerGroup(Group group) {
+    registry().push_back(std::move(group));
+    return true;
+}
+
+const std::vector<Group>& groups() {
+    std::vector<Group>& all = registry();
+    std::stable_sort(all.begin(), all.end(), [](const Group& a, const Group& b) { return a.name < b.name; });
+    return all;
+}
+
+void checkOutputName(const std::string& name) {
+    fs::path path(name);
+    bool bad = name.empty() || path.is_absolute() || name.find('\\') != std::string::npos;
+    for (const auto& part : path) bad = bad || part == ".." || part == ".";
+    if (bad) throw std::runtime_error("'" + name + "' is not a name inside the asset folder");
+}
+
+std::string picturePath(const std::string& name) {
+    return "graph/hd/" + name;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path());
+    fs::path temporary = target;
+    temporary += ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        if (!out.flush()) throw std::runtime_error("cannot write " + path);
+    }
+    fs::rename(temporary, target);
+}
+
+uint64_t hashFolders(const std::vector<std::string>& folders) {
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    auto mix = [&hash](std::string_view bytes) {
+        for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+        hash = (hash ^ 0xff) * 1099511628211ull;  // a separator, so "ab" + "c" differs from "a" + "bc"
+    };
+    for (const std::string& folder : folders) {
+        std::vector<fs::path> files;
+        if (fs::is_directory(folder))
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                if (entry.is_regular_file()) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        mix(fs::path(folder).filename().string());
+        for (const fs::path& file : files) {
+            mix(fs::relative(file, folder).generic_string());
+            mix(readFile(file.string()));
+        }
+    }
+    return hash;
+}
+
+namespace {
+
+// Writes one group's outputs below the asset folder and remembers their names.
+class FolderOutput : public Output {
+public:
+    FolderOutput(std::string root, std::string source) : root_(std::move(root)), source_(std::move(source)) {}
+
+    void picture(const Picture& picture) override {
+        checkOutputName(picture.name);
+        write(picturePath(picture.name), encodePng(render(picture)));
+    }
+
+    void sheet(const Sheet& sheet) override {
+        checkOutputName(sheet.name + ".plist");
+        std::vector<NamedImage> frames(sheet.frames.size());
+        parallelFor(sheet.frames.size(), [&](size_t i) {
+            frames[i] = {sheet.frames[i].name, render(sheet.frames[i])};
+        });
+        Atlas atlas = pack(frames, sheet.trim);
+        const std::string texture = fs::path(sheet.name).filename().string() + ".pvr.ccz";
+        write(picturePath(sheet.name + ".plist"), atlasPlist(atlas, texture));
+        write(picturePath(sheet.name + ".pvr.ccz"), pvrCcz(atlas.texture));
+    }
+
+    void sound(const Sound& sound) override {
+        checkOutputName(sound.name);
+        Sound even = sound;
+        startAtOnce(even);
+        levelLoudness(even);
+        write(sound.name, encodeAudio(even, sound.name));
+    }
+
+    void music(const std::string& name, const std::string& score) override {
+        checkOutputName(name);
+        Sound rendered = renderScore(score);
+        rendered.name = name;
+        levelLoudness(rendered);
+        write(name, encodeAudio(rendered, name));
+    }
+
+    void file(const std::string& name, const std::string& bytes) override {
+        checkOutputName(name);
+        write(name, bytes);
+    }
+
+    std::string read(const std::string& file) override {
+        checkOutputName(file);
+        return readFile((fs::path(source_) / file).string());
+    }
+
+    std::vector<std::string> written() {
+        std::lock_guard lock(mutex_);
+        return {written_.begin(), written_.end()};
+    }
+
+private:
+    void write(const std::string& name, const std::string& bytes) {
+        {
+            std::lock_guard lock(mutex_);
+            if (!written_.insert(name).second) throw std::runtime_error(name + " is written twice");
+        }
+        writeFile((fs::path(root_) / name).string(), bytes);
+    }
+
+    std::string root_, source_;
+    std::mutex mutex_;
+    std::set<std::string> written_;
+};
+
+struct Stamp {
+    std::string hash;
+    std::vector<std::string> outputs;
+};
+
+Stamp readStamp(const fs::path& path) {
+    Stamp stamp;
+    std::ifstream in(path);
+    std::getline(in, stamp.hash);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) stamp.outputs.push_back(line);
+    return stamp;
+}
+
+std::string hex(uint64_t value) {
+    char buffer[17];
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(value));
+    return buffer;
+}
+
+// The stamp's file name: the group's name with anything but letters, digits, '-' and '_' replaced.
+std::string stampName(const std::string& group) {
+    std::string out;
+    for (char c : group) out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
+    return out + ".stamp";
+}
+
+// The hand-written assets, copied file by file.
+Group copyGroup(const std::string& folder) {
+    return {"assets", folder + "/.", [folder](Output& out) {
+                std::vector<fs::path> files;
+                for (const auto& entry : fs::recursive_directory_iterator(folder))
+                    if (entry.is_regular_file()) files.push_back(entry.path());
+                std::sort(files.begin(), files.end());
+                for (const fs::path& file : files)
+                    out.file(fs::relative(file, folder).generic_string(), readFile(file.string()));
+            }};
+}
+
+}  // namespace
+
+BakeReport bakeAll(const BakeSettings& settings) {
+    std::vector<Group> chosen;
+    std::vector<Group> all = groups();
+    if (!settings.copy.empty() && fs::is_directory(settings.copy)) all.push_back(copyGroup(settings.copy));
+    std::set<std::string> names;
+    for (const Group& group : all) {
+        if (!names.insert(group.name).second) throw std::runtime_error("two groups are named " + group.name);
+        if (settings.only.empty() ||
+            std::find(settings.only.begin(), settings.only.end(), group.name) != settings.only.end())
+            chosen.push_back(group);
+    }
+    for (const std::string& name : settings.only)
+        if (!names.count(name)) throw std::runtime_error("there is no group named " + name);
+
+    fs::create_directories(settings.out);
+    fs::create_directories(settings.stamps);
+    BakeReport report;
+    std::mutex reportMutex;
+    std::atomic<int> finished = 0;
+    std::vector<size_t> stale;
+    std::vector<std::string> hashes(chosen.size());
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        const Group& group = chosen[i];
+        hashes[i] = hex(hashFolders({settings.kit, fs::path(group.source).parent_path().string()}));
+        Stamp stamp = readStamp(fs::path(settings.stamps) / stampName(group.name));
+        bool whole = stamp.hash == hashes[i];
+        for (const std::string& output : stamp.outputs) whole = whole && fs::exists(fs::path(settings.out) / output);
+        if (whole && !settings.force)
+            ++report.upToDate;
+        else
+            stale.push_back(i);
+    }
+    if (!settings.quiet && !stale.empty())
+        std::printf("Baking %zu of %zu asset groups on %u threads\n", stale.size(), chosen.size(), workerCount());
+
+    parallelFor(stale.size(), [&](size_t k) {
+        const Group& group = chosen[stale[k]];
+        const fs::path stampPath = fs::path(settings.stamps) / stampName(group.name);
+        const Stamp before = readStamp(stampPath);
+        const auto start = std::chrono::steady_clock::now();
+        FolderOutput out(settings.out, fs::path(group.source).parent_path().string());
+        std::string failure;
+        try {
+            fs::remove(stampPath);
+            group.bake(out);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        const std::vector<std::string> written = out.written();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::lock_guard lock(reportMutex);
+        const int done = ++finished;
+        if (!failure.empty()) {
+            report.failures.push_back(group.name + ": " + failure);
+            std::fprintf(stderr, "[%d/%zu] %s FAILED: %s\n", done, stale.size(), group.name.c_str(), failure.c_str());
+            return;
+        }
+        // Files that the group wrote last time and no longer writes go, so nothing stale is shipped.
+        for (const std::string& old : before.outputs)
+            if (std::find(written.begin(), written.end(), old) == written.end())
+                fs::remove(fs::path(settings.out) / old);
+        std::string text = hashes[stale[k]] + "\n";
+        for (const std::string& name : written) text += name + "\n";
+        writeFile(stampPath.string(), text);
+        ++report.baked;
+        if (!settings.quiet)
+            std::printf("[%d/%zu] %s: %zu files in %.1f s\n", done, stale.size(), group.name.c_str(), written.size(),
+                        seconds);
+        std::fflush(stdout);
+    });
+    return report;
+}
+
+}  // namespace bake

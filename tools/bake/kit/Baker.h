@@ -1,0 +1,39 @@
+#pragma once
+// Bakes the registered groups into the asset folder, each only when its sources or the kit changed.
+#include <string>
+#include <vector>
+
+#include "Bake.h"
+
+namespace bake {
+
+struct BakeSettings {
+    std::string out;                // the asset folder, e.g. build/assets
+    std::string stamps;             // one stamp a group: the hash of its sources and the files it wrote
+    std::string kit;                // the kit's folder, whose files every group depends on
+    std::string copy;               // hand-written assets copied as they are, or empty
+    std::vector<std::string> only;  // these groups alone, or all when empty
+    bool force = false;
+    bool quiet = false;
+};
+
+struct BakeReport {
+    int baked = 0, upToDate = 0;
+    std::vector<std::string> failures;
+};
+
+BakeReport bakeAll(const BakeSettings& settings);
+
+// Where an output of each kind goes below the asset folder.
+std::string picturePath(const std::string& name);  // graph/hd/...
+// Rejects names that would leave the asset folder.
+void checkOutputName(const std::string& name);
+
+// A hash of every file below the folders, with their paths relative to each folder.
+uint64_t hashFolders(const std::vector<std::string>& folders);
+
+// Writes through a temporary file, so that an interrupted bake leaves no half-written file.
+void writeFile(const std::string& path, const std::string& bytes);
+std::string readFile(const std::string& path);
+
+}  // namespace bake

@@ -1,0 +1,151 @@
+#include "Review.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+#include "Baker.h"
+#include "Draw.h"
+#include "Image.h"
+#include "Pool.h"
+
+namespace bake {
+
+namespace {
+
+// Keeps the pictures a group would write, without writing or encoding anything.
+class Collector : public Output {
+public:
+    explicit Collector(std::string source) : source_(std::move(source)) {}
+    void picture(const Picture& picture) override { pictures.push_back(picture); }
+    void sheet(const Sheet& sheet) override {
+        for (Picture frame : sheet.frames) {
+            frame.name = sheet.name + ": " + frame.name;
+            pictures.push_back(std::move(frame));
+        }
+    }
+    void sound(const Sound&) override {}
+    void music(const std::string&, const std::string&) override {}
+    void file(const std::string&, const std::string&) override {}
+    std::string read(const std::string& file) override { return readFile(source_ + "/" + file); }
+
+    std::vector<Picture> pictures;
+
+private:
+    std::string source_;
+};
+
+std::string folderOf(const std::string& file) {
+    auto slash = file.rfind('/');
+    return slash == std::string::npos ? "." : file.substr(0, slash);
+}
+
+// "cat_2" before "cat_10": runs of digits compare by value.
+bool naturalLess(const std::string& a, const std::string& b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+            size_t ei = i, ej = j;
+            while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
+            while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
+            const std::string x = a.substr(i, ei - i), y = b.substr(j, ej - j);
+            const long long vx = std::stoll(x), vy = std::stoll(y);
+            if (vx != vy) return vx < vy;
+            i = ei, j = ej;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i, ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
+struct Cell {
+    std::string label;
+    Image image;
+};
+
+// Lays the cells out in rows on a checked ground that shows transparency, each with its label under it.
+void layOut(const std::vector<Cell>& cells, int columns, double cellWidth, double cellHeight, const std::string& png) {
+    const double label = 30, gap = 12;
+    const int rows = int((cells.size() + size_t(columns) - 1) / size_t(columns));
+    Picture sheet{"review", gap + columns * (cellWidth + gap), gap + rows * (cellHeight + label + gap), 1};
+    sheet.draw = [&](cairo_t* c) {
+        box(c, 0, 0, sheet.width, sheet.height, 0, palette::paper);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const double x = gap + double(i % size_t(columns)) * (cellWidth + gap);
+            const double y = gap + double(i / size_t(columns)) * (cellHeight + label + gap);
+            for (int cy = 0; cy < int(cellHeight / 16); ++cy)
+                for (int cx = 0; cx < int(cellWidth / 16); ++cx)
+                    box(c, x + cx * 16, y + cy * 16, 16, 16, 0, (cx + cy) % 2 ? "#e8e0d4" : "#f8f4ee");
+            const Image& image = cells[i].image;
+            const double fit = std::min({1.0, cellWidth / image.width, cellHeight / image.height});
+            const double w = image.width * fit, h = image.height * fit;
+            cairo_save(c);
+            cairo_translate(c, x + (cellWidth - w) / 2, y + (cellHeight - h) / 2);
+            cairo_scale(c, fit * image.density, fit * image.density);
+            drawImage(c, image, 0, 0);
+            cairo_restore(c);
+            box(c, x, y, cellWidth, cellHeight, 0, {}, "#66330060", 1);
+            std::string text = cells[i].label + "  " + std::to_string(image.width) + "x" + std::to_string(image.height);
+            cairo_save(c);
+            cairo_rectangle(c, x, y + cellHeight, cellWidth, label);
+            cairo_clip(c);
+            bake::text(c, text, x + cellWidth / 2, y + cellHeight + 20,
+                       {.size = 13, .fill = palette::ink, .align = 0.5, .font = Font::Bold});
+            cairo_restore(c);
+        }
+    };
+    writeFile(png, encodePng(render(sheet)));
+}
+
+std::vector<Cell> renderAll(const std::vector<Picture>& pictures) {
+    std::vector<Cell> cells(pictures.size());
+    parallelFor(pictures.size(), [&](size_t i) { cells[i] = {pictures[i].name, render(pictures[i])}; });
+    return cells;
+}
+
+}  // namespace
+
+void contactSheet(const std::string& group, const std::string& png) {
+    for (const Group& candidate : groups()) {
+        if (candidate.name != group) continue;
+        Collector collector(folderOf(candidate.source));
+        candidate.bake(collector);
+        if (collector.pictures.empty()) throw std::runtime_error("group " + group + " has no pictures");
+        std::vector<Cell> cells = renderAll(collector.pictures);
+        const int columns = std::clamp(int(std::ceil(std::sqrt(double(cells.size())))), 1, 8);
+        layOut(cells, columns, 256, 256, png);
+        return;
+    }
+    throw std::runtime_error("there is no group named " + group);
+}
+
+void animationStrip(const std::string& prefix, const std::string& png) {
+    std::vector<Picture> frames;
+    for (const Group& group : groups()) {
+        Collector collector(folderOf(group.source));
+        group.bake(collector);
+        for (Picture& picture : collector.pictures) {
+            // Sheet frames are collected as "sheet: frame"; the prefix matches the frame's own name.
+            const auto colon = picture.name.find(": ");
+            const std::string own = colon == std::string::npos ? picture.name : picture.name.substr(colon + 2);
+            if (own.rfind(prefix, 0) == 0) {
+                picture.name = own;
+                frames.push_back(std::move(picture));
+            }
+        }
+    }
+    if (frames.empty()) throw std::runtime_error("no frame starts with " + prefix);
+    std::stable_sort(frames.begin(), frames.end(),
+                     [](const Picture& a, const Picture& b) { return naturalLess(a.name, b.name); });
+    std::vector<Cell> cells = renderAll(frames);
+    double width = 0, height = 0;
+    for (const Cell& cell : cells)
+        width = std::max(width, double(cell.image.width)), height = std::max(height, double(cell.image.height));
+    const double fit = std::min(1.0, 320 / height);
+    layOut(cells, std::min(int(cells.size()), 12), width * fit, height * fit, png);
+}
+
+}  // namespace bake
