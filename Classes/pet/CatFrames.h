@@ -43,9 +43,8 @@ constexpr FrameRun kSleepyToNormal{"sleepy2 to norm0", 4};
 constexpr FrameRun kToHungry{"normal to hungry0", 7};
 
 // The still pictures under "default_frames/", and the first frames that the overlay sprites start on.
-constexpr const char* kStillPictures[] = {"meow0001.png",     "eager0001.png",    "sick1 ing0001.png",
-                                          "sleeping0001.png", "sleepy2a0001.png", "dirt1.png",
-                                          "hand.png"};
+constexpr const char* kStillPictures[] = {"meow0001.png",     "eager0001.png", "sick1 ing0001.png", "sleeping0001.png",
+                                          "sleepy2a0001.png", "dirt1.png",     "hand.png"};
 
 std::vector<FrameRun> all();
 }  // namespace catframes

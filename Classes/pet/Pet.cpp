@@ -224,10 +224,8 @@ void Pet::setName(const std::string& name) {
         const char* text;
     };
     static constexpr Announcement kAnnouncements[] = {
-        {kPetStateHappy, "%s is happy again!"},
-        {kPetStateDirty, "%s has gotten dirty!"},
-        {kPetStateHungry, "%s looks hungry."},
-        {kPetStateSick, "Seems to %s is sick. Take care of him."},
+        {kPetStateHappy, "%s is happy again!"},       {kPetStateDirty, "%s has gotten dirty!"},
+        {kPetStateHungry, "%s looks hungry."},        {kPetStateSick, "Seems to %s is sick. Take care of him."},
         {kPetStateSleeping, "%s has gone to sleep!"},
     };
     for (const Announcement& a : kAnnouncements)
@@ -695,7 +693,8 @@ std::optional<engine::Value> Pet::deserialize() {
         isInitState_ = true;
         currentStates_.clear();
         currentStates_.emplace_back(PetState::getStateWithTag(kPetStateInit, catalogue_));
-        if (!synchronize(serialize())) engine::log("%s hasn't been saved. Unresolved error was occuried.", path.c_str());
+        if (!synchronize(serialize()))
+            engine::log("%s hasn't been saved. Unresolved error was occuried.", path.c_str());
     } else {
         std::optional<std::string> text = engine::files::read(path);
         root = text ? engine::parsePlist(*text) : std::nullopt;

@@ -96,9 +96,9 @@ PetStates PetState::getAllStates() {
 
     hungry->setAnimations({
         idle(1.0f, repeatForever(sequence({repeat(play(kEager), 10), play(kEagerBlink)})), true),
-        idle(1.0f / 120,
-             spawn({play(kHungryMeow),
-                    call([] { PlaySoundEffectSingletone::sharedSettings()->playSoundEffect("short-meow-pcm.mp3"); })}),
+        idle(1.0f / 120, spawn({play(kHungryMeow), call([] {
+                                    PlaySoundEffectSingletone::sharedSettings()->playSoundEffect("short-meow-pcm.mp3");
+                                })}),
              false, kHungryMeowTag),
         idle(1.0f / 120, play(kStarving), false, kStarvingMeowTag),
     });

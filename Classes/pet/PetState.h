@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/Actions.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-class Action;
-class Sprite;
-}  // namespace engine
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
 
 // Stored as plain integers in the save file and compared as such by every caller.
 enum PetStateTag : int {

@@ -61,7 +61,7 @@ ZumiCat::~ZumiCat() {
 }
 
 void ZumiCat::buildReactions() {
-    using namespace catframes;
+    namespace cf = catframes;
     using engine::call;
     using engine::sequence;
     using engine::spawn;
@@ -70,23 +70,23 @@ void ZumiCat::buildReactions() {
     auto still = [this] { return call([this] { setDefaultFrame(); }); };
     auto caressDone = [this] { return call([this] { onCaressedAnimationFinished(); }); };
 
-    reactions_[kStroke1] = sequence({spawn({frames(kMeow), meow()}), on(), caressDone()});
-    reactions_[kStroke2] =
-        sequence({frames(kFrontTurn), spawn({frames(kFrontMeow), meow()}), frames(kFrontBack), on(), caressDone()});
-    reactions_[kSickStroke1] = sequence({spawn({frames(kSickMeow1), meow()}), caressDone(), on()});
-    reactions_[kSickStroke2] = sequence({spawn({frames(kSickMeow2), meow()}), caressDone(), on()});
-    reactions_[kEating] = sequence({frames(kEating), call([this] { moveDown(); }),
-                                    call([this] { onEatingAnimationFinished(); }),
-                                    call([this] { setDefaultFrameIfNotHungry(); }), on(),
-                                    call([this] { eatingAnimationEndedHandle(); })});
-    reactions_[kSick1ToNormal] = sequence({frames(kSick1ToNormal), still(), on()});
-    reactions_[kSick2ToNormal] = sequence({frames(kSick2ToNormal), still(), on()});
-    reactions_[kSleepingToHappy] = sequence({off(), spawn({frames(kWakeUp), call([this] { moveSleepingToHappy(); })}),
-                                             call([this] { onSleepingToHappyFinished(); })});
-    reactions_[kSleepyToSleeping] = sequence({spawn({frames(kFallAsleep), call([this] { moveHappyToSleeping(); })}),
+    reactions_[kStroke1] = sequence({spawn({frames(cf::kMeow), meow()}), on(), caressDone()});
+    reactions_[kStroke2] = sequence(
+        {frames(cf::kFrontTurn), spawn({frames(cf::kFrontMeow), meow()}), frames(cf::kFrontBack), on(), caressDone()});
+    reactions_[kSickStroke1] = sequence({spawn({frames(cf::kSickMeow1), meow()}), caressDone(), on()});
+    reactions_[kSickStroke2] = sequence({spawn({frames(cf::kSickMeow2), meow()}), caressDone(), on()});
+    reactions_[kEating] = sequence(
+        {frames(cf::kEating), call([this] { moveDown(); }), call([this] { onEatingAnimationFinished(); }),
+         call([this] { setDefaultFrameIfNotHungry(); }), on(), call([this] { eatingAnimationEndedHandle(); })});
+    reactions_[kSick1ToNormal] = sequence({frames(cf::kSick1ToNormal), still(), on()});
+    reactions_[kSick2ToNormal] = sequence({frames(cf::kSick2ToNormal), still(), on()});
+    reactions_[kSleepingToHappy] =
+        sequence({off(), spawn({frames(cf::kWakeUp), call([this] { moveSleepingToHappy(); })}),
+                  call([this] { onSleepingToHappyFinished(); })});
+    reactions_[kSleepyToSleeping] = sequence({spawn({frames(cf::kFallAsleep), call([this] { moveHappyToSleeping(); })}),
                                               call([this] { sleepyToSleepingAnimationEndedHandle(); })});
-    reactions_[kSleepyToHappy] = sequence({frames(kSleepyToNormal), still(), on()});
-    reactions_[kHappyToHungry] = sequence({frames(kToHungry), still(), on()});
+    reactions_[kSleepyToHappy] = sequence({frames(cf::kSleepyToNormal), still(), on()});
+    reactions_[kHappyToHungry] = sequence({frames(cf::kToHungry), still(), on()});
 }
 
 bool ZumiCat::onScreen() const {
@@ -145,8 +145,7 @@ void ZumiCat::updateChangeBrightness(float dt) {
         engine::Scheduler::shared().unschedule(this, &ZumiCat::updateChangeBrightness);
     }
     updateShaderWithColors(colors_.furHue, fadedDelta(colors_.furDelta, furStart_, furRange_, elapsed_, duration_),
-                           colors_.eyesHue,
-                           fadedDelta(colors_.eyesDelta, eyesStart_, eyesRange_, elapsed_, duration_));
+                           colors_.eyesHue, fadedDelta(colors_.eyesDelta, eyesStart_, eyesRange_, elapsed_, duration_));
 }
 
 void ZumiCat::setIcon(engine::Sprite*) {
@@ -168,7 +167,8 @@ void ZumiCat::setIcon(engine::Sprite*) {
     target->draw(renderer, root);
     target->end(renderer);
     engine::Image picture = target->image();
-    engine::Image cut = engine::images::decode(engine::files::read(engine::files::fullPath("petIconMask.png")).value_or(""));
+    engine::Image cut =
+        engine::images::decode(engine::files::read(engine::files::fullPath("petIconMask.png")).value_or(""));
     if (picture.empty()) return;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
@@ -304,8 +304,8 @@ void ZumiCat::eatingAnimationEndedHandle() {
 void ZumiCat::moveSleepingToHappy() {
     engine::Sprite* sprite = getPetSprite();
     float d = sprite->contentSize().width * 0.05232558f * sprite->scaleX();
-    sprite->run(engine::sequence({engine::delay(0.65f),
-                                  engine::moveTo(0.35f, {0.5f * window().width + d, 0.14f * window().height})}));
+    sprite->run(engine::sequence(
+        {engine::delay(0.65f), engine::moveTo(0.35f, {0.5f * window().width + d, 0.14f * window().height})}));
     sleepingToHappyRunning_ = true;
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 // The kitten on screen: the pet model with its reactions to stroking, feeding, waking and falling asleep, its
 // fur and eye colours with the time-of-day brightness fade, and its round icon.
+#include "engine/render/Shader.h"
 #include "pet/Pet.h"
 #include "pet/PetColors.h"
-
-namespace engine {
-class ShaderProgram;
-}
 
 class ZumiCat : public Pet {
 public:
