@@ -96,16 +96,4 @@ void Layer::onExit() {
     Node::onExit();
 }
 
-bool ColorLayer::init(Color color) {
-    return init(color, Director::shared().winSize());
-}
-
-bool ColorLayer::init(Color color, Size size) {
-    if (!Layer::init()) return false;
-    setContentSize(size);
-    setColor(color);
-    setOpacity(color.a);
-    return true;
-}
-
 }  // namespace engine
