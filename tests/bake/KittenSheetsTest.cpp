@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "pet/CatFrames.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,53 +73,17 @@ std::string numbered(const std::string& prefix, int number) {
     return prefix + digits + ".png";
 }
 
-struct Played {
-    const char* prefix;
-    int count;
-};
-
-// The idle animations of the states, the cat's reactions and the mood overlays, as the game builds them.
-constexpr Played kPlayed[] = {
-    {"blink breathing0", 106},
-    {"front 340", 18},
-    {"34 blink10", 35},
-    {"34 front0", 19},
-    {"34 idle1a0", 75},
-    {"scratch20", 78},
-    {"lick0", 75},
-    {"eager0", 7},
-    {"eager blink0", 15},
-    {"new hungry10", 81},
-    {"hungry20", 80},
-    {"sick1 ing0", 9},
-    {"sick2 ing0", 35},
-    {"sleeping0", 55},
-    {"sleepy2a0", 66},
-    {"meow0", 30},
-    {"34 meow10", 44},
-    {"meow sick10", 22},
-    {"meow sick20", 24},
-    {"new eating0", 82},
-    {"sick1 to normal0", 5},
-    {"sick2 to normal0", 5},
-    {"sleeping to normal0", 24},
-    {"sleep2 to sleeping0", 23},
-    {"sleepy2 to norm0", 4},
-    {"normal to hungry0", 7},
-    {"stink0", 13},
-    {"fly10", 62},
-    {"fly20", 51},
-    {"thermometer10", 13},
-};
-
 TEST(KittenSheets, EveryFrameThatTheGamePlaysIsInACatSheet) {
     const auto where = sheetOfEveryFrame();
-    for (const Played& played : kPlayed) {
-        for (int i = 1; i <= played.count; ++i)
-            EXPECT_TRUE(where.count(numbered(played.prefix, i))) << numbered(played.prefix, i);
+    for (const FrameRun& played : catframes::all()) {
+        for (unsigned i = 1; i <= played.count; ++i)
+            EXPECT_TRUE(where.count(numbered(played.prefix, int(i)))) << numbered(played.prefix, int(i));
         // One more would mean the clip was drawn for a different length than the game plays.
-        EXPECT_FALSE(where.count(numbered(played.prefix, played.count + 1))) << played.prefix;
+        EXPECT_FALSE(where.count(numbered(played.prefix, int(played.count) + 1))) << played.prefix;
     }
+    for (const char* still : catframes::kStillPictures)
+        EXPECT_TRUE(fs::exists(assetFolder() / "default_frames" / still)) << still;
+    EXPECT_TRUE(fs::exists(assetFolder() / "watch_elements" / "cat_shadow.png"));
 }
 
 TEST(KittenSheets, FramesLiveWhereTheScreensThatLoadThemLookForThem) {
@@ -148,7 +114,7 @@ TEST(KittenSheets, HeadAndBodyFramesAreUntrimmedAndOfTheCatsOwnSize) {
     std::map<std::pair<int, int>, int> seen;
     for (int k = 1; k <= 55; ++k) {
         const Frame& head = frames.at("head0" + std::to_string(k) + ".png");
-        EXPECT_EQ(seen[{head.x, head.y}]++, 0) << "head " << k << " repeats another";
+        EXPECT_EQ(seen[std::make_pair(head.x, head.y)]++, 0) << "head " << k << " repeats another";
     }
 }
 
@@ -173,8 +139,8 @@ TEST(KittenSheets, ClipsThatLeaveTheStillComeBackToIt) {
         {"cat_animation7", "sick1 ing0001.png", "meow sick10022.png"},
         {"cat_animation7", "sick1 ing0001.png", "sick2 ing0035.png"},
         {"cat_animation7", "sick1 ing0001.png", "sick1 to normal0001.png"},
-        {"cat_animation8", "sleepy2a0001.png", "sleep2 to sleeping0001.png"},
-        {"cat_animation9", "sleeping0001.png", "sleeping0055.png"},
+        {"cat_animation8", "sleepy2a0001.png", "sleepy2 to norm0001.png"},
+        {"cat_animation9", "sleeping0001.png", "sleeping to normal0001.png"},
     };
     for (const RoundTrip& trip : trips) {
         const auto frames = framesOf(trip.sheet);

@@ -110,7 +110,7 @@ Clip threeQuarterBlink() {
 
 Clip threeQuarterIdle() {
     Pose q = threeQuarter();
-    Pose away = with(q, [](Pose& p) { p.lookX = -1, p.yaw = -0.9, p.pitch = 0.3, p.tail = 16, p.tailCurl = 0.6; });
+    Pose away = with(q, [](Pose& p) { p.lookX = -1, p.yaw = -0.9, p.pitch = 0.3, p.tail = 8, p.tailCurl = 0.3; });
     Pose up = with(q, [](Pose& p) { p.lookX = -0.4, p.lookY = 1, p.pitch = 0.55, p.tilt = -10, p.earR = 10; });
     Pose back = with(q, [](Pose& p) { p.lookX = 0.8, p.yaw = -0.5, p.tail = -4, p.tailCurl = -0.5; });
     Timeline line({{0, q}, {10, away}, {24, away}, {32, up}, {44, up}, {52, back}, {62, back}, {70, q}, {74, q}});
@@ -144,10 +144,11 @@ Clip strokeMeow() {
 }
 
 Clip scratch() {
-    Pose lean =
-        with(still(), [](Pose& p) { p.lean = -5, p.tilt = 15, p.lids = 1, p.smile = 1, p.earR = 24, p.tail = 10; });
+    Pose lean = with(still(), [](Pose& p) {
+        p.lean = -5, p.tilt = 11, p.headY = 3, p.lids = 1, p.smile = 1, p.earR = 24, p.tail = 10;
+    });
     Pose high = with(lean, [](Pose& p) { p.scratch = 1, p.headX = -3; });
-    Pose low = with(high, [](Pose& p) { p.scratch = 0.82, p.tilt = 17, p.headY = 1; });
+    Pose low = with(high, [](Pose& p) { p.scratch = 0.82, p.tilt = 13, p.headY = 4; });
     Pose shake = with(still(), [](Pose& p) { p.tilt = -8, p.lids = 0.6, p.earL = 10; });
     std::vector<Key> keys = {{0, still()}, {5, lean}, {11, high}};
     // Quick strokes of the hind foot, two frames each: only two drawings however long it scratches.
@@ -160,8 +161,8 @@ Clip scratch() {
 
 Clip lick() {
     Pose up =
-        with(still(), [](Pose& p) { p.pawR = 1, p.tilt = -8, p.pitch = -0.2, p.lids = 1, p.smile = 1, p.tail = 8; });
-    Pose licking = with(up, [](Pose& p) { p.tongue = 1, p.pitch = -0.35, p.headY = 3, p.tilt = -10; });
+        with(still(), [](Pose& p) { p.pawR = 1, p.tilt = -5, p.pitch = -0.2, p.lids = 1, p.smile = 1, p.tail = 8; });
+    Pose licking = with(up, [](Pose& p) { p.tongue = 1, p.pitch = -0.35, p.headY = 4, p.tilt = -7; });
     std::vector<Key> keys = {{0, still()}, {10, up}};
     for (int f = 14; f <= 54; f += 8) keys.push_back({double(f), licking}), keys.push_back({double(f + 4), up});
     keys.insert(keys.end(), {{66, still()}, {74, still()}});
@@ -171,7 +172,7 @@ Clip lick() {
 // Hunger: sitting up and begging.
 Pose eager() {
     Pose p;
-    p.beg = 1, p.pitch = 0.55, p.pupil = 1, p.worry = 0.6, p.mouth = 0.12, p.ears = -4, p.tail = 8;
+    p.beg = 1, p.pitch = 0.55, p.pupil = 1, p.worry = 0.6, p.mouth = 0.12, p.tail = 8;
     return p;
 }
 
@@ -179,7 +180,7 @@ Clip eagerBob() {
     return {"eager0", 7, [](int i) {
                 Pose p = eager();
                 double up = (1 - std::cos(2 * kPi * i / 7)) / 2;
-                p.y = -3 * up;
+                p.y = -2 * up;
                 p.headY = 1.2 * up;
                 return settle(p);
             }};
@@ -188,17 +189,23 @@ Clip eagerBob() {
 Clip eagerBlink() {
     Pose e = eager();
     Pose shut = with(e, [](Pose& p) { p.lids = 1; });
-    return clip(
-        "eager blink0", 15,
-        Timeline({{0, e}, {3, e}, {5, shut}, {7, shut}, {9, e}, {10, with(e, [](Pose& p) { p.earL = 12; })}, {14, e}},
-                 1, 3));
+    return clip("eager blink0", 15,
+                Timeline({{0, e},
+                          {3, e},
+                          {5, shut},
+                          {7, shut},
+                          {9, e},
+                          {10, with(e, [](Pose& p) { p.earL = 12; })},
+                          {12, e},
+                          {14, e}},
+                         1, 3));
 }
 
 Clip hungryMeow() {
     Pose e = eager();
     Pose loud =
         with(e, [](Pose& p) { p.mouth = 1, p.pitch = 0.85, p.lids = 0.35, p.worry = 1, p.ears = 6, p.tail = -6; });
-    Pose plead = with(e, [](Pose& p) { p.mouth = 0.2, p.worry = 1, p.pupil = 1, p.tilt = -6; });
+    Pose plead = with(e, [](Pose& p) { p.mouth = 0.2, p.worry = 1, p.pupil = 1, p.tilt = -3; });
     return clip("new hungry10", 81,
                 Timeline({{0, e},
                           {6, loud},
@@ -208,7 +215,7 @@ Clip hungryMeow() {
                           {38, loud},
                           {48, loud},
                           {56, plead},
-                          {66, with(plead, [](Pose& p) { p.tilt = 5; })},
+                          {66, with(plead, [](Pose& p) { p.tilt = 3; })},
                           {76, e},
                           {80, e}}));
 }
@@ -257,7 +264,7 @@ Clip sneeze() {
     Pose in = with(k, [](Pose& p) { p.pitch = 0.35, p.lids = 0.8, p.mouth = 0.3, p.headY = -4, p.breath = 1; });
     Pose hold = with(in, [](Pose& p) { p.lids = 1; });
     Pose out =
-        with(k, [](Pose& p) { p.pitch = -0.7, p.headY = 7, p.mouth = 0.6, p.lids = 1, p.ears = 42, p.tail = 12; });
+        with(k, [](Pose& p) { p.pitch = -0.7, p.headY = 7, p.mouth = 0.6, p.lids = 1, p.ears = 42, p.tail = 6; });
     return clip("sick2 ing0", 35,
                 Timeline({{0, k},
                           {7, in},
@@ -398,7 +405,7 @@ Pose lookAt(int column, int row) {
     p.pitch = up * 0.8;
     p.lookX = across * 0.7;
     p.lookY = up * 0.6;
-    p.tilt = -across * up * 5;
+    p.tilt = -across * up * 3;
     return settle(p);
 }
 

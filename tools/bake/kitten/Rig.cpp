@@ -94,12 +94,12 @@ Frame frameOf(const Pose& p) {
     f.crouch = clamp01(p.crouch) * (1 - f.lie);
     f.beg = clamp01(p.beg) * (1 - f.lie);
     Outline sit = kTorsoSit;
-    for (int i : {0, 1, 8, 9}) sit[i].y -= 12 * f.beg;  // sitting up stretches the chest
+    for (int i : {0, 1, 8, 9}) sit[i].y -= 8 * f.beg;  // sitting up stretches the chest
     for (int i : {1, 2, 7, 8}) sit[i].x *= 1 + 0.035 * p.breath;
     for (int i : {0, 1, 8, 9}) sit[i].y -= 1.6 * p.breath;
     f.torso = blend(blend(sit, kTorsoCrouch, f.crouch), kTorsoLie, f.lie);
     f.torsoTop = f.torso[0].y;
-    double headY = lerp(-132 - 12 * f.beg - 1.6 * p.breath, -44, f.crouch);
+    double headY = lerp(-128 - 4 * f.beg - 1.6 * p.breath, -44, f.crouch);
     headY = lerp(headY, lerp(-98, -66, clamp01(p.curl)), f.lie);
     f.head = {3 * p.yaw + p.headX, headY + p.sink + p.headY};
     return f;
@@ -115,7 +115,8 @@ void tail(cairo_t* c, const Pose& p, const Frame& f) {
     two.d.x += 10 * p.tailCurl;
     two.d.y += 3 * std::abs(p.tailCurl);
     P base = lerp(P{30, -14}, P{62, -14}, f.lie);
-    bake::At scope(c, base.x, base.y, 1, 1, p.tail * (1 - 0.6 * wrap));
+    // The tail swings in freely but out only a little, which keeps its tip on the canvas.
+    bake::At scope(c, base.x, base.y, 1, 1, (p.tail > 0 ? 0.4 * p.tail : p.tail) * (1 - 0.6 * wrap));
     auto curve = [&](double from) {
         P s = from < 1 ? one.at(from) : two.at(from - 1);
         std::string d = fmt("M %.3f %.3f", s.x, s.y);
