@@ -65,6 +65,7 @@ void Director::tick(float dt) {
     dt = std::clamp(dt, 0.f, kLongestFrame);
     // The first frame after the background counts as an ordinary one, whatever the clock says.
     if (restarted_) dt = std::min(dt, animationInterval_), restarted_ = false;
+    deltaTime_ = dt;
     if (next_) changeScene();
     if (!paused_) Scheduler::shared().update(dt);
     if (next_) changeScene();
