@@ -12,6 +12,11 @@
 #include "engine/platform/OffscreenGL.h"
 #include "jni/Bridge.h"
 
+// The JVM keeps what it allocates until the process ends; under the leak checker that is not ours to find.
+extern "C" [[gnu::visibility("default"), gnu::used]] const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\n";
+}
+
 namespace {
 
 using testing_support::TempDir;
