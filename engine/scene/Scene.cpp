@@ -90,7 +90,7 @@ void Layer::onEnter() {
 }
 
 void Layer::onExit() {
-    if (touchEnabled_) touches::remove(this);
+    touches::remove(this);
     device::removeBackKey(this);
     device::removeAccelerometer(this);
     Node::onExit();

@@ -77,12 +77,13 @@ TEST_F(Scenes, ATransitionLeavesTheOldSceneOnlyAfterTheNewOneHasEntered) {
     director.replaceScene(TransitionScene::create(1, Screen::create(&log, "game")));
     tick();
     EXPECT_EQ(log, (Log{"home leaving", "game enter"}));
+    EXPECT_TRUE(director.inTransition());
     input();  // nobody hears it meanwhile
     seconds(0.5f);
     EXPECT_EQ(log.size(), 2u);
     seconds(0.6f);
     EXPECT_EQ(log, (Log{"home leaving", "game enter", "home exit", "game entered"}));
-    EXPECT_EQ(director.runningScene()->info().type, std::string("Scene"));
+    EXPECT_FALSE(director.inTransition());
 
     log.clear();
     input();
@@ -138,6 +139,7 @@ TEST_F(Scenes, AFrameAfterTheBackgroundCountsAsAnOrdinaryOne) {
     tick(30);  // half a minute away
     EXPECT_NEAR(node->position().x, 100 * kFrame, 1e-3);
     tick(30);  // a stall in play is capped
+    EXPECT_EQ(Director::shared().deltaTime(), Director::kLongestFrame);
     EXPECT_NEAR(node->position().x, 100 * (kFrame + Director::kLongestFrame), 1e-3);
 }
 
