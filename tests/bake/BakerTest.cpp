@@ -5,6 +5,8 @@
 
 #include "kit/Baker.h"
 #include "kit/Draw.h"
+#include "kit/Image.h"
+#include "kit/Review.h"
 
 namespace fs = std::filesystem;
 using namespace bake;
@@ -100,4 +102,26 @@ TEST(Baker, OutputNamesStayInsideTheAssetFolder) {
         EXPECT_THROW(checkOutputName(bad), std::runtime_error) << bad;
     for (const char* good : {"cat.png", "default_frames/dirt1.png", "minigame_common/sound/LevelUp.mp3"})
         EXPECT_NO_THROW(checkOutputName(good)) << good;
+}
+
+TEST(Review, ContactSheetAndStripShowEveryPictureOfTheirChoice) {
+    Workshop shop;
+    registerGroup({"review", (shop.root / "group" / "Group.cpp").string(), [](Output& out) {
+                       for (int i = 1; i <= 12; ++i)
+                           out.picture({"walk_" + std::to_string(i) + ".png", 50, 40, 2,
+                                        [i](cairo_t* c) { oval(c, 4 * i, 20, 6, 6, palette::ink); }});
+                       out.sheet({"sheet", {{"walk_x.png", 50, 40, 2, {}}}});
+                       out.music("never.mp3", "not a score");  // reviews render no sound
+                   }});
+    const fs::path contact = shop.root / "contact.png", strip = shop.root / "strip.png";
+    contactSheet("review", contact.string());
+    Image sheet = decodePng(readFile(contact.string()));
+    EXPECT_GT(sheet.width, 4 * 256);  // 13 pictures: four columns of cells
+    EXPECT_GT(sheet.height, 4 * 256);
+
+    animationStrip("walk_", strip.string());
+    Image row = decodePng(readFile(strip.string()));
+    EXPECT_GE(row.width, 12 * 100);  // twelve frames of 100 pixels a row
+    EXPECT_THROW(contactSheet("no such group", contact.string()), std::runtime_error);
+    EXPECT_THROW(animationStrip("nothing_", strip.string()), std::runtime_error);
 }
