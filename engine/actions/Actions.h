@@ -30,6 +30,7 @@ public:
     int tag() const { return tag_; }
 
 protected:
+    friend class Scheduler;
     Node* target_ = nullptr;
     int tag_ = -1;
 };
@@ -38,6 +39,8 @@ protected:
 class Interval : public Action {
 public:
     float duration() const { return duration_; }
+    // Time since the first step; the first step itself counts as 0, as it comes a frame after the run.
+    float elapsed() const { return static_cast<float>(elapsed_); }
     void step(float dt) override;
     bool isDone() const override;
     void start(Node* target) override;
@@ -45,7 +48,8 @@ public:
 
 protected:
     explicit Interval(float duration);
-    float duration_, elapsed_ = 0;
+    float duration_;
+    double elapsed_ = 0;  // summed in double, so that sixty sixtieths of a second make a whole one
     bool firstStep_ = true;
 };
 
@@ -53,6 +57,7 @@ protected:
 class Animation : public Object {
 public:
     static Animation* create(std::vector<SpriteFrame*> frames, float delay);
+    ~Animation() override;
     const std::vector<Ref<SpriteFrame>>& frames() const { return frames_; }
     float delay() const { return delay_; }
     // Whether the sprite gets back the frame it showed before, when the animation ends.
@@ -64,6 +69,14 @@ private:
     std::vector<Ref<SpriteFrame>> frames_;
     float delay_ = 0;
     bool restoresOriginalFrame_ = false;
+};
+
+// A node whose fill the progress actions drive, as a progress bar's.
+class Progressable {
+public:
+    virtual ~Progressable() = default;
+    virtual void setPercentage(float percent) = 0;
+    virtual float percentage() const = 0;
 };
 
 // Motion.

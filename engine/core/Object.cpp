@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 std::size_t live = 0;
+Object::DestroyHook destroyHook = nullptr;
 std::vector<Object*>& pool() {
     static std::vector<Object*> objects;
     return objects;
@@ -16,6 +17,11 @@ Object::Object() {
 }
 Object::~Object() {
     --live;
+    if (destroyHook) destroyHook(this);
+}
+
+void Object::setDestroyHook(DestroyHook hook) {
+    destroyHook = hook;
 }
 
 void Object::retain() {

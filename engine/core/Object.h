@@ -24,6 +24,10 @@ public:
     static std::size_t liveObjects();
     // Drops the references queued by autorelease(); the director calls it after each frame.
     static void drainReleasePool();
+    // Told of every object as it is destroyed, after its own destructor and its subclasses' have run, so
+    // that registries keyed by object (timers, actions) never keep a dead one.
+    using DestroyHook = void (*)(const Object*);
+    static void setDestroyHook(DestroyHook hook);
 
 private:
     int references_ = 1;

@@ -29,14 +29,14 @@ class TouchReceiver {
 public:
     virtual ~TouchReceiver();
     // Targeted receivers: return true to claim the touch.
-    virtual bool touchBegan(Touch* touch) { return false; }
-    virtual void touchMoved(Touch* touch) {}
-    virtual void touchEnded(Touch* touch) {}
+    virtual bool touchBegan(Touch* /*touch*/) { return false; }
+    virtual void touchMoved(Touch* /*touch*/) {}
+    virtual void touchEnded(Touch* /*touch*/) {}
     virtual void touchCancelled(Touch* touch) { touchEnded(touch); }
     // Receivers of all touches get those that no targeted receiver swallowed.
-    virtual void touchesBegan(const std::vector<Touch*>& touches) {}
-    virtual void touchesMoved(const std::vector<Touch*>& touches) {}
-    virtual void touchesEnded(const std::vector<Touch*>& touches) {}
+    virtual void touchesBegan(const std::vector<Touch*>& /*touches*/) {}
+    virtual void touchesMoved(const std::vector<Touch*>& /*touches*/) {}
+    virtual void touchesEnded(const std::vector<Touch*>& /*touches*/) {}
     virtual void touchesCancelled(const std::vector<Touch*>& touches) { touchesEnded(touches); }
 };
 
@@ -52,11 +52,18 @@ void remove(TouchReceiver* receiver);
 void setPriority(TouchReceiver* receiver, int priority);
 // Cancels the touches that a receiver holds (for a drag that another gesture takes over).
 void cancel(TouchReceiver* receiver);
+// Cancels every other claim on a touch: a list that starts to scroll takes the touch from its buttons.
+void takeOver(TouchReceiver* receiver, Touch* touch);
 // The host's input, in window points.
 void began(int id, Vec2 location);
 void moved(int id, Vec2 location);
 void ended(int id, Vec2 location);
 void cancelled(int id);
+// While off (a scene transition), touches are not delivered and those under way are cancelled.
+void setEnabled(bool enabled);
+bool enabled();
+// Forgets every receiver and touch (the end of a run, or of a test).
+void reset();
 }  // namespace touches
 
 }  // namespace engine

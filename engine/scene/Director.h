@@ -40,20 +40,30 @@ public:
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
     float animationInterval() const { return animationInterval_; }
 
-    // One frame: dt seconds of game time (capped, so a pause is not replayed as a burst), then drawing.
+    // One frame: tick(dt), then drawing.
     void frame(float dt);
+    // A frame's work without drawing: a pending scene change, then dt seconds of timers and actions (capped,
+    // so a stall is not replayed as a burst), then the end-of-frame release.
+    void tick(float dt);
     Renderer& renderer();
     unsigned frames() const { return frames_; }
+    // The longest step of game time that one frame takes.
+    static constexpr float kLongestFrame = 0.1f;
+
+    // Ends the scene and drops every timer, action and input receiver (the end of a run, or of a test).
+    void purge();
 
 private:
+    void changeScene();
+
     Size winSize_, pixels_;
     float pixelsPerPoint_ = 1, animationInterval_ = 1 / 60.f;
-    bool paused_ = false, animating_ = true, ended_ = false;
+    bool paused_ = false, animating_ = true, ended_ = false, restarted_ = false;
     unsigned frames_ = 0;
     Ref<Scene> running_, next_;
 };
 
-// A one-second tiled fade into `next`, sweeping from `from` to the opposite corner.
+// A tiled fade into `next` over `duration` seconds, sweeping from `from` to the opposite corner.
 Scene* tiledFade(float duration, Scene* next, Corner from);
 
 }  // namespace engine

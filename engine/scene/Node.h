@@ -7,15 +7,14 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Scheduler.h"
 
 namespace engine {
 
 class Action;
 class Renderer;
-class Scheduler;
 
 constexpr int kNoTag = -1;
-constexpr unsigned kRepeatForever = ~0u;
 
 // What a node shows, for the drive host's `tree` and `tap "NAME"`, and for tests.
 struct NodeInfo {
@@ -104,6 +103,9 @@ public:
     void stopAllActions();
     Action* actionByTag(int tag) const;
     std::size_t runningActions() const;
+    // Holds this node's timers and actions, and lets them go on; the node's entering resumes it.
+    void pauseSchedulerAndActions();
+    void resumeSchedulerAndActions();
 
     // Timers are known by target and member function; scheduling one again changes only its interval.
     // The first run comes after `delay`, later ones every `interval`; a repeat count of 0 runs once.
@@ -129,23 +131,16 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
     void unscheduleAll();
-    virtual void update(float dt) {}
+    virtual void update(float /*dt*/) {}
 
     // Drawing: visit() places and orders, draw() emits this node's own quads.
     virtual void visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty);
-    virtual void draw(Renderer& renderer, const Affine& toWorld) {}
+    virtual void draw(Renderer& /*renderer*/, const Affine& /*toWorld*/) {}
 
     // What the node shows, for the drive host and tests.
     virtual NodeInfo info() const { return {}; }
 
-    // An opaque key for a member function pointer, so timers can be found again.
-    struct TimerKey {
-        const void* type = nullptr;
-        unsigned char bytes[2 * sizeof(void*)] = {};
-        template <class T>
-        static TimerKey of(void (T::*selector)(float));
-        bool operator==(const TimerKey& o) const;
-    };
+    using TimerKey = engine::TimerKey;
 
 protected:
     void scheduleTimer(const TimerKey& key, std::function<void(float)> callback, float interval, unsigned repeat,
@@ -154,10 +149,13 @@ protected:
     bool hasTimer(const TimerKey& key) const;
     // Called when opacity or colour changed, for nodes that cache vertex colours.
     virtual void updateDisplayedColor() {}
-    void sortChildren();
+    Color displayedColor() const { return displayedColor_; }
 
 private:
-    friend class Director;
+    void refreshDisplayed();
+    void insertChild(Node* child);
+    void detachChild(Node* child, bool cleanup);
+
     std::vector<Node*> children_;
     Node* parent_ = nullptr;
     Vec2 position_, anchor_;
@@ -168,19 +166,17 @@ private:
     std::uint8_t opacity_ = 255, displayedOpacity_ = 255;
     Color color_ = Color::white(), displayedColor_ = Color::white();
     bool visible_ = true, running_ = false, anchorIgnored_ = false, cascadeOpacity_ = false, cascadeColor_ = false;
-    bool childrenUnsorted_ = false;
     mutable bool transformDirty_ = true;
     mutable Affine toParent_;
 };
 
-template <class T>
-Node::TimerKey Node::TimerKey::of(void (T::*selector)(float)) {
-    static_assert(sizeof(selector) <= sizeof(TimerKey::bytes));
-    static const char typeTag = 0;
-    TimerKey key;
-    key.type = &typeTag;
-    __builtin_memcpy(key.bytes, &selector, sizeof(selector));
-    return key;
-}
+// A node as drawn: its box in window points and how deep it sits below the root.
+struct DrawnNode {
+    Node* node;
+    Rect world;
+    int depth;
+};
+// The visible nodes below and including `root`, in the order they are drawn (hidden subtrees left out).
+std::vector<DrawnNode> drawnNodes(Node* root);
 
 }  // namespace engine

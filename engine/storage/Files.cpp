@@ -23,6 +23,11 @@ State& state() {
     return s;
 }
 
+WriteFault& writeFault() {
+    static WriteFault fault;
+    return fault;
+}
+
 std::string withSlash(std::string directory) {
     if (directory.empty()) return "./";
     if (directory.back() != '/') directory += '/';
@@ -123,6 +128,10 @@ bool writeAtomic(const std::string& path, std::string_view bytes) {
         logLine(LogLevel::Error, "Cannot write a file without a name");
         return false;
     }
+    if (writeFault() && writeFault()(path)) {
+        logLine(LogLevel::Error, fmt::format("Cannot write {}: write failed on purpose", path));
+        return false;
+    }
     std::string temporary = path + ".XXXXXX";
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -159,6 +168,10 @@ bool writeAtomic(const std::string& path, std::string_view bytes) {
         return false;
     }
     return true;
+}
+
+void setWriteFault(WriteFault fault) {
+    writeFault() = std::move(fault);
 }
 
 bool remove(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 // Assets by search path, the writable directory, and whole-file reads and atomic, durable writes.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,5 +25,10 @@ std::optional<std::string> read(const std::string& path);
 // old file or the new one. Any failure is logged by name and returns false, leaving the old file whole.
 bool writeAtomic(const std::string& path, std::string_view bytes);
 bool remove(const std::string& path);
+
+// For tests of what a failed or interrupted save leaves behind: asked before each writeAtomic with its path, a
+// fault that returns true makes that write fail as a full disk would. None by default.
+using WriteFault = std::function<bool(const std::string& path)>;
+void setWriteFault(WriteFault fault);
 
 }  // namespace engine::files

@@ -184,6 +184,8 @@ void escape(std::string& out, std::string_view text) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
         default: out += c;
         }
     }
@@ -200,8 +202,14 @@ void writeNode(std::string& out, const Value& value) {
             } else if constexpr (std::is_same_v<T, std::int64_t>) {
                 out += fmt::format("<integer>{}</integer>", v);
             } else if constexpr (std::is_same_v<T, double>) {
-                // Shortest text that reads back as the same double.
-                out += fmt::format("<real>{}</real>", v);
+                // Shortest text that reads back as the same number. Most reals are floats widened to a double;
+                // those are written as the float, which reads back exactly (0.1 stays "0.1", 9999999 whole).
+                bool isFloat =
+                    std::isfinite(v) && std::fabs(v) <= 3.4e38 && static_cast<double>(static_cast<float>(v)) == v;
+                if (isFloat)
+                    out += fmt::format("<real>{}</real>", static_cast<float>(v));
+                else
+                    out += fmt::format("<real>{}</real>", v);
             } else if constexpr (std::is_same_v<T, std::string>) {
                 out += "<string>";
                 escape(out, v);
@@ -330,6 +338,18 @@ std::optional<Value> parsePlist(std::string_view xml) {
     }
     if (!root) return std::nullopt;
     return parseNode(root, 0);
+}
+
+std::string writePlistElement(const Value& value) {
+    std::string out;
+    writeNode(out, value);
+    return out;
+}
+
+std::string escapeXml(std::string_view text) {
+    std::string out;
+    escape(out, text);
+    return out;
 }
 
 std::string writePlist(const Value& root) {

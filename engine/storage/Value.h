@@ -72,5 +72,10 @@ private:
 // crash, hang or allocate without bound.
 std::optional<Value> parsePlist(std::string_view xml);
 std::string writePlist(const Value& root);
+// One value's element, as writePlist writes it inside a document ("<integer>3</integer>"), for writers that
+// lay out their own dictionary.
+std::string writePlistElement(const Value& value);
+// Text made safe as element content or an attribute value; UTF-8 passes unchanged.
+std::string escapeXml(std::string_view text);
 
 }  // namespace engine

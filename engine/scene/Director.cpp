@@ -1,0 +1,121 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/input/Device.h"
+#include "engine/input/TextInput.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Transition.h"
+
+namespace engine {
+
+Director& Director::shared() {
+    static Director* director = new Director();
+    return *director;
+}
+
+void Director::setWinSize(Size points, Size pixels) {
+    winSize_ = points;
+    pixels_ = pixels;
+    pixelsPerPoint_ = points.height > 0 ? pixels.height / points.height : 1;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!ENGINE_CHECK(scene, "the scene can't be NULL")) return;
+    next_ = scene;
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!ENGINE_CHECK(scene, "the scene can't be NULL")) return;
+    next_ = scene;
+}
+
+Scene* Director::runningScene() const {
+    return running_;
+}
+
+void Director::end() {
+    ended_ = true;
+}
+
+void Director::pause() {
+    paused_ = true;
+}
+
+void Director::resume() {
+    paused_ = false;
+}
+
+void Director::stopAnimation() {
+    animating_ = false;
+}
+
+void Director::startAnimation() {
+    if (!animating_) restarted_ = true;
+    animating_ = true;
+}
+
+void Director::tick(float dt) {
+    dt = std::clamp(dt, 0.f, kLongestFrame);
+    // The first frame after the background counts as an ordinary one, whatever the clock says.
+    if (restarted_) dt = std::min(dt, animationInterval_), restarted_ = false;
+    if (next_) changeScene();
+    if (!paused_) Scheduler::shared().update(dt);
+    if (next_) changeScene();
+    Object::drainReleasePool();
+    ++frames_;
+}
+
+void Director::changeScene() {
+    Ref<Scene> next = std::move(next_);
+    next_ = nullptr;
+    auto* wasTransition = dynamic_cast<TransitionScene*>(running_.get());
+    auto* transition = dynamic_cast<TransitionScene*>(next.get());
+    bool entered = false;
+    if (transition) {
+        // The transition takes the running scene over; one that interrupts another takes that one's target.
+        Ref<Scene> outgoing = running_;
+        if (wasTransition) {
+            wasTransition->finishNow();
+            outgoing = wasTransition->incoming();
+            wasTransition->onExit();
+            wasTransition->cleanup();
+        }
+        transition->setOutgoing(outgoing);
+    } else {
+        if (running_) {
+            running_->onExitTransitionDidStart();
+            running_->onExit();
+            running_->cleanup();
+        }
+        entered = wasTransition && wasTransition->incoming() == next && wasTransition->finished();
+    }
+    Ref<Scene> old = std::exchange(running_, next);
+    if (!entered) {
+        running_->onEnter();
+        running_->onEnterTransitionDidFinish();
+    }
+    bool input = !transition;
+    touches::setEnabled(input);
+    device::setEnabled(input);
+}
+
+void Director::purge() {
+    next_ = nullptr;
+    if (running_) {
+        Ref<Scene> old = std::exchange(running_, nullptr);
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+    }
+    Scheduler::shared().clear();
+    touches::reset();
+    device::reset();
+    textInput::reset();
+    paused_ = false, ended_ = false, animating_ = true, restarted_ = false;
+    Object::drainReleasePool();
+}
+
+}  // namespace engine

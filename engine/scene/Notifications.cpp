@@ -1,0 +1,56 @@
+#include "engine/scene/Notifications.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine::notifications {
+namespace {
+struct Observer {
+    const void* owner;
+    std::function<void(Object*)> callback;
+    bool alive = true;
+};
+// Shared, so that a post keeps the observers it is calling even if they are forgotten meanwhile.
+using Observers = std::vector<std::shared_ptr<Observer>>;
+
+std::map<std::string, Observers, std::less<>>& byName() {
+    static std::map<std::string, Observers, std::less<>> observers;
+    return observers;
+}
+
+void drop(Observers& list, const void* owner) {
+    for (auto& observer : list)
+        if (observer->owner == owner) observer->alive = false;
+    std::erase_if(list, [](auto& observer) { return !observer->alive; });
+}
+}  // namespace
+
+void observe(const void* owner, const std::string& name, std::function<void(Object*)> callback) {
+    if (!callback) return;
+    Observers& list = byName()[name];
+    // One registration per owner and name: a second one is ignored, as the first already delivers.
+    for (auto& observer : list)
+        if (observer->owner == owner) return;
+    list.push_back(std::make_shared<Observer>(Observer{owner, std::move(callback)}));
+}
+
+void forget(const void* owner, const std::string& name) {
+    auto it = byName().find(name);
+    if (it != byName().end()) drop(it->second, owner);
+}
+
+void forgetAll(const void* owner) {
+    for (auto& [name, list] : byName()) drop(list, owner);
+}
+
+void post(const std::string& name, Object* object) {
+    auto it = byName().find(name);
+    if (it == byName().end() || it->second.empty()) return;
+    // Observers added during the post wait for the next one; those removed during it are not called.
+    Observers calling = it->second;
+    for (auto& observer : calling)
+        if (observer->alive) observer->callback(object);
+}
+
+}  // namespace engine::notifications

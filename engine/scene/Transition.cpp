@@ -1,0 +1,76 @@
+#include "engine/scene/Transition.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+bool TransitionScene::init(float duration, Scene* next) {
+    if (!ENGINE_CHECK(next, "the next scene can't be NULL")) return false;
+    if (!Scene::init()) return false;
+    duration_ = std::max(duration, 0.f);
+    in_ = next;
+    return true;
+}
+
+float TransitionScene::progress() const {
+    return duration_ > 0 ? std::min(elapsed_ / duration_, 1.f) : 1.f;
+}
+
+void TransitionScene::onEnter() {
+    Scene::onEnter();
+    if (out_) out_->onExitTransitionDidStart();
+    in_->onEnter();
+    scheduleUpdate();
+}
+
+void TransitionScene::update(float dt) {
+    if (finished_) return;
+    elapsed_ += dt;
+    if (elapsed_ < duration_) return;
+    finished_ = true;
+    unscheduleUpdate();
+    Director::shared().replaceScene(in_);
+}
+
+void TransitionScene::finishNow() {
+    finished_ = true;
+    if (ended_) return;
+    ended_ = true;
+    unscheduleUpdate();
+    if (out_) {
+        out_->onExit();
+        out_->cleanup();
+    }
+    in_->onEnterTransitionDidFinish();
+    out_ = nullptr;
+}
+
+void TransitionScene::onExit() {
+    Scene::onExit();
+    if (finished_) return finishNow();
+    if (ended_) return;
+    // Replaced before its time: neither scene stays.
+    ended_ = true;
+    if (out_) {
+        out_->onExit();
+        out_->cleanup();
+    }
+    in_->onExitTransitionDidStart();
+    in_->onExit();
+    out_ = nullptr;
+}
+
+void TransitionScene::cleanup() {
+    Scene::cleanup();
+    if (!finished_) in_->cleanup();
+}
+
+void TransitionScene::visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) {
+    Scene* shown = finished_ || !out_ ? in_.get() : out_.get();
+    shown->visit(renderer, parentToWorld, parentDirty);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "AppTest.h"
+#include "app/DictionarySerializable.h"
+#include "engine/storage/Value.h"
+
+namespace {
+
+const std::string kHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"><plist version=\"1.0\"><dict>";
+const std::string kTail = "</dict></plist>";
+
+std::string body(const DictionarySerializable& d) {
+    std::string xml = d.toXml();
+    EXPECT_EQ(xml.substr(0, kHead.size()), kHead);
+    EXPECT_EQ(xml.substr(xml.size() - kTail.size()), kTail);
+    return xml.substr(kHead.size(), xml.size() - kHead.size() - kTail.size());
+}
+
+TEST(PlistWriter, WritesOneLineWithTheEntriesInTheOrderAdded) {
+    engine::Ref<DictionarySerializable> d = DictionarySerializable::create();
+    EXPECT_EQ(d->toXml(), kHead + kTail);
+    d->setObject("b", true);
+    d->setObject("a", -3);
+    d->setObject("b", false);  // a key set again keeps its place
+    EXPECT_EQ(body(*d), "<key>b</key><false/><key>a</key><integer>-3</integer>");
+    EXPECT_EQ(d->toXml().find('\n'), std::string::npos);
+}
+
+TEST(PlistWriter, ValueElements) {
+    struct Case {
+        engine::Value value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.5f, "<real>0.5</real>"},
+        {37.25f, "<real>37.25</real>"},
+        {100.0f, "<real>100</real>"},
+        // Enough digits to read back as the same float: a stat just under a whole number stays under it.
+        {119.99f, "<real>119.99</real>"},
+        {99.99999f, "<real>99.99999</real>"},
+        {9999999.0f, "<real>9999999</real>"},
+        {engine::ValueArray{0.1f, 2.0f}, "<array><real>0.1</real><real>2</real></array>"},
+        {std::string("Mochi"), "<string>Mochi</string>"},
+        {engine::ValueMap{{"x", 1}}, ""},
+        {engine::Value(), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DictionarySerializable::archiveObject(c.value), c.text) << c.text;
+    engine::Ref<DictionarySerializable> d = DictionarySerializable::create();
+    d->setObject("when", Date(0));
+    EXPECT_EQ(d->objectForKey("when").asString().size(), 20u);
+}
+
+// Names are typed by the player: whatever they hold must come back exactly, in our reader and in another.
+TEST_F(AppTest, TypedTextComesBackAsTyped) {
+    const std::string names[] = {"Mo<chi> & \"Tom\" 'n' 100%", "%s%n%d", "Zümi 猫 🐱", "]]></string><key>x"};
+    for (const std::string& name : names) {
+        engine::Ref<DictionarySerializable> d = DictionarySerializable::create();
+        d->setObject("pet_name", name);
+        d->setObject("pet_level", 3);
+        ASSERT_TRUE(d->writeToFile(path("pet.plist")));
+        auto read = engine::parsePlist(contents("pet.plist"));
+        ASSERT_TRUE(read);
+        EXPECT_EQ((*read)["pet_name"].asString(), name);
+        EXPECT_EQ((*read)["pet_level"].asInt(), 3);
+        if (have("plistutil")) {
+            // Converted to the binary form and back by an independent reader, the text is unchanged.
+            run("plistutil -i '" + path("pet.plist") + "' -f bin -o '" + path("pet.bin") + "'");
+            run("plistutil -i '" + path("pet.bin") + "' -f xml -o '" + path("again.plist") + "'");
+            auto again = engine::parsePlist(contents("again.plist"));
+            ASSERT_TRUE(again) << name;
+            EXPECT_EQ((*again)["pet_name"].asString(), name);
+        }
+    }
+}
+
+TEST_F(AppTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
+    engine::Ref<DictionarySerializable> d = DictionarySerializable::create();
+    d->setObject("v", 1);
+    ASSERT_TRUE(d->writeToFile(path("s.plist")));
+    std::string before = contents("s.plist");
+    d->setObject("v", 2);
+    engine::files::setWriteFault([](const std::string&) { return true; });
+    EXPECT_FALSE(d->writeToFile(path("s.plist")));
+    EXPECT_EQ(contents("s.plist"), before);
+    EXPECT_FALSE(d->writeToFile(path("missing/dir/s.plist")));
+}
+
+}  // namespace

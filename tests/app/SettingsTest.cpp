@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "AppTest.h"
+#include "app/MySoundManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/storage/Value.h"
+
+namespace {
+
+class SettingsFile : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        engine::audio::setOutput(engine::audio::Output::Silent);
+        engine::audio::setListener([this](engine::audio::Kind kind, const std::string& file, bool) {
+            (kind == engine::audio::Kind::Music ? music : effects).push_back(file);
+        });
+    }
+    void TearDown() override {
+        engine::audio::setListener(nullptr);
+        AppTest::TearDown();
+    }
+    engine::Value file() { return engine::parsePlist(contents("settings.plist")).value_or(engine::Value()); }
+
+    std::vector<std::string> music, effects;
+};
+
+TEST_F(SettingsFile, AFirstStartWritesTheDefaultsAndPlaysTheDefaultTrack) {
+    Settings* settings = Settings::sharedSettings();
+    EXPECT_TRUE(settings->isAudioOn());
+    EXPECT_FALSE(settings->isAlternativeBackMusic());
+    engine::Value saved = file();
+    EXPECT_TRUE(saved["kSettingsAudioOn"].asBool());
+    EXPECT_TRUE(saved["kSettingsSFXOn"].asBool());
+    EXPECT_EQ(saved["kSettingsAudioVolume"].asString(), "0.500000");
+    EXPECT_EQ(saved["kSettingsSFXVolume"].asString(), "0.500000");
+    EXPECT_TRUE(saved["kSettingsVibrationOn"].asBool());
+    EXPECT_TRUE(saved["kSettingsRemindersOn"].asBool());
+    EXPECT_FALSE(saved["kSettingsAutoFeedOn"].asBool());
+    EXPECT_FALSE(saved["kSettingsAutoWalkOn"].asBool());
+    EXPECT_FALSE(saved["kSettingsAlternativeBackMusic"].asBool());
+    ASSERT_FALSE(music.empty());
+    EXPECT_EQ(music.back(), "POL-green-tea-long.mp3");
+    if (have("plistutil")) {
+        EXPECT_NE(run("plistutil -i '" + path("settings.plist") + "' -f bin -o -"), "");
+    }
+}
+
+TEST_F(SettingsFile, TheChosenTrackAndVolumesComeBackAfterARestart) {
+    Settings* settings = Settings::sharedSettings();
+    settings->setAlternativeBackMusic(true);
+    settings->setAuidioVolume(0.25f);
+    settings->setAutoWalkOn(true);
+    ASSERT_TRUE(settings->synchronize());
+    restart();
+    music.clear();
+    settings = Settings::sharedSettings();
+    EXPECT_TRUE(settings->isAlternativeBackMusic());
+    EXPECT_FLOAT_EQ(settings->getAudioVolume(), 0.25f);
+    EXPECT_TRUE(settings->isAutoWalkOn());
+    ASSERT_FALSE(music.empty());
+    EXPECT_EQ(music.back(), "POL-heartbeats-long.mp3");
+}
+
+TEST_F(SettingsFile, SwitchesSilenceMusicAndEffectsUntilTurnedBackOn) {
+    Settings* settings = Settings::sharedSettings();
+    MySoundManager* sound = MySoundManager::shared();
+    settings->setAudioOn(false);
+    music.clear();
+    sound->onPlayMusic(0);
+    EXPECT_TRUE(music.empty());
+    settings->setAudioOn(true);
+    EXPECT_EQ(music, (std::vector<std::string>{"POL-green-tea-long.mp3"}));
+
+    sound->onPlayEffect(kEffectCoinDrop);
+    EXPECT_EQ(effects, (std::vector<std::string>{"coin-drop.mp3"}));
+    settings->setSFXOn(false);
+    sound->onPlayEffect(kEffectButtonClick);
+    EXPECT_EQ(effects.size(), 1u);
+    sound->onPlayEffect(99);  // no such effect: nothing, and no crash
+}
+
+TEST_F(SettingsFile, ADamagedFileLeavesTheOptionsAsTheyAre) {
+    put("settings.plist", "<plist><dict><key>kSettingsAudioOn</key>");
+    Settings* settings = Settings::sharedSettings();
+    EXPECT_TRUE(settings->isAudioOn());
+    EXPECT_FALSE(settings->desirialize());
+
+    put("settings.plist",
+        "<plist><dict><key>kSettingsAudioOn</key><false/><key>kSettingsAudioVolume</key><string>loud</string>"
+        "<key>kSettingsSFXVolume</key><string>nan</string></dict></plist>");
+    EXPECT_TRUE(settings->desirialize());
+    EXPECT_FALSE(settings->isAudioOn());
+    EXPECT_FLOAT_EQ(settings->getAudioVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(settings->getSFXVolume(), 0.5f);
+}
+
+TEST_F(SettingsFile, ACounterIsZeroUntilSetAndSurvivesARestart) {
+    EXPECT_EQ(Settings::isGameDate("First food"), 0);
+    EXPECT_TRUE(Settings::setGameData("First food", 5));
+    restart();
+    EXPECT_EQ(Settings::isGameDate("First food"), 5);
+}
+
+TEST_F(SettingsFile, AFailedWriteIsReported) {
+    Settings* settings = Settings::sharedSettings();
+    engine::files::setWriteFault([](const std::string&) { return true; });
+    EXPECT_FALSE(settings->synchronize());
+    EXPECT_FALSE(Settings::setGameData("First food", 1));
+}
+
+}  // namespace
