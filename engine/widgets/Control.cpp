@@ -35,7 +35,9 @@ void Control::setEnabled(bool enabled) {
     if (!enabled) setHighlighted(false);
 }
 
-void Control::setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+void Control::setHighlighted(bool highlighted) {
+    highlighted_ = highlighted;
+}
 
 void Control::setTouchPriority(int priority) {
     priority_ = priority;
@@ -47,8 +49,7 @@ bool Control::isTouchInside(const Touch* touch) const {
 }
 
 bool Control::acceptsTouch(const Touch* touch) const {
-    return touchId_ == -1 && enabled_ && isReallyVisible() && scaleX() != 0 && scaleY() != 0 &&
-           isTouchInside(touch);
+    return touchId_ == -1 && enabled_ && isReallyVisible() && scaleX() != 0 && scaleY() != 0 && isTouchInside(touch);
 }
 
 void Control::onEnter() {

@@ -14,9 +14,9 @@ FramePicture pictureOf(SpriteFrame* frame) {
     if (box.width <= 0 || box.height <= 0) box = trimmed;
     picture.box = box;
     // Trimmed pixels sit centred in the box, moved by the frame's offset.
-    picture.trimmed = {{(box.width - trimmed.width) / 2 + frame->offset().x,
-                        (box.height - trimmed.height) / 2 + frame->offset().y},
-                       trimmed};
+    picture.trimmed = {
+        {(box.width - trimmed.width) / 2 + frame->offset().x, (box.height - trimmed.height) / 2 + frame->offset().y},
+        trimmed};
     return picture;
 }
 
@@ -27,14 +27,17 @@ void uvAt(const SpriteFrame& frame, float fx, float fy, float& u, float& v) {
     const Texture& texture = *frame.texture();
     Size pixels = texture.pixelSize();
     Rect r = frame.pixelRect();
+    // Half a texel in from a sheet frame's edges, so that smoothing does not pull in its neighbours.
+    float inset = frame.inAtlas() && texture.smooth() ? 0.5f : 0;
     // Texture rows run from the top of the picture; a rotated frame lies a quarter turn clockwise.
+    float width = frame.rotated() ? r.size.height : r.size.width;
+    float height = frame.rotated() ? r.size.width : r.size.height;
+    float left = r.minX() + std::min(inset, width / 2), right = r.minX() + width - std::min(inset, width / 2);
+    float top = r.minY() + std::min(inset, height / 2), bottom = r.minY() + height - std::min(inset, height / 2);
     if (frame.rotated()) {
-        float left = r.origin.x, top = r.origin.y, right = r.origin.x + r.size.height,
-              bottom = r.origin.y + r.size.width;
         u = (left + fy * (right - left)) / pixels.width;
         v = (top + fx * (bottom - top)) / pixels.height;
     } else {
-        float left = r.origin.x, top = r.origin.y, right = r.maxX(), bottom = r.maxY();
         u = (left + fx * (right - left)) / pixels.width;
         v = (bottom + fy * (top - bottom)) / pixels.height;
     }
@@ -67,6 +70,8 @@ bool frameQuad(const FramePicture& picture, Rect part, Rect local, const Affine&
     return true;
 }
 
-Color vertexColor(Color displayed, std::uint8_t opacity) { return {displayed.r, displayed.g, displayed.b, opacity}; }
+Color vertexColor(Color displayed, std::uint8_t opacity) {
+    return {displayed.r, displayed.g, displayed.b, opacity};
+}
 
 }  // namespace engine::widgets

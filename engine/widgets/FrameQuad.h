@@ -9,8 +9,8 @@ namespace engine::widgets {
 
 // A frame's picture in points, its trimmed pixels placed at their spot in the untrimmed box.
 struct FramePicture {
-    Size box;       // untrimmed size
-    Rect trimmed;   // where the pixels lie in the box
+    Size box;      // untrimmed size
+    Rect trimmed;  // where the pixels lie in the box
     SpriteFrame* frame = nullptr;
 };
 FramePicture pictureOf(SpriteFrame* frame);

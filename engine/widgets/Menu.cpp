@@ -85,9 +85,13 @@ void Menu::touchMoved(Touch* touch) {
     if (!over && pressed_->isSelected()) pressed_->unselected();
 }
 
-void Menu::touchEnded(Touch* touch) { finishTouch(true, touch); }
+void Menu::touchEnded(Touch* touch) {
+    finishTouch(true, touch);
+}
 
-void Menu::touchCancelled(Touch* touch) { finishTouch(false, touch); }
+void Menu::touchCancelled(Touch* touch) {
+    finishTouch(false, touch);
+}
 
 void Menu::finishTouch(bool fire, Touch* touch) {
     if (touch->id() != touchId_) return;

@@ -1,6 +1,7 @@
 #include "engine/widgets/MenuItem.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -15,11 +16,17 @@ bool MenuItem::init(Callback callback) {
     return true;
 }
 
-void MenuItem::setEnabled(bool enabled) { enabled_ = enabled; }
+void MenuItem::setEnabled(bool enabled) {
+    enabled_ = enabled;
+}
 
-void MenuItem::selected() { selected_ = true; }
+void MenuItem::selected() {
+    selected_ = true;
+}
 
-void MenuItem::unselected() { selected_ = false; }
+void MenuItem::unselected() {
+    selected_ = false;
+}
 
 void MenuItem::activate() {
     if (!enabled_ || !callback_) return;
@@ -60,9 +67,13 @@ void MenuItemSprite::setNormalImage(Node* image) {
     if (normal_) setContentSize(normal_->contentSize());
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) { replace(pressed_, image); }
+void MenuItemSprite::setSelectedImage(Node* image) {
+    replace(pressed_, image);
+}
 
-void MenuItemSprite::setDisabledImage(Node* image) { replace(disabled_, image); }
+void MenuItemSprite::setDisabledImage(Node* image) {
+    replace(disabled_, image);
+}
 
 void MenuItemSprite::setEnabled(bool enabled) {
     MenuItem::setEnabled(enabled);
@@ -126,7 +137,9 @@ void MenuItemToggle::setSelectedIndex(int index) {
     }
 }
 
-MenuItem* MenuItemToggle::selectedItem() const { return items_.empty() ? nullptr : items_[index_].get(); }
+MenuItem* MenuItemToggle::selectedItem() const {
+    return items_.empty() ? nullptr : items_[index_].get();
+}
 
 void MenuItemToggle::activate() {
     if (!enabled()) return;

@@ -25,7 +25,9 @@ bool NineSliceSprite::init(SpriteFrame* frame, Rect caps) {
     return true;
 }
 
-Size NineSliceSprite::originalSize() const { return frame_ ? widgets::pictureOf(frame_).box : Size{}; }
+Size NineSliceSprite::originalSize() const {
+    return frame_ ? widgets::pictureOf(frame_).box : Size{};
+}
 
 void NineSliceSprite::setCapRect(Rect caps) {
     Size size = originalSize();
@@ -61,11 +63,10 @@ std::array<SlicePiece, 9> nineSlices(Size picture, Insets insets, Size size) {
     std::array<SlicePiece, 9> pieces;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            pieces[row * 3 + column] = {
-                {{x.source[column], y.source[row]},
-                 {x.source[column + 1] - x.source[column], y.source[row + 1] - y.source[row]}},
-                {{x.target[column], y.target[row]},
-                 {x.target[column + 1] - x.target[column], y.target[row + 1] - y.target[row]}}};
+            pieces[row * 3 + column] = {{{x.source[column], y.source[row]},
+                                         {x.source[column + 1] - x.source[column], y.source[row + 1] - y.source[row]}},
+                                        {{x.target[column], y.target[row]},
+                                         {x.target[column + 1] - x.target[column], y.target[row + 1] - y.target[row]}}};
     return pieces;
 }
 

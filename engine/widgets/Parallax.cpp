@@ -21,6 +21,15 @@ void ParallaxNode::placeChildren() {
             {-p.x + p.x * layer.ratio.x + layer.offset.x, -p.y + p.y * layer.ratio.y + layer.offset.y});
 }
 
+void ParallaxNode::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParallaxNode::update(float) {
+    placeChildren();
+}
+
 void ParallaxNode::visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) {
     placeChildren();
     Node::visit(renderer, parentToWorld, parentDirty);

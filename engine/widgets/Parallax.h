@@ -15,6 +15,9 @@ public:
     // Children added without a ratio move with the node, as anywhere else.
     using Node::addChild;
 
+    void onEnter() override;
+    // Children are placed every frame, so the tree reads right without drawing, and again as it is drawn.
+    void update(float dt) override;
     void visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) override;
     NodeInfo info() const override { return {"ParallaxNode"}; }
 

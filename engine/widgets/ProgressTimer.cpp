@@ -14,7 +14,9 @@ bool ProgressTimer::init(Sprite* sprite) {
     return true;
 }
 
-void ProgressTimer::setPercentage(float percent) { percentage_ = std::clamp(percent, 0.f, 100.f); }
+void ProgressTimer::setPercentage(float percent) {
+    percentage_ = std::clamp(percent, 0.f, 100.f);
+}
 
 Rect ProgressTimer::shownPart() const {
     Size size = contentSize();

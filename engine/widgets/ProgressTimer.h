@@ -2,6 +2,7 @@
 // A bar that shows a part of a sprite's picture by a percentage: stat bars, HP bars, the level slider's line.
 // progressTo and progressFromTo actions drive it.
 #include "engine/actions/Actions.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 
 // A finger's slop: moves shorter than this are still a tap. A share of the window, so it suits any density.
-float dragThreshold() { return std::max(8.f, Director::shared().winSize().width / 80); }
+float dragThreshold() {
+    return std::max(8.f, Director::shared().winSize().width / 80);
+}
 
 // A fling loses this share of its speed every second, and ends below the last figure.
 constexpr float kDecelerationPerSecond = 0.05f;
@@ -20,7 +22,9 @@ constexpr float kBounceDuration = 0.2f;
 
 }  // namespace
 
-bool ScrollView::init() { return init(Director::shared().winSize(), nullptr); }
+bool ScrollView::init() {
+    return init(Director::shared().winSize(), nullptr);
+}
 
 bool ScrollView::init(Size viewSize, Node* container) {
     if (!Layer::init()) return false;
@@ -38,7 +42,9 @@ bool ScrollView::init(Size viewSize, Node* container) {
 
 ScrollView::~ScrollView() = default;
 
-void ScrollView::setViewSize(Size size) { setContentSize(size); }
+void ScrollView::setViewSize(Size size) {
+    setContentSize(size);
+}
 
 void ScrollView::setContainer(Node* container) {
     if (!container || container == container_.get()) return;
@@ -55,9 +61,13 @@ void ScrollView::setContainerSize(Size size) {
     moveContainer(clampedOffset(contentOffset()));
 }
 
-Size ScrollView::containerSize() const { return container_->contentSize(); }
+Size ScrollView::containerSize() const {
+    return container_->contentSize();
+}
 
-Vec2 ScrollView::contentOffset() const { return container_->position(); }
+Vec2 ScrollView::contentOffset() const {
+    return container_->position();
+}
 
 Vec2 ScrollView::minContainerOffset() const {
     Size view = viewSize(), content = containerSize();
@@ -92,7 +102,9 @@ void ScrollView::moveContainer(Vec2 offset) {
     if (delegate_) delegate_->scrolled(this);
 }
 
-Rect ScrollView::viewRect() const { return nodeToWorld().apply(Rect{{}, viewSize()}); }
+Rect ScrollView::viewRect() const {
+    return nodeToWorld().apply(Rect{{}, viewSize()});
+}
 
 bool ScrollView::touchBegan(Touch* touch) {
     if (touchId_ != -1 || !isReallyVisible() || !viewRect().contains(touch->location())) return false;
@@ -173,33 +185,31 @@ void ScrollView::update(float dt) {
         return;
     }
     switch (motion_) {
-        case Motion::None:
-            unscheduleUpdate();
-            return;
-        case Motion::Decelerating: {
-            velocity_ = velocity_ * std::pow(kDecelerationPerSecond, dt);
-            if (direction_ == ScrollDirection::Horizontal) velocity_.y = 0;
-            if (direction_ == ScrollDirection::Vertical) velocity_.x = 0;
-            Vec2 next = contentOffset() + velocity_ * dt;
-            Vec2 inside = clampedOffset(next);
-            if (bounceable_ && inside != next) {
-                // Ran into an end: spring back from a little past it.
-                moveContainer(next);
-                settle();
-                return;
-            }
-            moveContainer(inside);
-            if (velocity_.length() < kStopSpeed || inside != next) settle();
+    case Motion::None: unscheduleUpdate(); return;
+    case Motion::Decelerating: {
+        velocity_ = velocity_ * std::pow(kDecelerationPerSecond, dt);
+        if (direction_ == ScrollDirection::Horizontal) velocity_.y = 0;
+        if (direction_ == ScrollDirection::Vertical) velocity_.x = 0;
+        Vec2 next = contentOffset() + velocity_ * dt;
+        Vec2 inside = clampedOffset(next);
+        if (bounceable_ && inside != next) {
+            // Ran into an end: spring back from a little past it.
+            moveContainer(next);
+            settle();
             return;
         }
-        case Motion::Sliding: {
-            slideTime_ += dt;
-            float t = slideDuration_ > 0 ? std::min(slideTime_ / slideDuration_, 1.f) : 1.f;
-            float eased = 1 - (1 - t) * (1 - t);
-            moveContainer(slideFrom_ + (slideTo_ - slideFrom_) * eased);
-            if (t >= 1) motion_ = Motion::None;
-            return;
-        }
+        moveContainer(inside);
+        if (velocity_.length() < kStopSpeed || inside != next) settle();
+        return;
+    }
+    case Motion::Sliding: {
+        slideTime_ += dt;
+        float t = slideDuration_ > 0 ? std::min(slideTime_ / slideDuration_, 1.f) : 1.f;
+        float eased = 1 - (1 - t) * (1 - t);
+        moveContainer(slideFrom_ + (slideTo_ - slideFrom_) * eased);
+        if (t >= 1) motion_ = Motion::None;
+        return;
+    }
     }
 }
 

@@ -14,7 +14,7 @@ class ScrollViewDelegate {
 public:
     virtual ~ScrollViewDelegate() = default;
     // The container moved.
-    virtual void scrolled(ScrollView* view) {}
+    virtual void scrolled(ScrollView* /*view*/) {}
 };
 
 class ScrollView : public Layer {

@@ -3,6 +3,7 @@
 // runs over a range, and a narrower allowed range keeps what it reports inside limits.
 #include <limits>
 
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/ProgressTimer.h"

@@ -38,9 +38,13 @@ bool ControlSwitch::init(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, N
     return true;
 }
 
-float ControlSwitch::onX() const { return contentSize().width - thumb_->contentSize().width / 2; }
+float ControlSwitch::onX() const {
+    return contentSize().width - thumb_->contentSize().width / 2;
+}
 
-float ControlSwitch::offX() const { return thumb_->contentSize().width / 2; }
+float ControlSwitch::offX() const {
+    return thumb_->contentSize().width / 2;
+}
 
 void ControlSwitch::placeTrack(float thumbX) {
     thumbX_ = thumbX;

@@ -2,6 +2,7 @@
 // An on/off switch: a track of the on picture, the thumb and the off picture that slides behind the mask's
 // window. A tap flips it, a drag carries the thumb and it lands on the nearer side. Setting it, by the player
 // or by the program, always sends ValueChanged.
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Control.h"
 

@@ -46,8 +46,8 @@ void TableView::reloadData() {
         total_ += height;
     }
     setContainerSize({viewSize().width, total_});
-    // The first cell shows first: at the top of a list that fills downwards, at the bottom of the other.
-    setContentOffset(order_ == FillOrder::TopDown ? Vec2{0, minContainerOffset().y} : Vec2{});
+    // Every reload shows the top of the list: cell 0 of one that fills downwards, the last of the other.
+    setContentOffset(clampedOffset({0, minContainerOffset().y}));
     updating_ = false;
     showVisibleCells();
 }

@@ -36,7 +36,7 @@ public:
 class TableViewDelegate : public ScrollViewDelegate {
 public:
     // A tap on a cell that did not scroll the list.
-    virtual void cellTouched(TableView* table, TableViewCell* cell) {}
+    virtual void cellTouched(TableView* /*table*/, TableViewCell* /*cell*/) {}
 };
 
 // Index 0 at the top of the list, or at its bottom.
@@ -56,7 +56,7 @@ public:
     void setFillOrder(FillOrder order);
     FillOrder fillOrder() const { return order_; }
 
-    // Asks the data source again for everything and shows the list from its first cell.
+    // Asks the data source again for everything and shows the top of the list.
     void reloadData();
     // Builds the cell at an index again, if it is on screen.
     void updateCellAtIndex(int index);

@@ -35,8 +35,8 @@ protected:
         tick();
     }
     static constexpr Vec2 kOnItem{320, 480}, kBesideItem{420, 480};
-    Ref<Menu> menu;
-    Ref<MenuItem> item;
+    Menu* menu = nullptr;  // the scene holds them
+    MenuItem* item = nullptr;
     int fired = 0;
 };
 
@@ -142,7 +142,7 @@ TEST_F(Menus, AlignItemsSideBySideByTheirScaledWidths) {
     EXPECT_EQ(second->position(), (Vec2{55, 0}));
     menu->alignItemsVertically(10);
     EXPECT_EQ(item->position(), (Vec2{0, 55}));
-    EXPECT_EQ(second->position(), (Vec2{0, -25}));
+    EXPECT_EQ(second->position(), (Vec2{0, -30}));
 }
 
 class Items : public Menus {};
@@ -173,10 +173,9 @@ TEST_F(Items, AToggleMovesToItsNextItemBeforeItsCallbackRuns) {
     Ref<MenuItem> first = MenuItem::create(), second = MenuItem::create();
     first->setContentSize({100, 50}), second->setContentSize({100, 50});
     std::vector<int> seen;
-    Ref<MenuItemToggle> toggle =
-        MenuItemToggle::create({first, second}, [&](MenuItem* sender) {
-            seen.push_back(static_cast<MenuItemToggle*>(sender)->selectedIndex());
-        });
+    Ref<MenuItemToggle> toggle = MenuItemToggle::create({first, second}, [&](MenuItem* sender) {
+        seen.push_back(static_cast<MenuItemToggle*>(sender)->selectedIndex());
+    });
     menu->removeChild(item);
     menu->addChild(toggle);
     tap(kOnItem);

@@ -19,7 +19,7 @@ protected:
         scene->addChild(view);
         tick();
     }
-    Ref<ScrollView> view;
+    ScrollView* view = nullptr;  // the scene holds it
 };
 
 TEST_F(Scrolling, AHorizontalViewFollowsTheFingerSidewaysOnly) {

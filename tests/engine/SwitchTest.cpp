@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Switch.h"
@@ -27,7 +28,7 @@ protected:
         scene->addChild(toggle);
         tick();
     }
-    Ref<ControlSwitch> toggle;
+    ControlSwitch* toggle = nullptr;  // the scene holds it
     std::vector<bool> heard;
 };
 
@@ -70,12 +71,13 @@ protected:
         volume->setMaximumAllowedValue(1);
         volume->setValue(0.5f);
         volume->setPosition({320, 480});
-        volume->addTarget(ControlEvent::ValueChanged,
-                          [this](Control* sender, ControlEvent) { stored = static_cast<ControlSlider*>(sender)->value(); });
+        volume->addTarget(ControlEvent::ValueChanged, [this](Control* sender, ControlEvent) {
+            stored = static_cast<ControlSlider*>(sender)->value();
+        });
         scene->addChild(volume);
         tick();
     }
-    Ref<ControlSlider> volume;
+    ControlSlider* volume = nullptr;
     float stored = -1;
 };
 

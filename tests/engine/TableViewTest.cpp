@@ -62,7 +62,7 @@ protected:
     }
 
     Shelf shelf;
-    Ref<TableView> table;
+    TableView* table = nullptr;  // the scene holds it
 };
 
 TEST_F(Lists, ShowTheFirstCellAtTheTopAndBuildOnlyWhatShows) {
@@ -72,11 +72,14 @@ TEST_F(Lists, ShowTheFirstCellAtTheTopAndBuildOnlyWhatShows) {
     EXPECT_FLOAT_EQ(table->cellAtIndex(0)->toWorldSpace({0, 50}).y, 300) << "cell 0's top edge is the list's";
 }
 
-TEST_F(Lists, FilledFromTheBottomShowTheFirstCellAtTheBottom) {
+TEST_F(Lists, FilledFromTheBottomPutTheFirstCellLowestAndOpenAtTheTop) {
     make();
     table->setFillOrder(FillOrder::BottomUp);
-    EXPECT_EQ(shownCells(), (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_FLOAT_EQ(table->cellAtIndex(0)->toWorldSpace({0, 0}).y, 100);
+    EXPECT_EQ(shownCells(), (std::vector<int>{16, 17, 18, 19}));
+    EXPECT_FLOAT_EQ(table->cellAtIndex(19)->toWorldSpace({0, 50}).y, 300);
+    table->setContentOffset({0, 0});  // scrolled down to the list's bottom
+    ASSERT_NE(table->cellAtIndex(0), nullptr);
+    EXPECT_FLOAT_EQ(table->cellAtIndex(0)->toWorldSpace({0, 0}).y, 100) << "row 0 at the very bottom";
 }
 
 TEST_F(Lists, ShorterThanTheirWindowRestAgainstItsTop) {
