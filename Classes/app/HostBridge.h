@@ -1,10 +1,8 @@
 #pragma once
 // Calls to the phone host's Java side: the device identifier, the system alarm, vibration, sharing, the hero
-// game's melody player and keeping the screen on. A host without one of these methods skips the call.
+// game's melody player and keeping the screen on, each a static method of the host's one class by its name
+// and JNI signature. A host without one of these methods skips the call.
 #include <string>
-
-// The host class's path, under which every host serves these static methods.
-constexpr const char* kHostClassPath = "com/zumira/game/ZumiraActivity";
 
 // Empty when the host cannot say.
 std::string getDeviceIdAndroid();

@@ -1,6 +1,5 @@
 #include "app/SaveDigest.h"
 
-#include "app/GameApplication.h"
 #include "app/SHA256.h"
 #include "app/TextUtils.h"
 #include "engine/core/Log.h"
@@ -13,16 +12,23 @@ std::string stagedKey(const std::string& key) {
     return key + "Staged";
 }
 
-std::string deviceId() {
-    GameApplication* app = GameApplication::sharedInstance();
-    return app ? app->getDeviceId() : std::string();
+std::string& currentDeviceId() {
+    static std::string id;
+    return id;
 }
 
 }  // namespace
 
+void setDeviceId(std::string id) {
+    currentDeviceId() = std::move(id);
+}
+const std::string& deviceId() {
+    return currentDeviceId();
+}
+
 std::string digest(std::string_view text) {
     SHA256 hasher;
-    std::string id = deviceId();
+    const std::string& id = deviceId();
     hasher.add(id.data(), id.size());
     hasher.add(text.data(), text.size());
     return hasher.getHash();

@@ -18,6 +18,9 @@
 
 namespace saves {
 
+// The device identifier that every digest starts with; the application sets it at launch.
+void setDeviceId(std::string id);
+const std::string& deviceId();
 // The digest of a value's text on this device.
 std::string digest(std::string_view text);
 // Whether the digest stored under `key` matches the text; a missing digest matches nothing.

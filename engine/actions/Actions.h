@@ -25,6 +25,8 @@ public:
     // Advances by dt seconds of the action's own time.
     virtual void step(float dt) = 0;
     virtual bool isDone() const = 0;
+    // Whether it runs until stopped: an endless repeat, or a sequence that ends in one.
+    virtual bool isEndless() const { return false; }
     Node* target() const { return target_; }
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }

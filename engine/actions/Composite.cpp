@@ -38,6 +38,7 @@ public:
         Interval::step(dt);
     }
     bool isDone() const override { return !tail_ && Interval::isDone(); }
+    bool isEndless() const override { return tail_ != nullptr; }
     void update(float t) override {
         float now = t * duration_;
         while (current_ < steps_.size()) {
@@ -191,6 +192,7 @@ public:
         }
     }
     bool isDone() const override { return false; }
+    bool isEndless() const override { return true; }
     void stop() override {
         inner_->stop();
         Action::stop();
@@ -211,6 +213,7 @@ public:
     }
     void step(float dt) override { inner_->step(dt * factor_); }
     bool isDone() const override { return inner_->isDone(); }
+    bool isEndless() const override { return inner_->isEndless(); }
     void stop() override {
         inner_->stop();
         Action::stop();

@@ -117,6 +117,18 @@ void stopEffect(EffectId id) {
     if (state().backend) state().backend->stopEffect(id);
 }
 
+void pauseEffect(EffectId id) {
+    if (state().backend) state().backend->pauseEffect(id);
+}
+
+void resumeEffect(EffectId id) {
+    if (state().backend) state().backend->resumeEffect(id);
+}
+
+void setEffectMuted(EffectId id, bool muted) {
+    if (state().backend) state().backend->setEffectMuted(id, muted);
+}
+
 void pauseAllEffects() {
     if (state().backend) state().backend->pauseAllEffects();
 }

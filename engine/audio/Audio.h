@@ -25,6 +25,10 @@ void preloadEffect(const std::string& file);
 // kNoEffect when it cannot play (missing file, or no free channel); a loop plays until stopped.
 EffectId playEffect(const std::string& file, bool loop = false);
 void stopEffect(EffectId id);
+// One play alone: the desktop's melody player pauses and mutes its melody while the game's effects go on.
+void pauseEffect(EffectId id);
+void resumeEffect(EffectId id);
+void setEffectMuted(EffectId id, bool muted);
 void pauseAllEffects();
 void resumeAllEffects();
 void stopAllEffects();

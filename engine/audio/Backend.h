@@ -23,6 +23,9 @@ public:
     virtual void preloadEffect(const std::string& path) = 0;
     virtual EffectId playEffect(const std::string& path, bool loop) = 0;
     virtual void stopEffect(EffectId id) = 0;
+    virtual void pauseEffect(EffectId id) = 0;
+    virtual void resumeEffect(EffectId id) = 0;
+    virtual void setEffectMuted(EffectId id, bool muted) = 0;
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
     virtual void stopAllEffects() = 0;

@@ -27,7 +27,7 @@ struct Track {
 
 class Mixer final : public Backend {
 public:
-    Mixer() : owners_(kChannels, kNoEffect) {}
+    Mixer() : owners_(kChannels, kNoEffect), muted_(kChannels, false) {}
 
     ~Mixer() override {
         Mix_HaltChannel(-1);
@@ -67,13 +67,27 @@ public:
             return kNoEffect;
         }
         owners_[std::size_t(channel)] = ++lastId_;
+        if (muted_[std::size_t(channel)]) {
+            muted_[std::size_t(channel)] = false;
+            Mix_Volume(channel, volume_);
+        }
         return lastId_;
     }
 
     void stopEffect(EffectId id) override {
-        if (id == kNoEffect) return;
-        for (int channel = 0; channel < kChannels; ++channel)
-            if (owners_[std::size_t(channel)] == id && Mix_Playing(channel)) Mix_HaltChannel(channel);
+        if (int channel = channelOf(id); channel >= 0) Mix_HaltChannel(channel);
+    }
+    void pauseEffect(EffectId id) override {
+        if (int channel = channelOf(id); channel >= 0) Mix_Pause(channel);
+    }
+    void resumeEffect(EffectId id) override {
+        if (int channel = channelOf(id); channel >= 0) Mix_Resume(channel);
+    }
+    void setEffectMuted(EffectId id, bool muted) override {
+        int channel = channelOf(id);
+        if (channel < 0) return;
+        muted_[std::size_t(channel)] = muted;
+        Mix_Volume(channel, muted ? 0 : volume_);
     }
     void pauseAllEffects() override { Mix_Pause(-1); }
     void resumeAllEffects() override { Mix_Resume(-1); }
@@ -87,9 +101,21 @@ public:
         Mix_FreeChunk(it->second);
         chunks_.erase(it);
     }
-    void setEffectVolume(float volume) override { Mix_Volume(-1, mixerVolume(volume)); }
+    void setEffectVolume(float volume) override {
+        volume_ = mixerVolume(volume);
+        for (int channel = 0; channel < kChannels; ++channel)
+            Mix_Volume(channel, muted_[std::size_t(channel)] ? 0 : volume_);
+    }
 
 private:
+    // The channel that still plays `id`, or -1.
+    int channelOf(EffectId id) const {
+        if (id == kNoEffect) return -1;
+        for (int channel = 0; channel < kChannels; ++channel)
+            if (owners_[std::size_t(channel)] == id && Mix_Playing(channel)) return channel;
+        return -1;
+    }
+
     Mix_Chunk* chunk(const std::string& path) {
         if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
         Mix_Chunk* sound = Mix_LoadWAV(path.c_str());
@@ -127,6 +153,8 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, Track> tracks_;
     std::vector<EffectId> owners_;  // which play each channel holds
+    std::vector<bool> muted_;
+    int volume_ = MIX_MAX_VOLUME;
     EffectId lastId_ = kNoEffect;
 };
 

@@ -20,6 +20,9 @@ public:
     void preloadEffect(const std::string&) override {}
     EffectId playEffect(const std::string&, bool) override { return ++lastId_; }
     void stopEffect(EffectId) override {}
+    void pauseEffect(EffectId) override {}
+    void resumeEffect(EffectId) override {}
+    void setEffectMuted(EffectId, bool) override {}
     void pauseAllEffects() override {}
     void resumeAllEffects() override {}
     void stopAllEffects() override {}

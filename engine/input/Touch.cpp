@@ -114,8 +114,16 @@ void follow(int id, Phase phase, Vec2 location) {
     bool swallowed = it->second.swallowed;
     // A finished touch leaves the table first, so that a callback can start a new one with the same id.
     if (phase != Phase::Moved) d.active.erase(it);
+    // A receiver whose claim was taken over during this very move hears no more of it.
+    auto stillClaims = [&](Receiver* r) {
+        if (phase != Phase::Moved) return true;
+        auto now = d.active.find(id);
+        if (now == d.active.end() || now->second.touch != held) return false;
+        const auto& current = now->second.claims;
+        return std::find(current.begin(), current.end(), r) != current.end();
+    };
     for (Receiver* r : claims) {
-        if (!r->alive) continue;
+        if (!r->alive || !stillClaims(r)) continue;
         deliver(r, [&](TouchReceiver* receiver) {
             if (phase == Phase::Moved) receiver->touchMoved(touch);
             if (phase == Phase::Ended) receiver->touchEnded(touch);

@@ -25,8 +25,32 @@ void contextRestored();
 void resize(Size framePixels);
 // Advances and draws one frame into the current framebuffer.
 void frame(float dt);
+// Advances one frame without drawing (a headless run that only looks now and then).
+void tick(float dt);
 // Ends audio and releases everything that the engine holds (the end of the process, or of a test).
 void stop();
+// Whether the game asked to end (the back key on the main screen); the host then closes.
+bool ended();
+
+// The application going to the background and coming back. On the way out the store is flushed after the
+// application has saved, so nothing set before is lost if the process is killed there.
+void enterBackground();
+void enterForeground();
+bool inBackground();
+
+// Input. Places are design points from the bottom-left; hosts convert with toPoints().
+Vec2 toPoints(Vec2 pixelFromTopLeft);
+Size designSize();
+void touchBegan(int id, Vec2 point);
+void touchMoved(int id, Vec2 point);
+void touchEnded(int id, Vec2 point);
+void touchCancelled(int id);
+void backKey();
+// In units of the earth's gravity, as a phone lying flat reads (0, 0, -1); x grows to the right.
+void accelerate(float x, float y, float z);
+// Text typed on the keyboard ("\n" is the return key), and its backspace.
+void insertText(const std::string& utf8);
+void deleteBackward();
 
 }  // namespace runtime
 }  // namespace engine

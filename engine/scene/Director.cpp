@@ -36,6 +36,10 @@ Scene* Director::runningScene() const {
     return running_;
 }
 
+bool Director::inTransition() const {
+    return dynamic_cast<TransitionScene*>(running_.get()) != nullptr;
+}
+
 void Director::end() {
     ended_ = true;
 }

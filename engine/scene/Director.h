@@ -25,6 +25,7 @@ public:
     void replaceScene(Scene* scene);
     // The scene that draws now (during a transition, the transition's own scene).
     Scene* runningScene() const;
+    bool inTransition() const;
     // Ends the program at the end of the frame; the host's loop sees it through ended().
     void end();
     bool ended() const { return ended_; }

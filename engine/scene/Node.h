@@ -73,6 +73,8 @@ public:
     std::uint8_t displayedOpacity() const { return displayedOpacity_; }
     virtual void setColor(Color color);
     Color color() const { return color_; }
+    // The colour as drawn: the node's own, tinted by its parent's when the parent passes it down.
+    Color displayedColor() const { return displayedColor_; }
     void setCascadeOpacity(bool cascade);
     void setCascadeColor(bool cascade);
 
@@ -149,7 +151,6 @@ protected:
     bool hasTimer(const TimerKey& key) const;
     // Called when opacity or colour changed, for nodes that cache vertex colours.
     virtual void updateDisplayedColor() {}
-    Color displayedColor() const { return displayedColor_; }
 
 private:
     void refreshDisplayed();

@@ -90,22 +90,10 @@ void Layer::onEnter() {
 }
 
 void Layer::onExit() {
-    if (touchEnabled_) touches::remove(this);
+    touches::remove(this);
     device::removeBackKey(this);
     device::removeAccelerometer(this);
     Node::onExit();
-}
-
-bool ColorLayer::init(Color color) {
-    return init(color, Director::shared().winSize());
-}
-
-bool ColorLayer::init(Color color, Size size) {
-    if (!Layer::init()) return false;
-    setContentSize(size);
-    setColor(color);
-    setOpacity(color.a);
-    return true;
 }
 
 }  // namespace engine

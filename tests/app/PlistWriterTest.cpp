@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "AppTest.h"
 #include "app/DictionarySerializable.h"
 #include "engine/storage/Value.h"
@@ -50,6 +53,26 @@ TEST(PlistWriter, ValueElements) {
     engine::Ref<DictionarySerializable> d = DictionarySerializable::create();
     d->setObject("when", Date(0));
     EXPECT_EQ(d->objectForKey("when").asString().size(), 20u);
+}
+
+// The pet's digest is made from its stats truncated to whole numbers, so a stat read back must be the very
+// float that was saved: one a hair under a whole number may not come back as that whole number.
+TEST(PlistWriter, RealsReadBackAsTheSameFloat) {
+    std::vector<float> values = {0.1f, 1e-7f, 3.4e38f, -0.0f, 9999999.0f, 16777217.0f, 123456.789f};
+    for (float whole : {1.0f, 20.0f, 100.0f, 120.0f, 9999999.0f}) {
+        values.push_back(std::nextafter(whole, 0.0f));
+        values.push_back(std::nextafter(whole, 1e9f));
+    }
+    for (float v : values) {
+        engine::Ref<DictionarySerializable> d = DictionarySerializable::create();
+        d->setObject("pet_xp", v);
+        auto read = engine::parsePlist(d->toXml());
+        ASSERT_TRUE(read);
+        EXPECT_EQ(float((*read)["pet_xp"].asReal()), v) << DictionarySerializable::archiveObject(v);
+        if (std::fabs(v) < 1e9f) {
+            EXPECT_EQ(int((*read)["pet_xp"].asReal()), int(v)) << v;
+        }
+    }
 }
 
 // Names are typed by the player: whatever they hold must come back exactly, in our reader and in another.

@@ -48,7 +48,9 @@ TEST(Sha256, PiecesAndRepeatedReadsGiveTheDigestOfTheWholeMessage) {
 }
 
 TEST(SaveDigest, IsTheDeviceIdentifierFollowedByTheValueText) {
-    // No application runs here, so the identifier is empty: the digest of 250 alone.
+    saves::setDeviceId("ab12");
+    EXPECT_EQ(saves::digest("250"), SHA256()("ab12250"));
+    saves::setDeviceId("");
     EXPECT_EQ(saves::digest("250"), SHA256()("250"));
 }
 

@@ -146,7 +146,10 @@ TEST_F(Actions, NoDurationEndsAtOnceAndAnEndlessRepeatOfItRunsOnceAFrame) {
 TEST_F(Actions, ASequenceMayEndInAnEndlessRepeat) {
     Node* node = onScene(scene);
     int beats = 0;
-    node->run(sequence({moveTo(0.5f, {10, 0}), repeatForever(sequence({delay(0.25f), call([&] { ++beats; })}))}));
+    Action* action =
+        node->run(sequence({moveTo(0.5f, {10, 0}), repeatForever(sequence({delay(0.25f), call([&] { ++beats; })}))}));
+    EXPECT_TRUE(action->isEndless());
+    EXPECT_FALSE(sequence({moveTo(0.5f, {10, 0})})->isEndless());
     seconds(0.6f);
     EXPECT_EQ(node->position(), (Vec2{10, 0}));
     EXPECT_EQ(beats, 0);

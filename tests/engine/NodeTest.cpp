@@ -51,6 +51,11 @@ TEST_F(Nodes, ChildrenArePlacedFromTheParentsBottomLeftCorner) {
     EXPECT_EQ(parent->boundingBox(), (Rect{{150, 275}, {100, 50}}));
     EXPECT_EQ(child->toWorldSpace({}), (Vec2{160, 295}));
     EXPECT_EQ(child->toNodeSpace({160, 295}), (Vec2{}));
+    auto drawn = drawnNodes(scene);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[2].node, child);
+    EXPECT_EQ(drawn[2].world, (Rect{{160, 295}, {10, 10}}));
+    EXPECT_EQ(drawn[2].depth, 2);
 }
 
 TEST_F(Nodes, RotationIsClockwiseInDegrees) {

@@ -1,0 +1,85 @@
+#include "pet/PetRules.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
+
+namespace petrules {
+
+float clampStat(float value, float low, float high) {
+    if (!(value > low)) return low;  // NaN too
+    return value < high ? value : high;
+}
+
+int clampLevel(int level) {
+    if (level < 0) return 0;
+    return level > 99 ? kMaxLevel : level;
+}
+
+XpChange applyXp(int level, float xp) {
+    if (!(xp >= 0)) return {level, 0, false};
+    float threshold = xpThreshold(level);
+    if (xp >= threshold) return {clampLevel(level + 1), xp - threshold, true};
+    return {level, xp, false};
+}
+
+float spriteScale(int level, float addendum, float screenScale) {
+    double base = level <= 19 ? 0.8 + 0.015 * level : 1.1;
+    return float(double(screenScale) * 2 * (base + double(addendum)));
+}
+
+unsigned wholeHoursSince(std::int64_t mark, std::int64_t now) {
+    if (now <= mark) return 0;
+    std::int64_t hours = (now - mark) / 3600;
+    return hours > 0xFFFFFF ? 0xFFFFFFu : unsigned(hours);  // some two thousand years is plenty
+}
+
+std::int64_t secondsSince(std::int64_t mark, std::int64_t now) {
+    return now > mark ? now - mark : 0;
+}
+
+float healthLostToHunger(float before, float after, unsigned hours) {
+    if (before < 50 && after > 50) return 0.7f * (after - 50) * (50 - before) / 5;
+    if (before >= 50 && after > 50) return 0.7f * (after - 50) * float(hours);
+    return 0;
+}
+
+float playfulnessChange(std::int64_t seconds, bool minigameTime) {
+    return float(seconds) * (minigameTime ? -4.0f : 2.0f) / 60;
+}
+
+Window eventWindow(float p) {
+    float low = 0.1f, high = 0.1f + p;
+    if (high > 1) low = 1 - p, high = 1;
+    return {low, high};
+}
+
+bool eventFires(float p, float r) {
+    Window w = eventWindow(p);
+    return w.low < r && r <= w.high;
+}
+
+float draw() {
+    return float(engine::random::next()) / 2147483648.0f;
+}
+
+float shade() {
+    return 0.8f + float(engine::random::next()) * 0.2f / 2147483647.0f;
+}
+
+bool roll(float p) {
+    ENGINE_CHECK(p > 0 && p <= 1, "Probability must been 0 < p <= 1");
+    return eventFires(p, draw());
+}
+
+const char* sleepTitle(int ticks) {
+    if (ticks > 3000) return "Sleep guru";
+    if (ticks > 600) return "Sleep master";
+    if (ticks > 300) return "Cold sleeper";
+    if (ticks > 60) return "Sleeper";
+    if (ticks > 0) return "First sleep";
+    return nullptr;
+}
+
+}  // namespace petrules

@@ -1,0 +1,98 @@
+#include "common/DataDir.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/storage/Files.h"
+
+namespace host {
+namespace {
+constexpr const char* kLockFile = ".lock";
+constexpr const char* kDeviceIdFile = "device-id";
+
+bool validId(const std::string& id) {
+    if (id.empty() || id.size() > 128) return false;
+    for (char c : id)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '-')) return false;
+    return true;
+}
+
+std::string trimmedLine(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+}  // namespace
+
+std::string DataDir::defaultPath() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/') return std::string(data) + "/zumira";
+    const char* home = std::getenv("HOME");
+    return std::string(home && home[0] ? home : ".") + "/.local/share/zumira";
+}
+
+std::string newDeviceId() {
+    unsigned char bytes[16];
+    std::size_t got = 0;
+    while (got < sizeof bytes) {
+        ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += std::size_t(n);
+    }
+    static const char hex[] = "0123456789abcdef";
+    std::string id;
+    for (unsigned char b : bytes) id += hex[b >> 4], id += hex[b & 15];
+    return id;
+}
+
+bool DataDir::fail(std::string message) {
+    error_ = std::move(message);
+    if (lock_ >= 0) ::close(lock_);
+    lock_ = -1;
+    return false;
+}
+
+bool DataDir::open(const std::string& path) {
+    path_ = path.empty() ? defaultPath() : path;
+    std::error_code error;
+    std::filesystem::create_directories(path_, error);
+    if (error) return fail("Cannot make the save folder " + path_ + ": " + error.message());
+    if (!std::filesystem::is_directory(path_)) return fail("The save folder " + path_ + " is not a folder");
+    if (::access(path_.c_str(), W_OK | X_OK) != 0)
+        return fail("Cannot write in the save folder " + path_ + ": " + std::strerror(errno));
+
+    std::string lockPath = path_ + "/" + kLockFile;
+    lock_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock_ < 0) return fail("Cannot open " + lockPath + ": " + std::strerror(errno));
+    if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return fail("Zumira is already running with the saves in " + path_);
+        return fail("Cannot lock " + lockPath + ": " + std::strerror(errno));
+    }
+
+    // Made once: the save digests are keyed on it, so a new one would reset the money and purchases.
+    std::string idPath = path_ + "/" + kDeviceIdFile;
+    if (engine::files::exists(idPath)) {
+        auto text = engine::files::read(idPath);
+        if (!text) return fail("Cannot read " + idPath);
+        deviceId_ = trimmedLine(*text);
+        if (!validId(deviceId_)) return fail(idPath + " does not hold a device identifier");
+    } else {
+        deviceId_ = newDeviceId();
+        if (!engine::files::writeAtomic(idPath, deviceId_ + "\n")) return fail("Cannot write " + idPath);
+    }
+    return true;
+}
+
+DataDir::~DataDir() {
+    if (lock_ >= 0) ::close(lock_);
+}
+
+}  // namespace host

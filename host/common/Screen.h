@@ -1,0 +1,17 @@
+#pragma once
+// Fitting the game's frame into a window of any shape: the largest rectangle of the frame's shape, centred,
+// with bars beside it. Sideways, the frame is shown turned a quarter clockwise, as a phone held on its side.
+#include <optional>
+
+#include "engine/core/Geometry.h"
+
+namespace host {
+
+// In window pixels from the top-left.
+engine::Rect letterbox(engine::Size frame, engine::Size window, bool sideways);
+// A window point (pixels from the top-left) as a frame point (pixels from the top-left); nullopt on the bars.
+std::optional<engine::Vec2> windowToFrame(engine::Vec2 point, engine::Size frame, engine::Size window, bool sideways);
+// The window size that shows the frame whole on a screen of `room`, a pixel a pixel where it fits.
+engine::Size windowFor(engine::Size frame, engine::Size room, bool sideways);
+
+}  // namespace host

@@ -1,0 +1,279 @@
+// zumira: the game in a window on a Linux desktop.
+#include <SDL.h>
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "common/DataDir.h"
+#include "common/Game.h"
+#include "common/Options.h"
+#include "common/Screen.h"
+#include "desktop/Presenter.h"
+#include "desktop/Services.h"
+#include "engine/core/Log.h"
+#include "engine/input/TextInput.h"
+#include "engine/platform/Runtime.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+bool verbose = false;
+
+void logToStandardError(engine::LogLevel level, std::string_view line) {
+    if (verbose || level == engine::LogLevel::Error) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+}
+
+int failure(const std::string& why) {
+    std::fprintf(stderr, "zumira: %s\n", why.c_str());
+    return 1;
+}
+
+// How far the arrow keys tilt the phone, in g.
+constexpr float kTilt = 0.5f;
+
+class Window {
+public:
+    Window(engine::Size frame) : frame_(frame) {}
+    ~Window() {
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+
+    std::string open() {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        engine::Size size = fitted();
+        window_ =
+            SDL_CreateWindow("Zumira", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
+                             int(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) return std::string("Cannot open a window: ") + SDL_GetError();
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_) return std::string("No OpenGL ES 2.0: ") + SDL_GetError();
+        vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+        if (!presenter_.init()) return "Cannot draw into the window";
+        return {};
+    }
+
+    // The largest window of the frame's shape that the screen has room for, a pixel a pixel at most.
+    engine::Size fitted() const {
+        SDL_Rect usable{0, 0, int(frame_.width), int(frame_.height)};
+        int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+        SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable);
+        // Room for the window's frame and title bar.
+        engine::Size room{usable.w * 0.95f, usable.h * 0.92f};
+        return host::windowFor(frame_, room, sideways_);
+    }
+
+    void turn() {
+        sideways_ = !sideways_;
+        engine::Size size = fitted();
+        SDL_SetWindowSize(window_, int(size.width), int(size.height));
+    }
+
+    engine::Size drawable() const {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        return {float(w), float(h)};
+    }
+
+    // A place in window coordinates (SDL's, which may be smaller than pixels) as game points; clamped to the
+    // frame when `clamp`, else nullopt on the bars.
+    std::optional<engine::Vec2> toGame(float x, float y, bool clamp) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        engine::Size pixels = drawable();
+        engine::Vec2 p{ww > 0 ? x * pixels.width / float(ww) : x, wh > 0 ? y * pixels.height / float(wh) : y};
+        if (clamp) {
+            engine::Rect box = host::letterbox(frame_, pixels, sideways_);
+            p.x = std::clamp(p.x, box.minX(), box.maxX());
+            p.y = std::clamp(p.y, box.minY(), box.maxY());
+        }
+        auto inFrame = host::windowToFrame(p, frame_, pixels, sideways_);
+        if (!inFrame) return std::nullopt;
+        return engine::Vec2{inFrame->x, frame_.height - inFrame->y};
+    }
+
+    void present(float dt) {
+        engine::Size pixels = presenter_.begin(frame_, drawable(), sideways_);
+        engine::runtime::resize(pixels);
+        engine::runtime::frame(dt);
+        presenter_.end();
+        SDL_GL_SwapWindow(window_);
+    }
+
+    bool vsync() const { return vsync_; }
+    SDL_Window* sdl() const { return window_; }
+
+private:
+    engine::Size frame_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    host::Presenter presenter_;
+    bool sideways_ = false, vsync_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Zumira, a kitten to look after."};
+    std::string size = "640x1136", data, assets = host::defaultAssets();
+    cli.add_option("--size", size, "The game's frame in pixels, WxH");
+    cli.add_option("--data", data, "The folder of the saves (default $XDG_DATA_HOME/zumira)");
+    cli.add_option("--assets", assets, "The baked assets");
+    cli.add_flag("--verbose", verbose, "Show the game's log");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    engine::setLogSink(logToStandardError);
+    auto frame = host::parseSize(size);
+    if (!frame) return failure("--size takes WxH, each side from 64 to 8192 pixels, not " + size);
+
+    host::DataDir saves;
+    if (!saves.open(data)) return failure(saves.error());
+
+    // Closing the window, SIGINT and SIGTERM all arrive as SDL_QUIT, and so all save on the way out.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return failure(std::string("No display: ") + SDL_GetError());
+    int code = 0;
+    {
+        Window window(*frame);
+        if (std::string error = window.open(); !error.empty()) {
+            SDL_Quit();
+            return failure(error);
+        }
+        host::Services services(saves.deviceId());
+        engine::host::setHandler([&services](const engine::host::Call& call) { return services.serve(call); });
+        SDL_StopTextInput();
+
+        engine::runtime::start({assets, saves.path(), *frame});
+        auto application = host::makeGame();
+        if (!application->launched()) code = failure("The game did not start");
+
+        std::map<SDL_FingerID, int> fingers;
+        bool mouseDown = false, running = code == 0, minimised = false, left = false, right = false;
+        float tilt = 0;
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double ticks = double(SDL_GetPerformanceFrequency());
+        auto finger = [&](const SDL_TouchFingerEvent& f) -> std::optional<engine::Vec2> {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window.sdl(), &ww, &wh);
+            return window.toGame(f.x * float(ww), f.y * float(wh), f.type != SDL_FINGERDOWN);
+        };
+        while (running) {
+            SDL_Event e;
+            // Minimised, the game sleeps until something happens; it wakes now and then only to notice a signal.
+            bool got = minimised ? SDL_WaitEventTimeout(&e, 500) : SDL_PollEvent(&e);
+            while (got) {
+                switch (e.type) {
+                case SDL_QUIT: running = false; break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                        minimised = true;
+                        engine::runtime::enterBackground();
+                    } else if (minimised &&
+                               (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                e.window.event == SDL_WINDOWEVENT_EXPOSED)) {
+                        minimised = false;
+                        engine::runtime::enterForeground();
+                        last = SDL_GetPerformanceCounter();
+                    }
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    if (auto at = window.toGame(float(e.button.x), float(e.button.y), false)) {
+                        mouseDown = true;
+                        engine::runtime::touchBegan(0, *at);
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (!mouseDown || e.motion.which == SDL_TOUCH_MOUSEID) break;
+                    if (auto at = window.toGame(float(e.motion.x), float(e.motion.y), true))
+                        engine::runtime::touchMoved(0, *at);
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (!mouseDown || e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    mouseDown = false;
+                    if (auto at = window.toGame(float(e.button.x), float(e.button.y), true))
+                        engine::runtime::touchEnded(0, *at);
+                    break;
+                case SDL_FINGERDOWN:
+                    if (auto at = finger(e.tfinger)) {
+                        int id = 1;
+                        while (std::any_of(fingers.begin(), fingers.end(), [&](auto& f) { return f.second == id; }))
+                            ++id;
+                        fingers[e.tfinger.fingerId] = id;
+                        engine::runtime::touchBegan(id, *at);
+                    }
+                    break;
+                case SDL_FINGERMOTION:
+                    if (auto it = fingers.find(e.tfinger.fingerId); it != fingers.end())
+                        if (auto at = finger(e.tfinger)) engine::runtime::touchMoved(it->second, *at);
+                    break;
+                case SDL_FINGERUP:
+                    if (auto it = fingers.find(e.tfinger.fingerId); it != fingers.end()) {
+                        if (auto at = finger(e.tfinger)) engine::runtime::touchEnded(it->second, *at);
+                        fingers.erase(it);
+                    }
+                    break;
+                case SDL_TEXTINPUT: engine::runtime::insertText(e.text.text); break;
+                case SDL_KEYDOWN:
+                    switch (e.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                        if (!e.key.repeat) engine::runtime::backKey();
+                        break;
+                    case SDLK_BACKSPACE: engine::runtime::deleteBackward(); break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER:
+                        if (engine::textInput::focused()) engine::runtime::insertText("\n");
+                        break;
+                    case SDLK_LEFT: left = true; break;
+                    case SDLK_RIGHT: right = true; break;
+                    case SDLK_TAB:
+                        if (!e.key.repeat) window.turn();
+                        break;
+                    default: break;
+                    }
+                    break;
+                case SDL_KEYUP:
+                    if (e.key.keysym.sym == SDLK_LEFT) left = false;
+                    if (e.key.keysym.sym == SDLK_RIGHT) right = false;
+                    break;
+                default: break;
+                }
+                got = SDL_PollEvent(&e);
+            }
+            services.reap();
+            if (!running || minimised) continue;
+
+            // The arrows hold the phone tilted; the sensor reports on every frame, as a phone's does.
+            float wanted = (right ? kTilt : 0) - (left ? kTilt : 0);
+            if (wanted != 0 || tilt != 0) engine::runtime::accelerate(wanted, 0, -1);
+            tilt = wanted;
+
+            Uint64 now = SDL_GetPerformanceCounter();
+            float dt = float(double(now - last) / ticks);
+            last = now;
+            window.present(dt);
+            if (engine::runtime::ended()) running = false;
+            // Without vsync, the frame rate is held near 60 by sleeping out the rest of the frame.
+            if (!window.vsync()) {
+                double spent = double(SDL_GetPerformanceCounter() - now) / ticks;
+                if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
+            }
+        }
+        // Leaving goes through the background, which saves.
+        engine::runtime::enterBackground();
+        engine::runtime::stop();
+        application.reset();
+        engine::host::setHandler(nullptr);
+    }
+    SDL_Quit();
+    return code;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The headless host: the real game on an offscreen GL context and a simulated clock, driven one script
+// command at a time. Everything it reports goes out as one JSON object a line.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/DataDir.h"
+#include "engine/core/Geometry.h"
+#include "headless/Script.h"
+
+namespace engine {
+class Application;
+class Node;
+class OffscreenGL;
+}  // namespace engine
+
+namespace host {
+
+struct DriveOptions {
+    std::string dataDir;
+    std::string assets;  // the baked assets
+    engine::Size size{640, 1136};
+    std::optional<std::int64_t> at;  // the clock's start, seconds since 1970; now when absent
+    std::optional<int> level, coins;
+};
+
+class Drive {
+public:
+    using Emit = std::function<void(const nlohmann::ordered_json&)>;
+    explicit Drive(Emit emit);
+    ~Drive();
+
+    // Opens the saves, writes the starting save that the options ask for, and launches the game.
+    bool start(const DriveOptions& options);
+    // Runs one command and emits what happened, then its answer. False (error() says why) on a failure.
+    bool run(const Command& command);
+    // Parses and runs one script line; blank lines and comments do nothing.
+    bool runLine(std::string_view line);
+    const std::string& error() const { return error_; }
+
+    nlohmann::ordered_json tree() const;
+    nlohmann::ordered_json stats() const;
+    // The topmost visible node that shows that picture, frame or text; null when none does.
+    engine::Node* find(const std::string& name) const;
+
+private:
+    bool fail(std::string message);
+    void frames(double seconds);
+    void oneFrame(bool draw);
+    bool shot(const std::string& path);
+    bool checkAssets();
+
+    Emit emit_;
+    DataDir data_;
+    std::unique_ptr<engine::OffscreenGL> gl_;
+    std::unique_ptr<engine::Application> app_;
+    std::string error_;
+    std::string missing_;  // an asset that the game asked for and that is not there
+    float tilt_ = 0;
+    int tapId_ = 1000;
+    bool started_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,78 @@
+// zumira-drive: plays the game without a window from a script on standard input, one command a line.
+#include <unistd.h>
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "common/Options.h"
+#include "engine/core/Log.h"
+#include "headless/Drive.h"
+
+namespace {
+
+bool verbose = false;
+
+void logToStandardError(engine::LogLevel level, std::string_view line) {
+    if (verbose || level == engine::LogLevel::Error) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+}
+
+void emit(const nlohmann::ordered_json& line) {
+    std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+[[noreturn]] void quit(int code, const std::string& why = {}) {
+    if (!why.empty()) {
+        emit({{"error", why}});
+        std::fprintf(stderr, "zumira-drive: %s\n", why.c_str());
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // As a kill would: nothing is saved on the way out.
+    ::_exit(code);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays Zumira without a window, from a script on standard input."};
+    std::string data, size = "640x1136", at, assets = host::defaultAssets();
+    std::optional<int> level, coins;
+    cli.add_option("--data", data, "The folder of the saves")->required();
+    cli.add_option("--size", size, "The frame in pixels, WxH");
+    cli.add_option("--at", at, "The clock's start in local time, 2026-06-01T12:00:00");
+    cli.add_option("--level", level, "Start with a kitten of this level")->check(CLI::Range(1, 100));
+    cli.add_option("--coins", coins, "Start with this many coins")->check(CLI::Range(0, 9999999));
+    cli.add_option("--assets", assets, "The baked assets");
+    cli.add_flag("--verbose", verbose, "Show the game's log on standard error");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    engine::setLogSink(logToStandardError);
+
+    host::DriveOptions options;
+    options.dataDir = data;
+    options.assets = assets;
+    options.level = level;
+    options.coins = coins;
+    auto frame = host::parseSize(size);
+    if (!frame) quit(2, "--size takes WxH, each side from 64 to 8192 pixels, not " + size);
+    options.size = *frame;
+    if (!at.empty()) {
+        options.at = host::parseMoment(at);
+        if (!options.at) quit(2, "--at takes a local time such as 2026-06-01T12:00:00, not " + at);
+    }
+
+    host::Drive drive(emit);
+    if (!drive.start(options)) quit(1, drive.error());
+    std::string line;
+    while (std::getline(std::cin, line))
+        if (!drive.runLine(line)) quit(1, drive.error());
+    quit(0);
+}

@@ -1,0 +1,98 @@
+#include "headless/Drive.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/TempDir.h"
+#include "engine/render/Image.h"
+#include "engine/storage/Files.h"
+
+namespace host {
+namespace {
+
+using json = nlohmann::ordered_json;
+using testing_support::TempDir;
+
+class Driving : public ::testing::Test {
+protected:
+    bool start(DriveOptions options = {}) {
+        options.dataDir = dir / "saves";
+        if (const char* assets = std::getenv("ZUMIRA_ASSETS")) options.assets = assets;
+        options.at = 1780315200;
+        return drive.start(options);
+    }
+    bool run(const std::string& line) {
+        said.clear();
+        return drive.runLine(line);
+    }
+    const json& answer() const { return said.back(); }
+
+    TempDir dir;
+    std::vector<json> said;
+    Drive drive{[this](const json& line) { said.push_back(line); }};
+};
+
+TEST_F(Driving, EachCommandIsAnsweredWithOneLine) {
+    ASSERT_TRUE(start()) << drive.error();
+    for (const char* line : {"wait 0.5", "skip 60", "tap 10 10", "down 1 5 5", "move 1 6 6", "up 1", "type hi",
+                             "tilt 0.3", "back", "background", "foreground"}) {
+        ASSERT_TRUE(run(line)) << line << ": " << drive.error();
+        EXPECT_EQ(answer(), (json{{"ok", true}})) << line;
+    }
+    ASSERT_TRUE(run("stats"));
+    EXPECT_TRUE(answer()["stats"].contains("drawCalls"));
+    EXPECT_TRUE(answer()["stats"].contains("textureBytes"));
+    EXPECT_GT(answer()["stats"]["liveObjects"].get<int>(), 0);
+}
+
+TEST_F(Driving, TheTreeListsWhatIsDrawnInOrderWithBoxesInPoints) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(run("tree"));
+    const json& nodes = answer()["tree"];
+    ASSERT_FALSE(nodes.empty());
+    EXPECT_EQ(nodes[0]["type"], "Scene");
+    EXPECT_EQ(nodes[0]["box"], (json{0.0, 0.0, 640.0, 1136.0}));
+    for (const auto& node : nodes) {
+        EXPECT_TRUE(node.contains("box"));
+        EXPECT_TRUE(node.contains("opacity"));
+    }
+}
+
+TEST_F(Driving, TappingANameThatIsNotOnScreenFails) {
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(run("tap \"no such button.png\""));
+    EXPECT_NE(drive.error().find("no such button.png"), std::string::npos);
+    EXPECT_FALSE(run("wait"));
+    EXPECT_NE(drive.error().find("wait SECONDS"), std::string::npos);
+}
+
+TEST_F(Driving, AShotIsAPictureOfTheFrame) {
+    ASSERT_TRUE(start({.size = {320, 480}}));
+    ASSERT_TRUE(run("shot " + (dir / "home.png")));
+    auto png = engine::files::read(dir / "home.png");
+    ASSERT_TRUE(png);
+    engine::Image image = engine::images::decodePng(*png);
+    EXPECT_EQ(image.width, 320);
+    EXPECT_EQ(image.height, 480);
+    EXPECT_FALSE(run("shot " + (dir / "no/folder/x.png")));
+}
+
+TEST_F(Driving, AnHourPassesInSeconds) {
+    ASSERT_TRUE(start());
+    auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(run("wait 3600"));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+}
+
+TEST_F(Driving, GoingToTheBackgroundSavesAndTheEndOfTheScriptDoesNot) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(run("tap 100 100"));
+    EXPECT_FALSE(engine::files::exists(dir / "saves/store.plist"));
+    ASSERT_TRUE(run("background"));
+    EXPECT_TRUE(engine::files::exists(dir / "saves/store.plist"));
+    EXPECT_TRUE(engine::files::exists(dir / "saves/device-id"));
+}
+
+}  // namespace
+}  // namespace host
