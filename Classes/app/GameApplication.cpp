@@ -14,6 +14,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
+#include "pet/ZumiCat.h"
 
 namespace {
 constexpr int kCatAnimationSheets = 11;
@@ -42,7 +43,9 @@ bool GameApplication::launched() {
 }
 
 void GameApplication::enteredBackground() {
-    if (pet_ && !hooks::savePet(pet_)) engine::log("The pet could not be saved on going to the background");
+    // The loading scene may still be reading the cat: there is nothing to save yet.
+    if (pet && !pet->synchronize(pet->serialize()))
+        engine::log("The pet could not be saved on going to the background");
     Settings::sharedSettings()->synchronize();
     engine::textures::purgeUnused();
     engine::notifications::post("kApplicationDidComeToBackround");
@@ -75,7 +78,6 @@ void GameApplication::loadCatResources() {
 
 void GameApplication::loadCatAndResources() {
     loadCatResources();
-    hooks::PetHandle handle = hooks::createPet();
-    pet_ = handle.pet;
-    petOwner_ = handle.object;
+    pet = ZumiCat::create("ZumiCat");
+    if (pet) pet->deserialize();
 }

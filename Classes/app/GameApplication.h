@@ -5,8 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/platform/Application.h"
-
-class Pet;
+#include "pet/Pet.h"
 
 class GameApplication : public engine::Application {
 public:
@@ -19,7 +18,7 @@ public:
     void willEnterForeground() override;
 
     // Null until the loading scene has loaded the cat.
-    Pet* getPet() const { return pet_; }
+    Pet* getPet() const { return pet; }
     std::string getDeviceId() const { return deviceIdText; }
     void obtainDeviceId();
     void setShouldResumeBackgroundMusic(bool resume) { shouldResumeBackgroundMusic = resume; }
@@ -38,6 +37,5 @@ public:
 private:
     bool shouldResumeBackgroundMusic = false;
     std::string deviceIdText;
-    Pet* pet_ = nullptr;
-    engine::Ref<engine::Object> petOwner_;
+    engine::Ref<Pet> pet;
 };

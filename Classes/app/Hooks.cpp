@@ -4,14 +4,6 @@
 
 namespace hooks {
 
-PetHandle createPet() {
-    return {};
-}
-
-bool savePet(Pet*) {
-    return true;
-}
-
 engine::Scene* mainScreenScene(Pet*) {
     return engine::Scene::create();
 }

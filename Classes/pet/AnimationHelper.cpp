@@ -6,10 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
-std::string AnimationHelper::frameName(const char* prefix, unsigned number) {
-    return fmt::format("{}{:03}.png", prefix ? prefix : "", number);
-}
-
 engine::Action* AnimationHelper::createAnimation(const char* prefix, unsigned count, float delay) {
     return createAnimation(prefix, 1, count, delay);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Frame animations from numbered sheet frames: "lick0" with 75 frames is lick0001.png to lick0075.png.
+#include <fmt/format.h>
+
 #include <string>
 
 namespace engine {
@@ -13,5 +15,7 @@ public:
     // Frames first to last, both included.
     static engine::Action* createAnimation(const char* prefix, unsigned first, unsigned last, float delay);
     // The sheet name of one frame.
-    static std::string frameName(const char* prefix, unsigned number);
+    static std::string frameName(const char* prefix, unsigned number) {
+        return fmt::format("{}{:03}.png", prefix ? prefix : "", number);
+    }
 };

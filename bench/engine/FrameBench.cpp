@@ -1,10 +1,32 @@
 // A frame's own work for a busy screen: a few hundred nodes, most of them moving, some on timers.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "engine/actions/Actions.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Counting replacements of the global allocation functions, which pair malloc with free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace engine {
 namespace {
@@ -37,10 +59,14 @@ void FrameOfThreeHundredNodes(benchmark::State& state) {
     director.runWithScene(busyScene(300));
     director.tick(0);
     Renderer renderer;
+    long before = allocations, frames = 0;
     for (auto _ : state) {
         director.tick(1 / 60.f);
         director.runningScene()->visit(renderer, Affine{}, false);
+        ++frames;
     }
+    // The steady state should allocate nothing: what the frame needs is kept from one frame to the next.
+    state.counters["allocations/frame"] = double(allocations - before) / double(frames);
     director.purge();
 }
 BENCHMARK(FrameOfThreeHundredNodes)->Unit(benchmark::kMicrosecond);

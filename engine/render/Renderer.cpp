@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -15,14 +16,6 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxVertices = 65532;  // 16-bit indices, a whole number of quads
-
-struct Window {
-    Size points{1, 1}, pixels{1, 1};
-};
-Window& window() {
-    static Window w;
-    return w;
-}
 
 std::unordered_set<Renderer*>& renderers() {
     static std::unordered_set<Renderer*> all;
@@ -59,24 +52,10 @@ void projectionOf(const Rect& world, float* m) {
 
 namespace graphics {
 
-void setWindow(Size points, Size pixels) {
-    if (points.width > 0 && points.height > 0) window().points = points;
-    if (pixels.width > 0 && pixels.height > 0) window().pixels = pixels;
-}
-
-Size windowPoints() {
-    return window().points;
-}
-Size windowPixels() {
-    return window().pixels;
-}
-float pixelsPerPoint() {
-    return window().pixels.height / window().points.height;
-}
-
 void contextRestored() {
     textures::restoreAll();
     programs::restoreAll();
+    renderTargets::restoreAll();
     for (Renderer* renderer : renderers()) renderer->restore();
 }
 
@@ -84,7 +63,7 @@ void contextRestored() {
 
 Renderer::Renderer() {
     renderers().insert(this);
-    levels_.push_back({{{{}, window().points}, window().pixels, 0}, {}});
+    levels_.push_back({{{{}, graphics::windowPoints()}, graphics::windowPixels(), 0}, {}});
 }
 
 Renderer::~Renderer() {
@@ -109,7 +88,7 @@ void Renderer::beginFrame() {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     levels_.clear();
-    levels_.push_back({{{{}, window().points}, window().pixels, std::uint32_t(bound)}, {}});
+    levels_.push_back({{{{}, graphics::windowPoints()}, graphics::windowPixels(), std::uint32_t(bound)}, {}});
     ++targetVersion_;
     applyTarget();
     // Other code may have drawn with GL directly since the last frame.
@@ -180,6 +159,7 @@ void Renderer::flush() {
     if (!indexBuffer_) glGenBuffers(1, &indexBuffer_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batch_.texture->glName());
+    glEnable(GL_BLEND);  // cheap, and code outside the renderer may have turned it off
     glBlendFunc(glFactor(batch_.blend.source), glFactor(batch_.blend.destination));
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(GpuVertex)), vertices_.data(), GL_STREAM_DRAW);

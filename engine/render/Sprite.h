@@ -3,12 +3,11 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-class ShaderProgram;
 
 class Sprite : public Node {
 public:

@@ -6,6 +6,7 @@
 #include "engine/input/Device.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Transition.h"
 
@@ -20,6 +21,7 @@ void Director::setWinSize(Size points, Size pixels) {
     winSize_ = points;
     pixels_ = pixels;
     pixelsPerPoint_ = points.height > 0 ? pixels.height / points.height : 1;
+    graphics::setWindow(points, pixels);  // labels and render targets are made at the window's density
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -65,6 +67,7 @@ void Director::tick(float dt) {
     dt = std::clamp(dt, 0.f, kLongestFrame);
     // The first frame after the background counts as an ordinary one, whatever the clock says.
     if (restarted_) dt = std::min(dt, animationInterval_), restarted_ = false;
+    deltaTime_ = dt;
     if (next_) changeScene();
     if (!paused_) Scheduler::shared().update(dt);
     if (next_) changeScene();

@@ -48,6 +48,8 @@ public:
     void tick(float dt);
     Renderer& renderer();
     unsigned frames() const { return frames_; }
+    // The game time of the last frame, after the cap; drawing that moves by itself (a coasting wheel) reads it.
+    float deltaTime() const { return deltaTime_; }
     // The longest step of game time that one frame takes.
     static constexpr float kLongestFrame = 0.1f;
 
@@ -58,7 +60,7 @@ private:
     void changeScene();
 
     Size winSize_, pixels_;
-    float pixelsPerPoint_ = 1, animationInterval_ = 1 / 60.f;
+    float pixelsPerPoint_ = 1, animationInterval_ = 1 / 60.f, deltaTime_ = 0;
     bool paused_ = false, animating_ = true, ended_ = false, restarted_ = false;
     unsigned frames_ = 0;
     Ref<Scene> running_, next_;

@@ -10,11 +10,16 @@ namespace {
 
 class Inventory : public AppTest {
 protected:
+    void TearDown() override {
+        saves::setDeviceId("");
+        AppTest::TearDown();
+    }
     GameManager& keeper() { return *GameManager::getInstance(); }
     std::string stored(const char* key) { return engine::store::getString(key); }
 };
 
 TEST_F(Inventory, MoneyAndGoodsSurviveARestartWithTheirDigests) {
+    saves::setDeviceId("ab12");
     keeper().money = 250;
     keeper().boughtItems = {1510, 1203};
     keeper().boughtFood = {205, 101, 101};
@@ -27,8 +32,22 @@ TEST_F(Inventory, MoneyAndGoodsSurviveARestartWithTheirDigests) {
     EXPECT_EQ(stored("boughtItemsString"), "1203,1510,");
     EXPECT_EQ(stored("boughtFoodString"), "101,101,205,");
     EXPECT_EQ(stored("boughtItemsStringHash"), saves::digest("1203,1510,"));
-    EXPECT_EQ(stored("moneyHash"), SHA256()("250"));
+    EXPECT_EQ(stored("moneyHash"), SHA256()("ab12250"));
+    if (have("sha256sum")) {
+        put("digested", "ab121203,1510,");
+        EXPECT_EQ(stored("boughtItemsStringHash"), run("sha256sum '" + path("digested") + "'").substr(0, 64));
+    }
+    if (have("plistutil")) {  // the store reads in an independent reader too
+        EXPECT_NE(run("plistutil -i '" + path("store.plist") + "' -f xml -o - | grep -c moneyHash"), "0\n");
+    }
 
+    restart();
+    EXPECT_EQ(keeper().money, 250);
+    saves::setDeviceId("cd34");  // the same save on another device is rejected
+    restart();
+    EXPECT_EQ(keeper().money, 0);
+    EXPECT_TRUE(keeper().boughtItems.empty());
+    saves::setDeviceId("ab12");
     restart();
     EXPECT_EQ(keeper().money, 250);
     EXPECT_EQ(keeper().boughtItems, (std::set<int>{1203, 1510}));

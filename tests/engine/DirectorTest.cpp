@@ -139,6 +139,7 @@ TEST_F(Scenes, AFrameAfterTheBackgroundCountsAsAnOrdinaryOne) {
     tick(30);  // half a minute away
     EXPECT_NEAR(node->position().x, 100 * kFrame, 1e-3);
     tick(30);  // a stall in play is capped
+    EXPECT_EQ(Director::shared().deltaTime(), Director::kLongestFrame);
     EXPECT_NEAR(node->position().x, 100 * (kFrame + Director::kLongestFrame), 1e-3);
 }
 

@@ -10,7 +10,10 @@
 #include "engine/core/Object.h"
 #include "engine/platform/OffscreenGL.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 
 namespace testing_support {
@@ -32,6 +35,8 @@ protected:
         gl().bind();
     }
     void TearDown() override {
+        scene = nullptr;
+        engine::Director::shared().purge();
         engine::Object::drainReleasePool();
         engine::sheets::clear();
         engine::textures::purgeUnused();
@@ -44,6 +49,25 @@ protected:
         if (!context.ready()) context.init(kWidth, kHeight);
         return context;
     }
+
+    // A running scene on a window of `points` over the context's 64 by 64 pixels.
+    void showScene(engine::Size points = {kWidth, kHeight}) {
+        engine::Director::shared().setWinSize(points, {kWidth, kHeight});
+        scene = engine::Scene::create();
+        engine::Director::shared().runWithScene(scene);
+        engine::Director::shared().tick(0);
+    }
+    // Draws one frame and reads the window's pixel (x, y), counted from the bottom-left.
+    engine::Color pixel(int x, int y, bool draw = true) {
+        if (draw) {
+            gl().bind();
+            engine::Director::shared().frame(0);
+        }
+        if (pixels_.empty() || draw) pixels_ = gl().pixels();
+        const std::uint8_t* p = &pixels_[(std::size_t(kHeight - 1 - y) * kWidth + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    const engine::RenderStats& stats() { return engine::Director::shared().renderer().stats(); }
 
     // Writes an asset file.
     void asset(const std::string& name, const std::string& bytes) {
@@ -58,6 +82,10 @@ protected:
     }
 
     TempDir assets;
+    engine::Ref<engine::Scene> scene;
+
+private:
+    std::vector<std::uint8_t> pixels_;
 };
 
 // A picture of one colour (straight alpha given, stored premultiplied).

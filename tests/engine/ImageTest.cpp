@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GLTest.h"
-#include "PvrWriter.h"
+#include "SheetWriter.h"
 
 namespace engine {
 namespace {

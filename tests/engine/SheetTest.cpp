@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GLTest.h"
-#include "PvrWriter.h"
+#include "SheetWriter.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -11,17 +11,8 @@ using testing_support::GLTest;
 using testing_support::pvrCcz;
 using testing_support::solid;
 
-std::string frameEntry(const std::string& name, const std::string& rect, const std::string& offset,
-                       const std::string& size) {
-    return "<key>" + name + "</key><dict><key>rect</key><string>" + rect + "</string><key>offset</key><string>" +
-           offset + "</string><key>size</key><string>" + size + "</string></dict>";
-}
-
-std::string sheetPlist(const std::string& frames, const std::string& texture, const std::string& density = "2.0") {
-    return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)" + frames +
-           "</dict><key>metadata</key><dict><key>texture</key><string>" + texture +
-           "</string><key>density</key><real>" + density + "</real></dict></dict></plist>";
-}
+using testing_support::frameEntry;
+using testing_support::sheetPlist;
 
 class Sheets : public GLTest {
 protected:

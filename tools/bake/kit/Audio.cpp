@@ -145,6 +145,7 @@ std::string encodeWith(const Sound& sound, const char* encoder, const char* cont
 }  // namespace
 
 std::string encodeAudio(const Sound& sound, const std::string& name) {
+    av_log_set_level(AV_LOG_ERROR);
     if (sound.channels < 1 || sound.channels > 2 || sound.samples.size() % size_t(sound.channels))
         throw std::runtime_error(name + ": a sound has one or two channels");
     if (sound.samples.empty()) throw std::runtime_error(name + ": the sound is empty");
@@ -156,6 +157,7 @@ std::string encodeAudio(const Sound& sound, const std::string& name) {
 }
 
 Sound decodeAudio(const std::string& path) {
+    av_log_set_level(AV_LOG_ERROR);
     AVFormatContext* rawFormat = nullptr;
     check(avformat_open_input(&rawFormat, path.c_str(), nullptr, nullptr), "open");
     std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> format(

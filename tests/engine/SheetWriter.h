@@ -1,5 +1,5 @@
 #pragma once
-// Writes ".pvr.ccz" files as the baker does, and damaged ones, for the loader's tests.
+// Writes sheets (".plist" over ".pvr.ccz") as the baker does, and damaged ones, for the loaders' tests.
 #include <zlib.h>
 
 #include <cstdint>
@@ -38,6 +38,19 @@ inline std::string pvrCcz(const engine::Image& image, PvrHeader header = {}, std
     raw.append(reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size());
     raw.resize(raw.size() - std::min(dropBytes, raw.size()));
     return zlibCompress(raw);
+}
+
+inline std::string frameEntry(const std::string& name, const std::string& rect, const std::string& offset,
+                              const std::string& size) {
+    return "<key>" + name + "</key><dict><key>rect</key><string>" + rect + "</string><key>offset</key><string>" +
+           offset + "</string><key>size</key><string>" + size + "</string></dict>";
+}
+
+inline std::string sheetPlist(const std::string& frames, const std::string& texture,
+                              const std::string& density = "2.0") {
+    return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)" + frames +
+           "</dict><key>metadata</key><dict><key>texture</key><string>" + texture +
+           "</string><key>density</key><real>" + density + "</real></dict></dict></plist>";
 }
 
 }  // namespace testing_support

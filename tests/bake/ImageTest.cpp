@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "kit/Draw.h"
+#include "kit/Image.h"
+
+using namespace bake;
+
+TEST(Image, RenderedPixelsHaveStraightAlpha) {
+    Picture picture{"half", 4, 4, 1};
+    picture.draw = [](cairo_t* c) { box(c, 0, 0, 4, 4, 0, "#ff800080"); };
+    Image image = render(picture);
+    const uint8_t* p = image.at(1, 1);
+    EXPECT_EQ(p[0], 255);
+    EXPECT_NEAR(p[1], 128, 1);
+    EXPECT_EQ(p[2], 0);
+    EXPECT_EQ(p[3], 128);
+}
+
+TEST(Image, CanvasIsTheSizeInPointsTimesTheDensity) {
+    Picture picture{"cat", 200, 215, 1.5};
+    Image image = render(picture);
+    EXPECT_EQ(image.width, 300);
+    EXPECT_EQ(image.height, 323);  // 322.5 rounds up
+    Picture empty{"nothing", 0, 10, 2};
+    EXPECT_THROW(render(empty), std::runtime_error);
+}
+
+TEST(Image, PngRoundTripsAndCarriesTheDensity) {
+    Picture picture{"dot", 10, 8, 2};
+    picture.draw = [](cairo_t* c) { oval(c, 5, 4, 3, 3, "#35b8b0c0", palette::ink); };
+    Image image = render(picture);
+    const std::string png = encodePng(image);
+    // pHYs: 2 pixels a point is 5669 pixels a metre on both axes, in metres.
+    const auto at = png.find("pHYs");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(png.substr(at + 4, 9), std::string("\x00\x00\x16\x25\x00\x00\x16\x25\x01", 9));
+    Image back = decodePng(png);
+    EXPECT_EQ(back.width, 20);
+    EXPECT_EQ(back.rgba, image.rgba);
+    EXPECT_NEAR(back.density, 2, 1e-3);
+    EXPECT_EQ(encodePng(render(picture)), png);  // the same bytes every time
+}
+
+TEST(Image, BrokenPathTextFailsTheBakeInsteadOfDrawingNothing) {
+    Picture picture{"typo", 10, 10, 1};
+    picture.draw = [](cairo_t* c) { path(c, "M 0 0 L 5", "#000000"); };
+    EXPECT_THROW(render(picture), std::runtime_error);
+    picture.draw = [](cairo_t* c) { path(c, "M 0 0 Q 5 5", "#000000"); };
+    EXPECT_THROW(render(picture), std::runtime_error);
+}
+
+TEST(Image, ColoursReadFromHexTextAndShade) {
+    Color ink = Color::hex(palette::ink);
+    EXPECT_NEAR(ink.r, 0x66 / 255.0, 1e-9);
+    EXPECT_NEAR(Color::hex("#ffffff40").a, 0x40 / 255.0, 1e-9);
+    EXPECT_EQ(Color::hex("#12345").r, 1);  // a typo shows as magenta
+    EXPECT_NEAR(Color::hex("#804020").shade(0.5).r, (0x80 / 255.0 + 1) / 2, 1e-9);
+    EXPECT_NEAR(Color::hex("#804020").shade(-0.5).g, 0x40 / 255.0 / 2, 1e-9);
+}
+
+TEST(Image, SoftShadowSpreadsBeyondTheShapeAndFades) {
+    Picture picture{"shadow", 40, 40, 1};
+    picture.draw = [](cairo_t* c) {
+        shadow(c, 6, 0, 0, Color{0, 0, 0, 1}, [c] { box(c, 10, 10, 20, 20, 0, "#000000"); });
+    };
+    Image image = render(picture);
+    EXPECT_GT(image.at(20, 20)[3], 240);
+    EXPECT_GT(image.at(8, 20)[3], 0);  // outside the square
+    EXPECT_LT(image.at(8, 20)[3], 128);
+    EXPECT_EQ(image.at(0, 0)[3], 0);
+}

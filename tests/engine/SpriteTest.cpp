@@ -1,0 +1,144 @@
+#include "engine/render/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include "GLTest.h"
+#include "SheetWriter.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+namespace {
+
+using testing_support::frameEntry;
+using testing_support::GLTest;
+using testing_support::pvrCcz;
+using testing_support::sheetPlist;
+using testing_support::solid;
+
+constexpr Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+// A 32 by 16 pixel sheet at 2 pixels a point: a red square and a green one side by side, and a frame trimmed
+// from a 16 by 16 point picture to its top-right quarter.
+class Sprites : public GLTest {
+protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        Image atlas = solid(32, 16, kRed);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 16; x < 32; ++x) std::copy_n(&kGreen.r, 4, atlas.at(x, y));
+        asset("ui.pvr.ccz", pvrCcz(atlas));
+        asset("ui.plist", sheetPlist(frameEntry("red.png", "{{0,0},{16,16}}", "{0,0}", "{8,8}") +
+                                         frameEntry("green.png", "{{16,0},{16,16}}", "{0,0}", "{8,8}") +
+                                         frameEntry("corner.png", "{{0,0},{16,16}}", "{4,4}", "{16,16}"),
+                                     "ui.pvr.ccz"));
+        ASSERT_TRUE(sheets::add("ui.plist"));
+        // A 32 by 32 point window on 64 by 64 pixels.
+        showScene({32, 32});
+    }
+    Sprite* add(const std::string& name, Vec2 at) {
+        Sprite* sprite = Sprite::create(name);
+        sprite->setPosition(at);
+        scene->addChild(sprite);
+        return sprite;
+    }
+};
+
+TEST_F(Sprites, ASpriteSitsOnItsCentreInPointsAndIsSharpOnADenserScreen) {
+    add("#red.png", {8, 8});
+    // 8 points square around (8, 8): pixels 8 to 23 on the 2x framebuffer.
+    EXPECT_EQ(pixel(8, 8), kRed);
+    EXPECT_EQ(pixel(23, 23, false), kRed);
+    EXPECT_EQ(pixel(7, 8, false), kBlack);
+    EXPECT_EQ(pixel(24, 24, false), kBlack);
+}
+
+TEST_F(Sprites, ATrimmedFrameIsDrawnWhereItSatInTheWholePicture) {
+    Sprite* corner = add("#corner.png", {16, 16});
+    EXPECT_EQ(corner->contentSize(), (Size{16, 16}));
+    // The picture spans points 8 to 24; its visible quarter is 16 to 24 both ways.
+    EXPECT_EQ(pixel(40, 40), kRed);
+    EXPECT_EQ(pixel(24, 24, false), kBlack);
+    corner->setFlipX(true);
+    EXPECT_EQ(pixel(20, 40), kRed);
+    EXPECT_EQ(pixel(40, 40, false), kBlack);
+    corner->setFlipY(true);
+    EXPECT_EQ(pixel(20, 20), kRed);
+}
+
+TEST_F(Sprites, FlipsMirrorThePicture) {
+    Image split = solid(4, 4, kRed);
+    for (int y = 0; y < 4; ++y) std::copy_n(&kBlue.r, 4, split.at(2, y)), std::copy_n(&kBlue.r, 4, split.at(3, y));
+    for (int x = 0; x < 4; ++x) std::copy_n(&kGreen.r, 4, split.at(x, 0));  // the top row
+    asset("split.png", images::encodePng(split));
+    Sprite* sprite = add("split.png", {16, 16});
+    sprite->setScale(4);
+    EXPECT_EQ(pixel(20, 32), kRed);
+    EXPECT_EQ(pixel(44, 32, false), kBlue);
+    EXPECT_EQ(pixel(32, 46, false), kGreen);
+    sprite->setFlipX(true);
+    sprite->setFlipY(true);
+    EXPECT_EQ(pixel(20, 32), kBlue);
+    EXPECT_EQ(pixel(44, 32, false), kRed);
+    EXPECT_EQ(pixel(32, 18, false), kGreen);
+}
+
+TEST_F(Sprites, TintAndOpacityColourThePicture) {
+    asset("white.png", images::encodePng(solid(4, 4, Color::white())));
+    Sprite* sprite = add("white.png", {16, 16});
+    sprite->setScale(4);
+    sprite->setColor({255, 128, 0, 255});
+    EXPECT_EQ(pixel(32, 32), (Color{255, 128, 0, 255}));
+    sprite->setOpacity(128);
+    Color faded = pixel(32, 32);
+    EXPECT_NEAR(faded.r, 128, 2);
+    EXPECT_NEAR(faded.g, 64, 2);
+}
+
+TEST_F(Sprites, AScaledFrameTakesNothingFromItsNeighbourInTheSheet) {
+    Sprite* sprite = add("#red.png", {16, 16});
+    sprite->setScale(3.7f);
+    pixel(0, 0);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) ASSERT_EQ(pixel(x, y, false).g, 0) << x << "," << y;
+}
+
+TEST_F(Sprites, SpritesOfOneSheetAreOneDrawCallAndAProgramOfTheirOwnIsAnother) {
+    for (int i = 0; i < 40; ++i) add(i % 2 ? "#red.png" : "#green.png", {float(i), float(i)});
+    pixel(0, 0);
+    EXPECT_EQ(stats().drawCalls, 1u);
+    EXPECT_EQ(stats().quads, 40u);
+    asset("Shaders/Plain.fsh",
+          "varying vec4 v_fragmentColor; varying vec2 v_texCoord; uniform sampler2D u_texture;"
+          "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }");
+    add("#red.png", {4, 4})->setProgram(ShaderProgram::withFragment("Shaders/Plain.fsh"));
+    add("#red.png", {4, 4});
+    pixel(0, 0);
+    EXPECT_EQ(stats().drawCalls, 3u);
+}
+
+TEST_F(Sprites, AMissingPictureIsLoggedByNameAndLeavesAnEmptySprite) {
+    Sprite* missing = add("nowhere.png", {16, 16});
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(loggedSomething("nowhere.png"));
+    EXPECT_EQ(missing->contentSize(), (Size{}));
+    asset("loose.png", images::encodePng(solid(4, 4, kRed)));
+    Sprite* frameOnly = add("#loose.png", {16, 16});
+    EXPECT_EQ(frameOnly->frame(), nullptr);
+    EXPECT_FALSE(missing->setFrame("nowhere either.png"));
+    EXPECT_TRUE(missing->setFrame("red.png"));
+    EXPECT_EQ(missing->contentSize(), (Size{8, 8}));
+    EXPECT_EQ(missing->info().picture, "red.png");
+    EXPECT_EQ(pixel(32, 32).r, 255);
+}
+
+TEST_F(Sprites, AColourLayerFillsItsSizeWithItsColourAndOpacity) {
+    ColorLayer* layer = ColorLayer::create({0, 0, 255, 255}, {16, 32});
+    scene->addChild(layer);
+    EXPECT_EQ(pixel(10, 10), kBlue);
+    EXPECT_EQ(pixel(40, 10, false), kBlack);
+    layer->setOpacity(0);
+    EXPECT_EQ(pixel(10, 10), kBlack);
+}
+
+}  // namespace
+}  // namespace engine
