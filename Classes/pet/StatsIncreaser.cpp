@@ -9,8 +9,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "pet/Pet.h"
-#include "pet/StatsLabel.h"
+
+namespace {
+constexpr const char* kFont = "fonts/proximanovaextrabold.ttf";
+constexpr const char* kCoin = "shop/coin graphic at bottom.png";
+}  // namespace
 
 StatsIncreaser* StatsIncreaser::sharedInstance() {
     static StatsIncreaser* instance = new StatsIncreaser();
@@ -38,9 +43,9 @@ void StatsIncreaser::showStatsIncreasingAnimation(engine::Node* layer, float amo
     float k = float(highDensityFactor());
     layer_ = layer;
 
-    engine::Node* label = makeStatsLabel(labelText(amount, isCoins), 30 * k, k,
-                                         isCoins ? engine::Color{255, 238, 104, 255} : engine::Color{102, 51, 0, 255});
-    constexpr const char* kCoin = "shop/coin graphic at bottom.png";
+    engine::Label* label = engine::Label::create(labelText(amount, isCoins), kFont, 30 * k);
+    if (!label) return;
+    label->enableStroke(isCoins ? engine::Color{255, 238, 104, 255} : engine::Color{102, 51, 0, 255}, k);
     engine::Sprite* icon = isCoins ? engine::Sprite::create(kCoin) : nullptr;
     if (!icon) icon = engine::create<engine::Sprite>();
     if (isCoins) icon->setScale(2);

@@ -41,6 +41,7 @@ namespace actions {
 
 Interval* finite(Action* action, const char* wrapper) {
     auto* interval = dynamic_cast<Interval*>(action);
+    if (interval && interval->isEndless()) interval = nullptr;
     if (!interval) logLine(LogLevel::Error, fmt::format("{}: needs an action that ends", wrapper));
     return interval;
 }

@@ -250,7 +250,8 @@ Action* buildSequence(const Action* const* begin, const Action* const* end) {
     for (auto it = begin; it != end; ++it) {
         auto* action = const_cast<Action*>(*it);
         if (!ENGINE_CHECK(action, "sequence: a step is NULL")) continue;
-        if (auto* interval = dynamic_cast<Interval*>(action)) {
+        auto* interval = dynamic_cast<Interval*>(action);
+        if (interval && !interval->isEndless()) {
             steps.push_back(interval);
         } else if (!ENGINE_CHECK(it + 1 == end, "sequence: only the last step may run forever")) {
             continue;

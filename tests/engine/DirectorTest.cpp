@@ -143,6 +143,26 @@ TEST_F(Scenes, AFrameAfterTheBackgroundCountsAsAnOrdinaryOne) {
     EXPECT_NEAR(node->position().x, 100 * (kFrame + Director::kLongestFrame), 1e-3);
 }
 
+TEST_F(Scenes, ScenesThatComeAndGoLeaveNothingBehind) {
+    std::size_t settled = 0;
+    for (int round = 0; round < 20; ++round) {
+        Screen* screen = Screen::create(&log, "round");
+        Node* mover = Node::create();
+        screen->addChild(mover);
+        // Actions that hold nodes, and a node that holds the action that holds it.
+        Ref<Action> kept = repeatForever(sequence({onTarget(screen, fadeTo(0.05f, 100)), moveBy(0.05f, {1, 0})}));
+        mover->run(kept);
+        mover->run(sequence({delay(0.02f), callWithNode([](Node* n) { n->run(rotateBy(1, 90)); })}));
+        Director::shared().replaceScene(TransitionScene::create(0.1f, screen));
+        seconds(0.3f);
+        input();
+        if (round == 1) settled = Object::liveObjects();
+        if (round > 1) {
+            EXPECT_EQ(Object::liveObjects(), settled) << "round " << round;
+        }
+    }
+}
+
 TEST_F(Scenes, ReleasedObjectsGoAtTheEndOfTheFrame) {
     std::size_t before = Object::liveObjects();
     Node::create();
