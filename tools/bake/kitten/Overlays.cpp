@@ -92,7 +92,7 @@ void drawThermometer(cairo_t* cr, int index) {
     cairo_t* c = cr;
     double t = double(index) / (kThermometerFrames - 1);
     double shake = std::sin(t * kPi * 4) * 5 * (1 - t * 0.5);
-    bake::At scope(c, 35, 150, 1, 1, 12 + shake);
+    bake::At scope(c, 44, 152, 1, 1, 10 + shake);
     box(c, -11, -128, 22, 124, 11, "#fff6e8", kInk, 3);
     box(c, -4.5, -120, 9, 112, 4.5, "#f2e2d2");
     double level = 40 + 70 * std::sqrt(t);
@@ -106,8 +106,8 @@ void drawThermometer(cairo_t* cr, int index) {
     path(c, "M -6 -116 L -6 -30", {}, "#ffffff90", 2.4);
     if (index > kThermometerFrames / 2) {
         for (int side : {-1, 1}) {
-            bake::At lines(c, side * 24, -118, side);
-            path(c, "M 0 0 L 8 -6 M 2 10 L 12 8", {}, "#e0542c", 2.6);
+            bake::At lines(c, side * 18, -110, side);
+            path(c, "M 0 0 L 7 -5 M 2 9 L 10 7", {}, "#e0542c", 2.6);
         }
     }
 }
