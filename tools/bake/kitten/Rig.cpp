@@ -98,6 +98,8 @@ Frame frameOf(const Pose& p) {
     for (int i : {1, 2, 7, 8}) sit[i].x *= 1 + 0.035 * p.breath;
     for (int i : {0, 1, 8, 9}) sit[i].y -= 1.6 * p.breath;
     f.torso = blend(blend(sit, kTorsoCrouch, f.crouch), kTorsoLie, f.lie);
+    // Turning into three-quarter view, the chest swings round further than the hips.
+    for (P& point : f.torso) point.x += 6 * p.bodyYaw * clamp01(-point.y / 98);
     f.torsoTop = f.torso[0].y;
     double headY = lerp(-128 - 4 * f.beg - 1.6 * p.breath, -44, f.crouch);
     headY = lerp(headY, lerp(-98, -66, clamp01(p.curl)), f.lie);
@@ -177,7 +179,8 @@ void body(cairo_t* c, const Pose& p, const Frame& f) {
     // Haunches and hind paws; in three-quarter view the far one narrows and comes in.
     for (int side : {-1, 1}) {
         double far = std::max(0.0, -side * p.bodyYaw);
-        double sx = 1 - 0.3 * far;
+        double near = std::max(0.0, side * p.bodyYaw);
+        double sx = (1 - 0.45 * far) * (1 + 0.12 * near);
         P hip = lerp(lerp(P{31, -29}, P{33, -26}, f.crouch), P{60, -22}, f.lie);
         double rx = lerp(21, 27, f.lie), ry = lerp(26, 20, f.lie);
         bake::At scope(c, 0, 0, side * sx, 1);
