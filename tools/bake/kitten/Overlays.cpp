@@ -140,16 +140,26 @@ void drawDirt(cairo_t* cr) {
 
 void drawHand(cairo_t* cr) {
     cairo_t* c = cr;
-    bake::At scope(c, 50, 60, 1, 1, -12);
     const char* const skin = "#ffd6b4";
-    path(c,
-         "M -26 -4 C -26 -22 -24 -36 -21 -42 C -18 -47 -12 -46 -12 -38 L -11 -20 "
-         "L -10 -48 C -9 -55 0 -55 1 -48 L 2 -22 L 5 -45 C 6 -52 15 -52 15 -44 L 13 -18 "
-         "L 19 -36 C 21 -42 29 -40 27 -32 L 22 -6 C 30 -14 40 -14 39 -6 C 34 4 26 18 16 30 "
-         "C 8 40 -18 42 -24 24 C -26 16 -26 8 -26 -4 Z",
-         ramp(-50, 40, {"#ffe6cc", skin, "#f4bc94"}), kInk, 3);
-    path(c, "M -12 -6 C -8 -2 -2 -2 2 -6 M 2 8 C 6 10 10 10 14 6", {}, "#d08a64", 1.8);
-    oval(c, -16, -38, 2.6, 4, "#ffffff70");
+    auto fill = ramp(-40, 40, {"#ffe6cc", skin, "#f4bc94"});
+    bake::At scope(c, 50, 62, 1, 1, -10);
+    // Four fingers fanned a little, a thumb out to the side, and the palm over their roots.
+    struct Finger {
+        double x, length, turn;
+    };
+    for (const Finger& f : {Finger{-14, 26, -9}, {-4.5, 33, -3}, {5, 31, 3}, {14, 24, 9}}) {
+        bake::At finger(c, f.x, -8, 1, 1, f.turn);
+        box(c, -5.5, -f.length - 4, 11, f.length + 10, 5.5, fill, kInk, 3);
+        path(c, "M -2.5 " + std::to_string(-f.length + 1) + " L 2.5 " + std::to_string(-f.length + 1), {}, "#ffffff80",
+             2);
+    }
+    {
+        bake::At thumb(c, -19, 10, 1, 1, -52);
+        box(c, -5.5, -26, 11, 30, 5.5, fill, kInk, 3);
+    }
+    oval(c, 0, 12, 24, 24, fill, kInk, 3);
+    oval(c, 0, 6, 21.5, 19, fill);
+    path(c, "M -10 6 C -5 10 5 10 10 4 M -6 18 C -2 20 4 20 8 17", {}, "#d08a64", 1.8);
 }
 
 void drawShadow(cairo_t* cr) {
