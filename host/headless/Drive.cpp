@@ -91,10 +91,6 @@ bool Drive::start(const DriveOptions& options) {
     if (!data_.open(options.dataDir)) return fail(data_.error());
     engine::clock::simulate(double(options.at.value_or(std::int64_t(std::time(nullptr)))));
 
-    engine::files::setWritableDir(data_.path());
-    std::string error;
-    if (!writeStartingSave({options.level, options.coins}, data_.deviceId(), error)) return fail(error);
-
     gl_ = std::make_unique<engine::OffscreenGL>();
     if (!gl_->init(int(options.size.width), int(options.size.height))) return fail("No GL ES 2.0 context");
 
@@ -116,6 +112,8 @@ bool Drive::start(const DriveOptions& options) {
     });
 
     engine::runtime::start({options.assets, data_.path(), options.size});
+    std::string error;
+    if (!writeStartingSave({options.level, options.coins}, data_.deviceId(), error)) return fail(error);
     app_ = makeGame();
     if (!app_->launched()) return fail("The game did not start");
     started_ = true;
