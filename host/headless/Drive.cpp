@@ -179,17 +179,26 @@ bool Drive::run(const Command& c) {
         break;
     }
     case K::Down:
+        if (fingers_.count(c.id)) return fail("finger " + std::to_string(c.id) + " is already down");
+        fingers_[c.id] = c.at;
         engine::runtime::touchBegan(c.id, c.at);
         oneFrame(true);
         break;
     case K::Move:
+        if (!fingers_.count(c.id)) return fail("finger " + std::to_string(c.id) + " is not down");
+        fingers_[c.id] = c.at;
         engine::runtime::touchMoved(c.id, c.at);
         oneFrame(true);
         break;
-    case K::Up:
-        engine::runtime::touchEnded(c.id, engine::Vec2{});
+    case K::Up: {
+        auto finger = fingers_.find(c.id);
+        if (finger == fingers_.end()) return fail("finger " + std::to_string(c.id) + " is not down");
+        // The finger leaves where it last was.
+        engine::runtime::touchEnded(c.id, finger->second);
+        fingers_.erase(finger);
         oneFrame(true);
         break;
+    }
     case K::Type:
         engine::runtime::insertText(c.text);
         oneFrame(true);
