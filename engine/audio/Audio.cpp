@@ -51,6 +51,7 @@ std::string locate(const std::string& file) {
     std::string path = files::fullPath(file);
     if (file.empty() || !files::exists(path)) {
         logLine(LogLevel::Error, fmt::format("Missing sound {}", file));
+        files::reportMissingAsset(file);
         return {};
     }
     return path;

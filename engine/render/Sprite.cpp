@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Shader.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ bool Sprite::init(const std::string& name) {
     if (frameOnly && found && !found->inAtlas()) found = nullptr;  // "#name" never reads a loose file
     if (!found) {
         log("Sprite: no picture %s", name.c_str());
+        files::reportMissingAsset(key);
         return true;
     }
     setFrame(found);

@@ -13,6 +13,7 @@ namespace engine::files {
 namespace {
 
 struct State {
+    MissingAssetHandler missing;
     std::string assetRoot;
     std::string writableDir = "./";
     std::vector<std::string> searchPaths;
@@ -97,9 +98,11 @@ std::optional<std::string> read(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         // A missing file is often a first start; only other failures are errors.
-        if (errno == ENOENT)
+        if (errno == ENOENT) {
             logLine(LogLevel::Info, fmt::format("No file {}", path));
-        else
+            const std::string& root = state().assetRoot;
+            if (!root.empty() && path.compare(0, root.size(), root) == 0) reportMissingAsset(path.substr(root.size()));
+        } else
             logFailure("open", path, errno);
         return std::nullopt;
     }
@@ -172,6 +175,15 @@ bool writeAtomic(const std::string& path, std::string_view bytes) {
 
 void setWriteFault(WriteFault fault) {
     writeFault() = std::move(fault);
+}
+
+void setMissingAssetHandler(MissingAssetHandler handler) {
+    state().missing = std::move(handler);
+}
+
+void reportMissingAsset(const std::string& name) {
+    // Copied, so that a handler may replace itself.
+    if (MissingAssetHandler handler = state().missing) handler(name);
 }
 
 bool remove(const std::string& path) {

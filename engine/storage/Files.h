@@ -26,6 +26,12 @@ std::optional<std::string> read(const std::string& path);
 bool writeAtomic(const std::string& path, std::string_view bytes);
 bool remove(const std::string& path);
 
+// Told of every asset that the game asked for and that is not there (a read below the asset root, a sound), so
+// that a scripted run can fail on it. The name is relative to the asset root.
+using MissingAssetHandler = std::function<void(const std::string& name)>;
+void setMissingAssetHandler(MissingAssetHandler handler);
+void reportMissingAsset(const std::string& name);
+
 // For tests of what a failed or interrupted save leaves behind: asked before each writeAtomic with its path, a
 // fault that returns true makes that write fail as a full disk would. None by default.
 using WriteFault = std::function<bool(const std::string& path)>;

@@ -1,11 +1,11 @@
 #include "common/Game.h"
 
-#include "common/DemoApplication.h"
+#include "app/GameApplication.h"
 
 namespace host {
 
 std::unique_ptr<engine::Application> makeGame() {
-    return std::make_unique<DemoApplication>();
+    return std::make_unique<GameApplication>();
 }
 
 }  // namespace host

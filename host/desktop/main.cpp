@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -139,8 +140,20 @@ int main(int argc, char** argv) {
     host::DataDir saves;
     if (!saves.open(data)) return failure(saves.error());
 
+    // Without a display SDL would fall back to drawing nowhere; say so instead, unless a driver was asked for.
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && value[0];
+    };
+    bool chosen = set("SDL_VIDEODRIVER");
+    if (!chosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return failure("No display: DISPLAY is not set");
     // Closing the window, SIGINT and SIGTERM all arrive as SDL_QUIT, and so all save on the way out.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return failure(std::string("No display: ") + SDL_GetError());
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        SDL_Quit();
+        return failure("No display to open a window on");
+    }
     int code = 0;
     {
         Window window(*frame);

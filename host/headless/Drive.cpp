@@ -77,6 +77,7 @@ Drive::~Drive() {
     if (started_) engine::runtime::stop();
     app_.reset();
     engine::audio::setListener(nullptr);
+    engine::files::setMissingAssetHandler(nullptr);
     engine::host::setHandler(nullptr);
     gl_.reset();
 }
@@ -98,10 +99,13 @@ bool Drive::start(const DriveOptions& options) {
     if (!gl_->init(int(options.size.width), int(options.size.height))) return fail("No GL ES 2.0 context");
 
     engine::audio::setOutput(engine::audio::Output::Silent);
-    engine::audio::setListener([this](engine::audio::Kind kind, const std::string& file, bool found) {
+    engine::audio::setListener([this](engine::audio::Kind kind, const std::string& file, bool) {
         emit_({{kind == engine::audio::Kind::Music ? "music" : "sound", file}});
-        if (!found && missing_.empty()) missing_ = file;
     });
+    if (!options.allowMissingAssets)
+        engine::files::setMissingAssetHandler([this](const std::string& name) {
+            if (missing_.empty()) missing_ = name;
+        });
     std::string deviceId = data_.deviceId();
     engine::host::setHandler([this, deviceId](const engine::host::Call& call) -> std::optional<engine::host::Result> {
         json args = json::array();

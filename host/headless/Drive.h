@@ -27,6 +27,8 @@ struct DriveOptions {
     engine::Size size{640, 1136};
     std::optional<std::int64_t> at;  // the clock's start, seconds since 1970; now when absent
     std::optional<int> level, coins;
+    // Goes on past a picture or sound that is not there, instead of failing (for art still being made).
+    bool allowMissingAssets = false;
 };
 
 class Drive {

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     cli.add_option("--coins", coins, "Start with this many coins")->check(CLI::Range(0, 9999999));
     cli.add_option("--assets", assets, "The baked assets");
     cli.add_flag("--verbose", verbose, "Show the game's log on standard error");
+    bool allowMissing = false;
+    cli.add_flag("--allow-missing-assets", allowMissing, "Go on past pictures and sounds that are not there");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     options.assets = assets;
     options.level = level;
     options.coins = coins;
+    options.allowMissingAssets = allowMissing;
     auto frame = host::parseSize(size);
     if (!frame) quit(2, "--size takes WxH, each side from 64 to 8192 pixels, not " + size);
     options.size = *frame;

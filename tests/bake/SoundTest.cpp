@@ -130,7 +130,17 @@ TEST(Audio, LevellingMeetsTheTargetWithoutPassingTheCeiling) {
     Sound click = synth::toSound("click", synth::silence(0.5));
     click.samples[100] = 0.2f;
     levelLoudness(click);
-    EXPECT_NEAR(20 * std::log10(peak(click)), peakCeiling, 0.01);
+    EXPECT_LE(20 * std::log10(peak(click)), peakCeiling + 0.01);
+    EXPECT_GT(20 * std::log10(peak(click)), peakCeiling - 1);
+
+    // A soft sound with one sharp crack, like a whip: the crack is limited, the rest comes up to loudness.
+    synth::Samples whip = synth::sine(0.5, synth::line({{0, 300}}));
+    for (float& s : whip) s *= 0.05f;
+    for (int i = 0; i < 40; ++i) whip[10000 + size_t(i)] = (i % 2 ? -0.25f : 0.25f);
+    Sound cracked = synth::toSound("whip", whip);
+    levelLoudness(cracked);
+    EXPECT_LE(20 * std::log10(peak(cracked)), peakCeiling + 0.01);
+    EXPECT_NEAR(loudness(cracked), targetLoudness, 1.5);
 }
 
 TEST(Audio, EffectsStartAtOnce) {

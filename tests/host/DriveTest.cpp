@@ -16,9 +16,11 @@ using testing_support::TempDir;
 
 class Driving : public ::testing::Test {
 protected:
-    bool start(DriveOptions options = {}) {
+    // The art is not all there yet, so these runs go on past what is missing; the last test fails on it.
+    bool start(DriveOptions options = {.allowMissingAssets = true}) {
         options.dataDir = dir / "saves";
-        if (const char* assets = std::getenv("ZUMIRA_ASSETS")) options.assets = assets;
+        if (options.assets.empty())
+            if (const char* assets = std::getenv("ZUMIRA_ASSETS")) options.assets = assets;
         options.at = 1780315200;
         return drive.start(options);
     }
@@ -68,7 +70,7 @@ TEST_F(Driving, TappingANameThatIsNotOnScreenFails) {
 }
 
 TEST_F(Driving, AShotIsAPictureOfTheFrame) {
-    ASSERT_TRUE(start({.size = {320, 480}}));
+    ASSERT_TRUE(start({.size = {320, 480}, .allowMissingAssets = true}));
     ASSERT_TRUE(run("shot " + (dir / "home.png")));
     auto png = engine::files::read(dir / "home.png");
     ASSERT_TRUE(png);
@@ -92,6 +94,12 @@ TEST_F(Driving, GoingToTheBackgroundSavesAndTheEndOfTheScriptDoesNot) {
     ASSERT_TRUE(run("background"));
     EXPECT_TRUE(engine::files::exists(dir / "saves/store.plist"));
     EXPECT_TRUE(engine::files::exists(dir / "saves/device-id"));
+}
+
+TEST_F(Driving, AMissingAssetEndsTheRun) {
+    TempDir empty;
+    EXPECT_FALSE(start({.assets = empty.path()}));
+    EXPECT_NE(drive.error().find("missing asset"), std::string::npos) << drive.error();
 }
 
 }  // namespace

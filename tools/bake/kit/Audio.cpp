@@ -11,6 +11,7 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -231,9 +232,43 @@ double loudness(const Sound& sound) {
 void levelLoudness(Sound& sound) {
     const double now = loudness(sound), top = peak(sound);
     if (top <= 0) return;
+    const double ceiling = std::pow(10.0, peakCeiling / 20);
     double gain = std::pow(10.0, (targetLoudness - now) / 20);
-    gain = std::min(gain, std::pow(10.0, peakCeiling / 20) / top);
+    // A limiter may take up to 6 dB off the sharpest peaks; what needs more is turned down as a whole.
+    gain = std::min(gain, 2 * ceiling / top);
     for (float& s : sound.samples) s = float(s * gain);
+    if (top * gain <= ceiling) return;
+
+    // The gain that each frame may have, held over a window either side and then averaged over half of it,
+    // so it closes before a peak, opens after it, and never lets one through.
+    const size_t channels = size_t(sound.channels), frames = sound.samples.size() / channels;
+    const size_t reach = size_t(sound.rate / 200);  // 5 ms
+    std::vector<float> allowed(frames, 1.0f);
+    for (size_t i = 0; i < frames; ++i)
+        for (size_t ch = 0; ch < channels; ++ch) {
+            const float level = std::abs(sound.samples[i * channels + ch]);
+            if (level > ceiling) allowed[i] = std::min(allowed[i], float(ceiling / level));
+        }
+    std::vector<float> held(frames);
+    std::deque<size_t> window;  // frames in [i - reach, i + reach] by rising allowance
+    for (size_t i = 0, next = 0; i < frames; ++i) {
+        for (; next < frames && next <= i + reach; ++next) {
+            while (!window.empty() && allowed[window.back()] >= allowed[next]) window.pop_back();
+            window.push_back(next);
+        }
+        while (window.front() + reach < i) window.pop_front();
+        held[i] = allowed[window.front()];
+    }
+    const size_t half = reach / 2;
+    double sum = 0;
+    for (size_t i = 0; i < std::min(frames, half + 1); ++i) sum += held[i];
+    for (size_t i = 0; i < frames; ++i) {
+        const size_t from = i > half ? i - half : 0, to = std::min(frames - 1, i + half);
+        const float smooth = float(sum / double(to - from + 1));
+        for (size_t ch = 0; ch < channels; ++ch) sound.samples[i * channels + ch] *= smooth;
+        if (i + half + 1 < frames) sum += held[i + half + 1];
+        if (i >= half) sum -= held[i - half];
+    }
 }
 
 void startAtOnce(Sound& sound) {

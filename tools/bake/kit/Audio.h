@@ -15,8 +15,8 @@ Sound decodeAudio(const std::string& path);
 // Loudness as the root mean square, in dB below full scale, of the loudest half second.
 double loudness(const Sound& sound);
 double peak(const Sound& sound);
-// Scales to the common loudness, but never so far that the peak passes the ceiling.
-inline constexpr double targetLoudness = -16.0, peakCeiling = -1.5;
+// Scales to the common loudness; a short limiter keeps sharp peaks under the ceiling.
+inline constexpr double targetLoudness = -16.0, peakCeiling = -2.0;
 void levelLoudness(Sound& sound);
 // Cuts the silence before the first sound, so that an effect plays the moment it is asked for.
 void startAtOnce(Sound& sound);

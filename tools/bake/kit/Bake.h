@@ -2,6 +2,10 @@
 // What a group of assets says to the baker: pictures, sprite sheets, sounds and plain files, by the names and
 // formats that the game asks for. A group is one folder of tools/bake; it is baked again only when one of its
 // sources or the kit changed.
+//
+// The kit beside this header: Draw.h (path text, shapes, gradients, outlined text, soft shadows), Color.h (the
+// palette and outline weights), Props.h (buttons, panels, coins, food, scenery, digit strips), Synth.h (effects),
+// Score.h (the text form of music) and Pool.h (parallelFor, for groups with much to compute).
 #include <cairo.h>
 
 #include <functional>
@@ -35,10 +39,13 @@ struct Sound {
     std::vector<float> samples;  // interleaved
 };
 
+// Where a group's assets go. Every call finishes its file before it returns, and may come from several threads.
 class Output {
 public:
     virtual ~Output() = default;
     virtual void picture(const Picture& picture) = 0;  // a PNG of that name
+    // Many PNGs at once, drawn on every core.
+    virtual void pictures(const std::vector<Picture>& pictures) = 0;
     virtual void sheet(const Sheet& sheet) = 0;
     virtual void sound(const Sound& sound) = 0;
     // A score in the baker's text form, rendered with sampled instruments, then encoded by the name's ending.

@@ -106,6 +106,10 @@ public:
         write(picturePath(picture.name), encodePng(render(picture)));
     }
 
+    void pictures(const std::vector<Picture>& pictures) override {
+        parallelFor(pictures.size(), [&](size_t i) { picture(pictures[i]); });
+    }
+
     void sheet(const Sheet& sheet) override {
         checkOutputName(sheet.name + ".plist");
         std::vector<NamedImage> frames(sheet.frames.size());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 
 #include "Baker.h"
@@ -18,21 +19,27 @@ namespace {
 class Collector : public Output {
 public:
     explicit Collector(std::string source) : source_(std::move(source)) {}
-    void picture(const Picture& picture) override { pictures.push_back(picture); }
+    void picture(const Picture& picture) override { collect({picture}); }
+    void pictures(const std::vector<Picture>& more) override { collect(more); }
     void sheet(const Sheet& sheet) override {
-        for (Picture frame : sheet.frames) {
-            frame.name = sheet.name + ": " + frame.name;
-            pictures.push_back(std::move(frame));
-        }
+        std::vector<Picture> frames = sheet.frames;
+        for (Picture& frame : frames) frame.name = sheet.name + ": " + frame.name;
+        collect(frames);
     }
     void sound(const Sound&) override {}
     void music(const std::string&, const std::string&) override {}
     void file(const std::string&, const std::string&) override {}
     std::string read(const std::string& file) override { return readFile(source_ + "/" + file); }
 
-    std::vector<Picture> pictures;
+    std::vector<Picture> collected;
 
 private:
+    void collect(const std::vector<Picture>& more) {
+        std::lock_guard lock(mutex_);
+        collected.insert(collected.end(), more.begin(), more.end());
+    }
+
+    std::mutex mutex_;
     std::string source_;
 };
 
@@ -113,8 +120,8 @@ void contactSheet(const std::string& group, const std::string& png) {
         if (candidate.name != group) continue;
         Collector collector(folderOf(candidate.source));
         candidate.bake(collector);
-        if (collector.pictures.empty()) throw std::runtime_error("group " + group + " has no pictures");
-        std::vector<Cell> cells = renderAll(collector.pictures);
+        if (collector.collected.empty()) throw std::runtime_error("group " + group + " has no pictures");
+        std::vector<Cell> cells = renderAll(collector.collected);
         const int columns = std::clamp(int(std::ceil(std::sqrt(double(cells.size())))), 1, 8);
         layOut(cells, columns, 256, 256, png);
         return;
@@ -127,7 +134,7 @@ void animationStrip(const std::string& prefix, const std::string& png) {
     for (const Group& group : groups()) {
         Collector collector(folderOf(group.source));
         group.bake(collector);
-        for (Picture& picture : collector.pictures) {
+        for (Picture& picture : collector.collected) {
             // Sheet frames are collected as "sheet: frame"; the prefix matches the frame's own name.
             const auto colon = picture.name.find(": ");
             const std::string own = colon == std::string::npos ? picture.name : picture.name.substr(colon + 2);

@@ -1,8 +1,11 @@
 // The home's sounds: its two background tracks and the seven effects that buttons and the kitten play.
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "kit/Bake.h"
 #include "kit/Baker.h"
+#include "kit/Pool.h"
 #include "kit/Synth.h"
 
 using namespace bake;
@@ -136,15 +139,19 @@ Samples coinDrop() {
 }  // namespace
 
 BAKE_GROUP("sounds") {
-    out.music("POL-green-tea-long.mp3", out.read("green-tea.score"));
-    out.music("POL-heartbeats-long.mp3", out.read("heartbeats.score"));
-    out.music("minigame_common/sound/LevelUp.mp3", out.read("level-up.score"));
-    out.sound(toSound("button02_tolvenbrask-v04.mp3", buttonClick()));
-    out.sound(toSound("whip03.mp3", whip()));
-    out.sound(toSound("short-meow-pcm.mp3", meow()));
-    out.sound(toSound("KittenEating.mp3", eating()));
-    out.sound(toSound("photo-capture-with-flash.mp3", photo()));
-    out.sound(toSound("coin-drop.mp3", coinDrop()));
+    // Each sound on a core of its own: the two long tracks take the longest.
+    const std::vector<std::function<void()>> jobs = {
+        [&] { out.music("POL-green-tea-long.mp3", out.read("green-tea.score")); },
+        [&] { out.music("POL-heartbeats-long.mp3", out.read("heartbeats.score")); },
+        [&] { out.music("minigame_common/sound/LevelUp.mp3", out.read("level-up.score")); },
+        [&] { out.sound(toSound("button02_tolvenbrask-v04.mp3", buttonClick())); },
+        [&] { out.sound(toSound("whip03.mp3", whip())); },
+        [&] { out.sound(toSound("short-meow-pcm.mp3", meow())); },
+        [&] { out.sound(toSound("KittenEating.mp3", eating())); },
+        [&] { out.sound(toSound("photo-capture-with-flash.mp3", photo())); },
+        [&] { out.sound(toSound("coin-drop.mp3", coinDrop())); },
+    };
+    parallelFor(jobs.size(), [&](size_t i) { jobs[i](); });
     out.file("licences/MuseScore_General.txt",
              bake::readFile("/usr/share/doc/musescore-general-soundfont-small/copyright"));
 }
