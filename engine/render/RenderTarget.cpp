@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Files.h"
 
@@ -77,6 +78,14 @@ void RenderTarget::restore() {
 
 Texture* RenderTarget::texture() const {
     return texture_;
+}
+
+Sprite* RenderTarget::sprite() {
+    if (!sprite_) {
+        sprite_ = Sprite::create(texture_);
+        sprite_->setFlipY(true);
+    }
+    return sprite_;
 }
 
 void RenderTarget::begin(Renderer& renderer) {

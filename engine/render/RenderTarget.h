@@ -5,6 +5,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ public:
     void draw(Renderer& renderer, Node* root, Vec2 origin = {});
 
     Texture* texture() const;
+    // A sprite that shows the target upright, made once; a copy made from its texture alone is upside down.
+    Sprite* sprite();
     Size size() const { return points_; }
     // What the target holds, top row first.
     Image image() const;
@@ -42,6 +45,7 @@ public:
 private:
     Size points_;
     Ref<Texture> texture_;
+    Ref<Sprite> sprite_;
     std::uint32_t framebuffer_ = 0;
     Renderer* drawing_ = nullptr;  // between begin() and end()
 };

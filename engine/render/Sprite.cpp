@@ -81,13 +81,12 @@ Quad Sprite::localQuad() const {
     if (flipY_) y0 = full.height - y0 - trimmed.height;
     float x1 = x0 + trimmed.width, y1 = y0 + trimmed.height;
 
+    // Exact pixel edges, so that a picture drawn at its own density is copied pixel for pixel. Sheets keep
+    // their frames apart with a border of repeated edge pixels, so smooth sampling never reaches a neighbour.
     Rect r = frame_->pixelRect();
-    float inset = frame_->inAtlas() && texture->smooth() ? 0.5f : 0;
     float w = texture->pixelSize().width, h = texture->pixelSize().height;
-    float u0 = (r.minX() + inset) / w, u1 = (r.maxX() - inset) / w;
-    float vTop = (r.minY() + inset) / h, vBottom = (r.maxY() - inset) / h;
-    if (r.size.width <= 2 * inset) u0 = u1 = r.midX() / w;
-    if (r.size.height <= 2 * inset) vTop = vBottom = r.midY() / h;
+    float u0 = r.minX() / w, u1 = r.maxX() / w;
+    float vTop = r.minY() / h, vBottom = r.maxY() / h;
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(vTop, vBottom);
 

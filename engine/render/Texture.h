@@ -82,7 +82,7 @@ public:
     // The trimmed rectangle's centre minus the untrimmed picture's centre, in points, y up.
     Vec2 offset() const { return offset_; }
     const std::string& name() const { return name_; }
-    // Frames packed beside others in one texture are sampled half a pixel inside, so neighbours never bleed in.
+    // Whether the frame came from a sheet, rather than being a loose picture or a texture's rectangle.
     bool inAtlas() const { return inAtlas_; }
 
 private:

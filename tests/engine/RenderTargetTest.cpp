@@ -56,7 +56,7 @@ TEST_F(RenderTargets, ATreeDrawnIntoATargetReadsBackUprightAtTheWindowsDensity) 
 }
 
 TEST_F(RenderTargets, ASpriteOfTheTargetShowsItUprightOnlyWhenFlipped) {
-    RenderTarget* target = RenderTarget::create({16, 16});
+    Ref<RenderTarget> target = RenderTarget::create({16, 16});  // frames release what nothing holds
     target->draw(renderer(), picture());
     Sprite* photo = Sprite::create(target->texture());
     photo->setAnchor({0, 0});
@@ -66,6 +66,13 @@ TEST_F(RenderTargets, ASpriteOfTheTargetShowsItUprightOnlyWhenFlipped) {
     photo->setFlipY(true);
     EXPECT_EQ(pixel(30, 30), kBlue);
     EXPECT_EQ(pixel(1, 1, false), kRed);
+    // The target's own sprite is upright as it is.
+    photo->removeFromParent();
+    Sprite* own = target->sprite();
+    own->setAnchor({0, 0});
+    scene->addChild(own);
+    EXPECT_EQ(pixel(30, 30), kBlue);
+    EXPECT_EQ(target->sprite(), own);
 }
 
 TEST_F(RenderTargets, DrawingAtAnOriginShiftsTheTreeAndNestedTargetsKeepTheirOwnPlace) {

@@ -17,19 +17,21 @@ using testing_support::solid;
 
 constexpr Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
 
-// A 32 by 16 pixel sheet at 2 pixels a point: a red square and a green one side by side, and a frame trimmed
-// from a 16 by 16 point picture to its top-right quarter.
+// A sheet at 2 pixels a point, laid out as the baker lays it: a red square and a green one, each in a border
+// of its own edge pixels and then a clear one, and a frame trimmed from a 16 by 16 point picture to its
+// top-right quarter.
 class Sprites : public GLTest {
 protected:
     void SetUp() override {
         GLTest::SetUp();
-        Image atlas = solid(32, 16, kRed);
-        for (int y = 0; y < 16; ++y)
-            for (int x = 16; x < 32; ++x) std::copy_n(&kGreen.r, 4, atlas.at(x, y));
+        Image atlas = solid(40, 20, {0, 0, 0, 0});
+        for (int y = 1; y < 19; ++y)
+            for (int x = 1; x < 19; ++x)
+                std::copy_n(&kRed.r, 4, atlas.at(x, y)), std::copy_n(&kGreen.r, 4, atlas.at(x + 20, y));
         asset("ui.pvr.ccz", pvrCcz(atlas));
-        asset("ui.plist", sheetPlist(frameEntry("red.png", "{{0,0},{16,16}}", "{0,0}", "{8,8}") +
-                                         frameEntry("green.png", "{{16,0},{16,16}}", "{0,0}", "{8,8}") +
-                                         frameEntry("corner.png", "{{0,0},{16,16}}", "{4,4}", "{16,16}"),
+        asset("ui.plist", sheetPlist(frameEntry("red.png", "{{2,2},{16,16}}", "{0,0}", "{8,8}") +
+                                         frameEntry("green.png", "{{22,2},{16,16}}", "{0,0}", "{8,8}") +
+                                         frameEntry("corner.png", "{{2,2},{16,16}}", "{4,4}", "{16,16}"),
                                      "ui.pvr.ccz"));
         ASSERT_TRUE(sheets::add("ui.plist"));
         // A 32 by 32 point window on 64 by 64 pixels.
@@ -96,10 +98,27 @@ TEST_F(Sprites, TintAndOpacityColourThePicture) {
 
 TEST_F(Sprites, AScaledFrameTakesNothingFromItsNeighbourInTheSheet) {
     Sprite* sprite = add("#red.png", {16, 16});
-    sprite->setScale(3.7f);
+    for (float scale : {3.7f, 0.6f, 1.3f}) {
+        sprite->setScale(scale);
+        pixel(0, 0);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) ASSERT_EQ(pixel(x, y, false).g, 0) << scale << ": " << x << "," << y;
+    }
+}
+
+TEST_F(Sprites, APictureAtTheScreensDensityIsCopiedPixelForPixel) {
+    Image checks = solid(6, 6, kRed, 2);
+    for (int y = 0; y < 6; ++y)
+        for (int x = (y % 2); x < 6; x += 2) std::copy_n(&kBlue.r, 4, checks.at(x, y));
+    asset("checks.png", images::encodePng(checks));
+    Sprite* sprite = add("checks.png", {0, 0});
+    sprite->setAnchor({0, 0});
     pixel(0, 0);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) ASSERT_EQ(pixel(x, y, false).g, 0) << x << "," << y;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const std::uint8_t* want = checks.at(x, 5 - y);
+            EXPECT_EQ(pixel(x, y, false), (Color{want[0], want[1], want[2], want[3]})) << x << "," << y;
+        }
 }
 
 TEST_F(Sprites, SpritesOfOneSheetAreOneDrawCallAndAProgramOfTheirOwnIsAnother) {

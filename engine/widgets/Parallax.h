@@ -1,0 +1,35 @@
+#pragma once
+// A node whose children move by a share of its own movement: far clouds drift slower than near ones.
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class ParallaxNode : public Node {
+public:
+    static ParallaxNode* create() { return engine::create<ParallaxNode>(); }
+
+    // The child stands at `offset` plus `ratio` times the node's own position, in the node's parent's space.
+    void addChild(Node* child, int z, Vec2 ratio, Vec2 offset);
+    // Children added without a ratio move with the node, as anywhere else.
+    using Node::addChild;
+
+    void onEnter() override;
+    // Children are placed every frame, so the tree reads right without drawing, and again as it is drawn.
+    void update(float dt) override;
+    void visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) override;
+    NodeInfo info() const override { return {"ParallaxNode"}; }
+
+private:
+    struct Depth {
+        Ref<Node> child;
+        Vec2 ratio, offset;
+    };
+    void placeChildren();
+    std::vector<Depth> layers_;
+    Vec2 placedAt_;
+    bool placed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/widgets/Switch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+// A move shorter than this is a tap; the switch flips.
+constexpr float kTapSlop = 4;
+// The thumb crosses the whole switch in this time when it slides by itself.
+constexpr float kSlideTime = 0.15f;
+constexpr std::uint8_t kDisabledOpacity = 128;
+
+}  // namespace
+
+bool ControlSwitch::init(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Node* onLabel, Node* offLabel) {
+    if (!Control::init()) return false;
+    if (!ENGINE_CHECK(mask && on && off && thumb, "a switch needs a mask, two pictures and a thumb")) return false;
+    mask_ = mask, onPicture_ = on, offPicture_ = off, thumb_ = thumb;
+    onLabel_ = onLabel, offLabel_ = offLabel;
+    setContentSize(mask->contentSize());
+    setCascadeOpacity(true);
+    setCascadeColor(true);
+    for (Node* part : {static_cast<Node*>(on), static_cast<Node*>(off), onLabel, offLabel}) {
+        if (!part) continue;
+        part->setAnchor({0.5f, 0.5f});
+        addChild(part, 0);
+    }
+    thumb->setAnchor({0.5f, 0.5f});
+    addChild(thumb, 1);
+    thumbX_ = slideTo_ = offX();
+    placeTrack(thumbX_);
+    return true;
+}
+
+float ControlSwitch::onX() const {
+    return contentSize().width - thumb_->contentSize().width / 2;
+}
+
+float ControlSwitch::offX() const {
+    return thumb_->contentSize().width / 2;
+}
+
+void ControlSwitch::placeTrack(float thumbX) {
+    thumbX_ = thumbX;
+    float middle = contentSize().height / 2;
+    float onWidth = onPicture_->contentSize().width, offWidth = offPicture_->contentSize().width;
+    // The on picture ends and the off picture starts under the thumb's centre.
+    onPicture_->setPosition({thumbX - onWidth / 2, middle});
+    offPicture_->setPosition({thumbX + offWidth / 2, middle});
+    thumb_->setPosition({thumbX, middle});
+    if (onLabel_) onLabel_->setPosition(onPicture_->position());
+    if (offLabel_) offLabel_->setPosition(offPicture_->position());
+}
+
+void ControlSwitch::setOn(bool on, bool animated) {
+    on_ = on;
+    slideTo_ = on ? onX() : offX();
+    if (animated && isRunning()) {
+        scheduleUpdate();
+    } else {
+        unscheduleUpdate();
+        placeTrack(slideTo_);
+    }
+    sendActions(ControlEvent::ValueChanged);
+}
+
+void ControlSwitch::setEnabled(bool enabled) {
+    Control::setEnabled(enabled);
+    setOpacity(enabled ? 255 : kDisabledOpacity);
+}
+
+bool ControlSwitch::touchBegan(Touch* touch) {
+    if (!acceptsTouch(touch)) return false;
+    touchId_ = touch->id();
+    grabX_ = toNodeSpace(touch->location()).x - thumbX_;
+    dragged_ = false;
+    unscheduleUpdate();
+    setHighlighted(true);
+    return true;
+}
+
+void ControlSwitch::touchMoved(Touch* touch) {
+    if (touch->id() != touchId_) return;
+    float x = toNodeSpace(touch->location()).x - grabX_;
+    if (!dragged_ && std::abs(x - thumbX_) < kTapSlop) return;
+    dragged_ = true;
+    placeTrack(std::clamp(x, offX(), onX()));
+}
+
+void ControlSwitch::touchEnded(Touch* touch) {
+    if (touch->id() != touchId_) return;
+    touchId_ = -1;
+    setHighlighted(false);
+    bool on = dragged_ ? thumbX_ > (onX() + offX()) / 2 : !on_;
+    setOn(on, true);
+}
+
+void ControlSwitch::touchCancelled(Touch* touch) {
+    if (touch->id() != touchId_) return;
+    touchId_ = -1;
+    setHighlighted(false);
+    // An interrupted drag goes back where it was; nothing changed.
+    slideTo_ = on_ ? onX() : offX();
+    placeTrack(slideTo_);
+}
+
+void ControlSwitch::update(float dt) {
+    float step = (onX() - offX()) / kSlideTime * dt;
+    float distance = slideTo_ - thumbX_;
+    if (std::abs(distance) <= step) {
+        placeTrack(slideTo_);
+        unscheduleUpdate();
+    } else {
+        placeTrack(thumbX_ + (distance > 0 ? step : -step));
+    }
+}
+
+void ControlSwitch::visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) {
+    if (!visible()) return;
+    // Only what lies in the mask's window shows.
+    renderer.pushClip((parentToWorld * nodeToParent()).apply(Rect{{}, contentSize()}));
+    Control::visit(renderer, parentToWorld, parentDirty);
+    renderer.popClip();
+}
+
+NodeInfo ControlSwitch::info() const {
+    NodeInfo info{"ControlSwitch"};
+    info.picture = (on_ ? onPicture_ : offPicture_)->info().picture;
+    info.text = on_ ? "on" : "off";
+    return info;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "engine/actions/Actions.h"
+#include "engine/widgets/ProgressTimer.h"
+
+namespace engine::testing {
+namespace {
+
+class Bars : public SceneTest {
+protected:
+    // A 200 x 20 bar: the size of the picture it would show.
+    ProgressTimer* bar(Vec2 midpoint, Vec2 rate, float percent) {
+        ProgressTimer* timer = ProgressTimer::create(nullptr);
+        timer->setContentSize({200, 20});
+        timer->setMidpoint(midpoint);
+        timer->setBarChangeRate(rate);
+        timer->setPercentage(percent);
+        return timer;
+    }
+};
+
+TEST_F(Bars, ShowTheShareOfThePictureThatThePercentageAsks) {
+    struct Case {
+        const char* what;
+        Vec2 midpoint, rate;
+        float percent;
+        Rect shown;
+    } cases[] = {
+        {"stat bar from the left", {0, 0.5f}, {1, 0}, 25, {{0, 0}, {50, 20}}},
+        {"from the right", {1, 0.5f}, {1, 0}, 25, {{150, 0}, {50, 20}}},
+        {"from the middle", {0.5f, 0.5f}, {1, 0}, 50, {{50, 0}, {100, 20}}},
+        {"level line upwards", {0.5f, 0}, {0, 1}, 50, {{0, 0}, {200, 10}}},
+        {"full", {0, 0.5f}, {1, 0}, 100, {{0, 0}, {200, 20}}},
+        {"over full is full", {0, 0.5f}, {1, 0}, 140, {{0, 0}, {200, 20}}},
+        {"empty", {0, 0.5f}, {1, 0}, 0, {{0, 0}, {0, 20}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(bar(c.midpoint, c.rate, c.percent)->shownPart(), c.shown) << c.what;
+}
+
+TEST_F(Bars, FollowProgressActionsFromWhereTheyStand) {
+    Ref<ProgressTimer> hp = bar({0, 0.5f}, {1, 0}, 80);
+    scene->addChild(hp);
+    hp->run(progressTo(1, 30));
+    tick();
+    seconds(0.5f);
+    EXPECT_NEAR(hp->percentage(), 55, 2);
+    seconds(0.6f);
+    EXPECT_FLOAT_EQ(hp->percentage(), 30);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "WidgetFixture.h"
+#include "engine/widgets/Parallax.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace engine::testing {
+namespace {
+
+class Scrolling : public WidgetTest {
+protected:
+    // A 200 x 100 window at (100, 100) onto a strip of swatches 600 wide, as the colour chooser has.
+    void SetUp() override {
+        WidgetTest::SetUp();
+        view = ScrollView::create({200, 100});
+        view->setPosition({100, 100});
+        view->setDirection(ScrollDirection::Horizontal);
+        view->setContainerSize({600, 100});
+        scene->addChild(view);
+        tick();
+    }
+    ScrollView* view = nullptr;  // the scene holds it
+};
+
+TEST_F(Scrolling, AHorizontalViewFollowsTheFingerSidewaysOnly) {
+    drag({250, 150}, {150, 190});
+    EXPECT_LT(view->contentOffset().x, -50);
+    EXPECT_EQ(view->contentOffset().y, 0);
+}
+
+TEST_F(Scrolling, PulledPastAnEndItSpringsBack) {
+    drag({150, 150}, {290, 150});  // pulls the strip's left end into the window
+    EXPECT_GT(view->contentOffset().x, 0);
+    seconds(1);
+    EXPECT_EQ(view->contentOffset().x, 0);
+
+    view->setContentOffset({-900, 0});
+    seconds(1);
+    EXPECT_EQ(view->contentOffset().x, -900) << "code may place it anywhere";
+    drag({150, 150}, {160, 150});
+    seconds(1);
+    EXPECT_EQ(view->contentOffset().x, -400) << "until the finger lets go";
+}
+
+TEST_F(Scrolling, TouchesOutsideTheWindowAreNotTaken) {
+    drag({400, 150}, {320, 150});
+    EXPECT_EQ(view->contentOffset(), (Vec2{}));
+}
+
+class Parallax : public SceneTest {};
+
+TEST_F(Parallax, ChildrenMoveByTheirShareOfTheNodesMovement) {
+    Ref<ParallaxNode> clouds = ParallaxNode::create();
+    Ref<Node> far = Node::create(), near = Node::create();
+    clouds->addChild(far, 1, {0.5f, 1}, {10, 20});
+    clouds->addChild(near, 2, {1, 1}, {0, 5});
+    scene->addChild(clouds);
+    clouds->setPosition({100, 40});
+    tick();
+    EXPECT_EQ(clouds->toWorldSpace(far->position()), (Vec2{60, 60}));  // 100 x 0.5 + 10, 40 + 20
+    EXPECT_EQ(clouds->toWorldSpace(near->position()), (Vec2{100, 45}));
+}
+
+}  // namespace
+}  // namespace engine::testing
