@@ -31,29 +31,29 @@ TextReceiver::~TextReceiver() {
     }
 }
 
-void TextReceiver::returnPressed() {
-    textInput::detach(this);
+void TextReceiver::enterPressed() {
+    textInput::unfocus(this);
 }
 
 namespace textInput {
 
-bool attach(TextReceiver* receiver) {
+bool focus(TextReceiver* receiver) {
     if (!receiver) return false;
     if (current == receiver) return true;
-    if (current && !current->canDetach()) return false;
+    if (current && !current->mayLoseFocus()) return false;
     TextReceiver* previous = current;
     current = receiver;
-    if (previous) previous->didDetach();
+    if (previous) previous->focusLost();
     keyboard(true, receiver->text());
     return true;
 }
 
-bool detach(TextReceiver* receiver) {
+bool unfocus(TextReceiver* receiver) {
     if (!receiver || current != receiver) return false;
-    if (!receiver->canDetach()) return false;
+    if (!receiver->mayLoseFocus()) return false;
     current = nullptr;
     keyboard(false);
-    receiver->didDetach();
+    receiver->focusLost();
     return true;
 }
 
@@ -65,20 +65,20 @@ void typed(std::string_view utf8) {
     // The host may hand a whole line at once; its line break, if any, is the return key.
     auto lineEnd = utf8.find_first_of("\r\n");
     std::string_view text = utf8.substr(0, lineEnd);
-    if (!text.empty()) tell([&](TextReceiver* r) { r->insertText(text); });
-    if (lineEnd != std::string_view::npos) tell([](TextReceiver* r) { r->returnPressed(); });
+    if (!text.empty()) tell([&](TextReceiver* r) { r->insert(text); });
+    if (lineEnd != std::string_view::npos) tell([](TextReceiver* r) { r->enterPressed(); });
 }
 
 void deletedBackward() {
-    tell([](TextReceiver* r) { r->deleteBackward(); });
+    tell([](TextReceiver* r) { r->eraseLast(); });
 }
 
 void keyboardClosed() {
     tell([](TextReceiver* r) {
         // The keyboard is gone whatever the receiver thinks; a field that must not lose it opens it again.
-        if (r->canDetach()) {
+        if (r->mayLoseFocus()) {
             current = nullptr;
-            r->didDetach();
+            r->focusLost();
         } else {
             keyboard(true, r->text());
         }

@@ -9,24 +9,24 @@ namespace engine {
 class TextReceiver {
 public:
     virtual ~TextReceiver();
-    virtual void insertText(std::string_view utf8) = 0;
+    virtual void insert(std::string_view utf8) = 0;
     // The key that deletes the character before the caret.
-    virtual void deleteBackward() = 0;
+    virtual void eraseLast() = 0;
     // The return key; the usual answer is to give up the focus, which closes the keyboard.
-    virtual void returnPressed();
+    virtual void enterPressed();
     // Whether the keyboard may close now (a name field refuses while it is empty).
-    virtual bool canDetach() { return true; }
+    virtual bool mayLoseFocus() { return true; }
     // The focus is gone: another receiver took it, or the host closed its keyboard.
-    virtual void didDetach() {}
+    virtual void focusLost() {}
     // The text so far, for a host whose keyboard edits it in a box of its own.
     virtual std::string text() const { return {}; }
 };
 
 namespace textInput {
 // Takes the focus and asks the host for its keyboard; false if the receiver that has it refuses to let go.
-bool attach(TextReceiver* receiver);
+bool focus(TextReceiver* receiver);
 // Gives the focus up, if it has it and may, and closes the keyboard; false when it stays.
-bool detach(TextReceiver* receiver);
+bool unfocus(TextReceiver* receiver);
 TextReceiver* focused();
 
 // The host's input, for the receiver with the focus.

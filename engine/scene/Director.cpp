@@ -39,7 +39,7 @@ Scene* Director::runningScene() const {
 }
 
 bool Director::inTransition() const {
-    return dynamic_cast<TransitionScene*>(running_.get()) != nullptr;
+    return dynamic_cast<Transition*>(running_.get()) != nullptr;
 }
 
 void Director::end() {
@@ -78,8 +78,8 @@ void Director::tick(float dt) {
 void Director::changeScene() {
     Ref<Scene> next = std::move(next_);
     next_ = nullptr;
-    auto* wasTransition = dynamic_cast<TransitionScene*>(running_.get());
-    auto* transition = dynamic_cast<TransitionScene*>(next.get());
+    auto* wasTransition = dynamic_cast<Transition*>(running_.get());
+    auto* transition = dynamic_cast<Transition*>(next.get());
     bool entered = false;
     if (transition) {
         // The transition takes the running scene over; one that interrupts another takes that one's target.

@@ -281,11 +281,11 @@ std::size_t Node::runningActions() const {
     return Scheduler::shared().actionCount(this);
 }
 
-void Node::pauseSchedulerAndActions() {
+void Node::pauseTimersAndActions() {
     Scheduler::shared().pause(this);
 }
 
-void Node::resumeSchedulerAndActions() {
+void Node::resumeTimersAndActions() {
     Scheduler::shared().resume(this);
 }
 

@@ -106,8 +106,8 @@ public:
     Action* actionByTag(int tag) const;
     std::size_t runningActions() const;
     // Holds this node's timers and actions, and lets them go on; the node's entering resumes it.
-    void pauseSchedulerAndActions();
-    void resumeSchedulerAndActions();
+    void pauseTimersAndActions();
+    void resumeTimersAndActions();
 
     // Timers are known by target and member function; scheduling one again changes only its interval.
     // The first run comes after `delay`, later ones every `interval`; a repeat count of 0 runs once.

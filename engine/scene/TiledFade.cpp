@@ -23,11 +23,11 @@ float tileOpacity(float diagonal, float progress) {
     return 1 - t * t * (3 - 2 * t);
 }
 
-class TiledFade : public TransitionScene {
+class TiledFade : public Transition {
 public:
     bool init(float duration, Scene* next, Corner from) {
         from_ = from;
-        return TransitionScene::init(duration, next);
+        return Transition::init(duration, next);
     }
 
     void visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) override {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-bool TransitionScene::init(float duration, Scene* next) {
+bool Transition::init(float duration, Scene* next) {
     if (!ENGINE_CHECK(next, "the next scene can't be NULL")) return false;
     if (!Scene::init()) return false;
     duration_ = std::max(duration, 0.f);
@@ -15,18 +15,18 @@ bool TransitionScene::init(float duration, Scene* next) {
     return true;
 }
 
-float TransitionScene::progress() const {
+float Transition::progress() const {
     return duration_ > 0 ? std::min(elapsed_ / duration_, 1.f) : 1.f;
 }
 
-void TransitionScene::onEnter() {
+void Transition::onEnter() {
     Scene::onEnter();
     if (out_) out_->onExitTransitionDidStart();
     in_->onEnter();
     scheduleUpdate();
 }
 
-void TransitionScene::update(float dt) {
+void Transition::update(float dt) {
     if (finished_) return;
     elapsed_ += dt;
     if (elapsed_ < duration_) return;
@@ -35,7 +35,7 @@ void TransitionScene::update(float dt) {
     Director::shared().replaceScene(in_);
 }
 
-void TransitionScene::finishNow() {
+void Transition::finishNow() {
     finished_ = true;
     if (ended_) return;
     ended_ = true;
@@ -48,7 +48,7 @@ void TransitionScene::finishNow() {
     out_ = nullptr;
 }
 
-void TransitionScene::onExit() {
+void Transition::onExit() {
     Scene::onExit();
     if (finished_) return finishNow();
     if (ended_) return;
@@ -63,12 +63,12 @@ void TransitionScene::onExit() {
     out_ = nullptr;
 }
 
-void TransitionScene::cleanup() {
+void Transition::cleanup() {
     Scene::cleanup();
     if (!finished_) in_->cleanup();
 }
 
-void TransitionScene::visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) {
+void Transition::visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) {
     Scene* shown = finished_ || !out_ ? in_.get() : out_.get();
     shown->visit(renderer, parentToWorld, parentDirty);
 }

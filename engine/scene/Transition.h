@@ -6,11 +6,9 @@
 
 namespace engine {
 
-class TransitionScene : public Scene {
+class Transition : public Scene {
 public:
-    static TransitionScene* create(float duration, Scene* next) {
-        return engine::create<TransitionScene>(duration, next);
-    }
+    static Transition* create(float duration, Scene* next) { return engine::create<Transition>(duration, next); }
     bool init(float duration, Scene* next);
 
     Scene* incoming() const { return in_; }

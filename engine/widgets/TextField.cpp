@@ -43,20 +43,20 @@ void TextField::refresh() {
 }
 
 bool TextField::openKeyboard() {
-    return textInput::attach(this);
+    return textInput::focus(this);
 }
 
 bool TextField::closeKeyboard() {
-    return textInput::detach(this);
+    return textInput::unfocus(this);
 }
 
-void TextField::insertText(std::string_view utf8) {
+void TextField::insert(std::string_view utf8) {
     if (delegate_ && !delegate_->mayInsert(this, utf8)) return;
     text_ += utf8;
     refresh();
 }
 
-void TextField::deleteBackward() {
+void TextField::eraseLast() {
     if (text_.empty()) return;
     // Back over one whole character: its continuation bytes, then its lead byte.
     std::size_t end = text_.size();
@@ -65,12 +65,12 @@ void TextField::deleteBackward() {
     refresh();
 }
 
-void TextField::returnPressed() {
+void TextField::enterPressed() {
     if (delegate_ && !delegate_->mayInsert(this, "\n")) return;
     closeKeyboard();
 }
 
-bool TextField::canDetach() {
+bool TextField::mayLoseFocus() {
     return leaving_ || !delegate_ || delegate_->mayCloseKeyboard(this);
 }
 

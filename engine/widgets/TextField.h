@@ -44,10 +44,10 @@ public:
     bool closeKeyboard();
     bool editing() const { return textInput::focused() == this; }
 
-    void insertText(std::string_view utf8) override;
-    void deleteBackward() override;
-    void returnPressed() override;
-    bool canDetach() override;
+    void insert(std::string_view utf8) override;
+    void eraseLast() override;
+    void enterPressed() override;
+    bool mayLoseFocus() override;
 
     // The text is drawn in the field's colour.
     void setColor(Color color) override;

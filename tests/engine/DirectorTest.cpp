@@ -74,7 +74,7 @@ TEST_F(Scenes, ATransitionLeavesTheOldSceneOnlyAfterTheNewOneHasEntered) {
     EXPECT_EQ(log, (Log{"home enter", "home entered"}));
 
     log.clear();
-    director.replaceScene(TransitionScene::create(1, Screen::create(&log, "game")));
+    director.replaceScene(Transition::create(1, Screen::create(&log, "game")));
     tick();
     EXPECT_EQ(log, (Log{"home leaving", "game enter"}));
     EXPECT_TRUE(director.inTransition());
@@ -102,7 +102,7 @@ TEST_F(Scenes, AChangeWithoutTransitionLeavesThenEnters) {
 TEST_F(Scenes, ATransitionReplacedBeforeItsEndLeavesNoSceneBehind) {
     Director::shared().replaceScene(Screen::create(&log, "home"));
     tick();
-    Director::shared().replaceScene(TransitionScene::create(1, Screen::create(&log, "game")));
+    Director::shared().replaceScene(Transition::create(1, Screen::create(&log, "game")));
     tick();
     log.clear();
     Director::shared().replaceScene(Screen::create(&log, "alarm"));
@@ -153,7 +153,7 @@ TEST_F(Scenes, ScenesThatComeAndGoLeaveNothingBehind) {
         Ref<Action> kept = repeatForever(sequence({onTarget(screen, fadeTo(0.05f, 100)), moveBy(0.05f, {1, 0})}));
         mover->run(kept);
         mover->run(sequence({delay(0.02f), callWithNode([](Node* n) { n->run(rotateBy(1, 90)); })}));
-        Director::shared().replaceScene(TransitionScene::create(0.1f, screen));
+        Director::shared().replaceScene(Transition::create(0.1f, screen));
         seconds(0.3f);
         input();
         if (round == 1) settled = Object::liveObjects();

@@ -30,9 +30,9 @@ protected:
 // A name field: it keeps the keyboard while it is empty.
 struct NameField : Node, TextReceiver {
     std::string name;
-    int detached = 0;
-    void insertText(std::string_view utf8) override { name += utf8; }
-    void deleteBackward() override {
+    int unfocused = 0;
+    void insert(std::string_view utf8) override { name += utf8; }
+    void eraseLast() override {
         // One whole character, however many bytes it takes.
         while (!name.empty()) {
             bool continuation = (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80;
@@ -40,15 +40,15 @@ struct NameField : Node, TextReceiver {
             if (!continuation) break;
         }
     }
-    bool canDetach() override { return !name.empty(); }
-    void didDetach() override { ++detached; }
+    bool mayLoseFocus() override { return !name.empty(); }
+    void focusLost() override { ++unfocused; }
 };
 
 TEST_F(Input, TypedTextReachesTheFocusedFieldWhichKeepsTheKeyboardWhileEmpty) {
     auto* field = engine::create<NameField>();
     scene->addChild(field);
     textInput::typed("lost");  // nobody has the focus
-    EXPECT_TRUE(textInput::attach(field));
+    EXPECT_TRUE(textInput::focus(field));
     EXPECT_EQ(hostCalls, (std::vector<std::string>{"openKeyboard"}));
     textInput::typed("\n");  // return with an empty name: the keyboard stays
     EXPECT_EQ(textInput::focused(), field);
@@ -58,13 +58,13 @@ TEST_F(Input, TypedTextReachesTheFocusedFieldWhichKeepsTheKeyboardWhileEmpty) {
     textInput::typed("!\n");
     EXPECT_EQ(field->name, "Mimi!");
     EXPECT_EQ(textInput::focused(), nullptr);
-    EXPECT_EQ(field->detached, 1);
+    EXPECT_EQ(field->unfocused, 1);
     EXPECT_EQ(hostCalls, (std::vector<std::string>{"openKeyboard", "closeKeyboard"}));
 }
 
 TEST_F(Input, AFieldThatIsDestroyedGivesUpTheFocus) {
     Ref<NameField> field = engine::create<NameField>();
-    textInput::attach(field);
+    textInput::focus(field);
     field = nullptr;
     tick();
     EXPECT_EQ(textInput::focused(), nullptr);

@@ -125,10 +125,10 @@ TEST_F(Timers, TimersWaitOffTheSceneAndWhilePausedWithoutCatchingUp) {
     // A frame that took ten seconds (the game in the background) counts as a short one.
     tick(10);
     EXPECT_EQ(t->handed.size(), 1u);
-    t->pauseSchedulerAndActions();
+    t->pauseTimersAndActions();
     seconds(1);
     EXPECT_EQ(t->handed.size(), 1u);
-    t->resumeSchedulerAndActions();
+    t->resumeTimersAndActions();
     seconds(0.5f);
     EXPECT_EQ(t->handed.size(), 2u);
 }
