@@ -302,7 +302,7 @@ SpriteFrame* blankFrame() {
 TEST_F(Actions, AFrameAnimationShowsEachFrameInTurnAndMayGiveTheFirstPictureBack) {
     Sprite* cat = Sprite::create(blankFrame());
     scene->addChild(cat);
-    SpriteFrame* standing = cat->frame();
+    Ref<SpriteFrame> standing = cat->frame();
     std::vector<SpriteFrame*> frames{blankFrame(), blankFrame(), blankFrame()};
     Ref<Animation> blinking = Animation::create(frames, 0.1f);
 
