@@ -1,6 +1,8 @@
-// The kitten is drawn with green fur and blue eyes. Pixels near those key colours take the player's hue and
-// keep their own shading; the brightness offset (in hundredths, -80 darkens to a fifth) also mutes the colour
-// when it darkens, so the darkest choices read as charcoal and grey rather than as dark red.
+// The kitten's pictures draw the fur in greens whose red equals their blue, and the irises in blues whose red
+// equals their green. Each pixel gives up its share of a key colour (how far the key's channel rises above the
+// strongest other channel) and the chosen colour takes its place in the same amount. Shading stays, and a pixel
+// that is half fur and half outline takes half the coat, so no key colour is left as a fringe. The pictures are
+// premultiplied and so is the share, which keeps transparent edges right without dividing by alpha.
 varying lowp vec4 v_fragmentColor;
 varying mediump vec2 v_texCoord;
 uniform sampler2D u_texture;
@@ -14,41 +16,31 @@ uniform vec3 v_eyesColorThreshold;
 uniform float f_eyesHue;
 uniform float f_eyesDeltaBrightness;
 
-vec3 rgbToHsv(vec3 c) {
-    vec4 k = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
-    vec4 p = mix(vec4(c.bg, k.wz), vec4(c.gb, k.xy), step(c.b, c.g));
-    vec4 q = mix(vec4(p.xyw, c.r), vec4(c.r, p.yzx), step(p.x, c.r));
-    float d = q.x - min(q.w, q.y);
-    float e = 1.0e-10;
-    return vec3(abs(q.z + (q.w - q.y) / (6.0 * d + e)), d / (q.x + e), q.x);
+// The chosen colour at full share. Hue in degrees, where 0 is uncoloured: the charcoal and grey coats. The
+// brightness offset scales the value by e^(offset / 75), so the darkest coat at night is still never black.
+vec3 coat(float hue, float delta) {
+    float saturation = abs(hue) < 0.5 ? 0.0 : 0.66;
+    float value = min(1.0, exp(delta / 75.0));
+    vec3 p = abs(fract(vec3(hue / 360.0) + vec3(1.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0);
+    return value * mix(vec3(1.0), clamp(p - 1.0, 0.0, 1.0), saturation);
 }
 
-vec3 hsvToRgb(vec3 c) {
-    vec3 p = abs(fract(c.xxx + vec3(1.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0);
-    return c.z * mix(vec3(1.0), clamp(p - 1.0, 0.0, 1.0), c.y);
-}
-
-vec3 recolor(vec3 rgb, float hue, float deltaBrightness) {
-    vec3 hsv = rgbToHsv(rgb);
-    float k = clamp(1.0 + deltaBrightness / 100.0, 0.0, 2.0);
-    hsv.x = fract(hue / 360.0);
-    hsv.y = hsv.y * min(k, 1.0);
-    hsv.z = clamp(hsv.z * k, 0.0, 1.0);
-    return hsvToRgb(hsv);
-}
-
-bool near(vec3 rgb, vec3 key, vec3 threshold) {
-    return all(lessThan(abs(rgb - key), threshold));
+// The key's share of a premultiplied pixel. Shares down to half of what the tolerance on the key's own channel
+// allows are taken whole, which covers the darkest outline and every mixture along it; fainter shares, from
+// pixels that only brush a key colour, are taken in part.
+float share(vec4 texel, vec3 key, vec3 threshold) {
+    vec3 others = texel.rgb * (vec3(1.0) - key);
+    float own = dot(texel.rgb, key) / max(dot(key, key), 0.0001);
+    float amount = max(own - max(max(others.r, others.g), others.b), 0.0);
+    float whole = max(0.5 * dot(vec3(1.0) - threshold, key) / max(dot(key, key), 0.0001), 0.01);
+    return amount * clamp(amount / max(texel.a, 0.0001) / whole, 0.0, 1.0);
 }
 
 void main() {
     vec4 texel = texture2D(u_texture, v_texCoord);
-    // Pictures are premultiplied: compare and recolour the colour itself, then premultiply again.
-    vec3 rgb = texel.a > 0.0 ? texel.rgb / texel.a : texel.rgb;
-    if (near(rgb, v_furColorToReplace, v_furColorThreshold)) {
-        rgb = recolor(rgb, f_furHue, f_furDeltaBrightness);
-    } else if (near(rgb, v_eyesColorToReplace, v_eyesColorThreshold)) {
-        rgb = recolor(rgb, f_eyesHue, f_eyesDeltaBrightness);
-    }
-    gl_FragColor = vec4(rgb * texel.a, texel.a) * v_fragmentColor;
+    float fur = share(texel, v_furColorToReplace, v_furColorThreshold);
+    float eyes = share(texel, v_eyesColorToReplace, v_eyesColorThreshold);
+    vec3 rgb = texel.rgb - fur * v_furColorToReplace - eyes * v_eyesColorToReplace;
+    rgb += fur * coat(f_furHue, f_furDeltaBrightness) + eyes * coat(f_eyesHue, f_eyesDeltaBrightness);
+    gl_FragColor = vec4(min(rgb, vec3(texel.a)), texel.a) * v_fragmentColor;
 }

@@ -53,12 +53,12 @@ protected:
 };
 
 TEST_F(RecolorShader, GreenFurAndBlueEyesTakeTheChosenColours) {
-    // Fur in colour 1 (hue 141): pure green turns to a sea green of full brightness.
-    expectNear(drawn({0, 255, 0, 255}, CatColors::fromIndices(1, 2)), {0, 255, 89});
+    // Fur in colour 1 (hue 141): pure green turns to a soft sea green of full brightness.
+    expectNear(drawn({0, 255, 0, 255}, CatColors::fromIndices(1, 2)), {87, 255, 146});
     // Eyes in colour 2 (hue 212): pure blue turns to a sky blue.
-    expectNear(drawn({0, 0, 255, 255}, CatColors::fromIndices(1, 2)), {0, 119, 255});
-    // Colour 0 darkens to a fifth and mutes: a charcoal cat.
-    expectNear(drawn({0, 255, 0, 255}, CatColors::fromIndices(0, 0)), {51, 41, 41});
+    expectNear(drawn({0, 0, 255, 255}, CatColors::fromIndices(1, 2)), {87, 165, 255});
+    // Colour 0 is uncoloured and dark: a charcoal cat, grey rather than tinted.
+    expectNear(drawn({0, 255, 0, 255}, CatColors::fromIndices(0, 0)), {88, 88, 88});
 }
 
 TEST_F(RecolorShader, WhatIsNotAKeyColourStaysAsDrawn) {
@@ -72,7 +72,8 @@ TEST_F(RecolorShader, TheTimeOfDayOffsetBrightensOrDarkensTheFurOnly) {
     Color day = drawn({0, 128, 0, 255}, CatColors::fromIndices(1, 1));
     Color dusk = drawn({0, 128, 0, 255}, CatColors::fromIndices(1, 1).brightened(-30, 0));
     EXPECT_LT(dusk.g, day.g);
-    EXPECT_NEAR(dusk.g, day.g * 0.7, 4);
+    // The offset scales brightness by e^(offset / 75).
+    EXPECT_NEAR(dusk.g, day.g * std::exp(-30.0 / 75), 3);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The cat's pictures as named drawings, grouped by the sheet that carries them. The baking group and the
+// previews both read this list, so what is looked at is what ships.
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kitten {
+
+// Pixels a point: the cat is shown at up to 2.2 times its size.
+constexpr double kDensity = 1.6;
+
+struct Drawing {
+    std::string name;
+    double width, height;
+    std::function<void(cairo_t*)> draw;
+};
+
+struct CatSheet {
+    std::string name;  // "cat_animation3"
+    bool trim = true;
+    std::vector<Drawing> frames;
+};
+
+// The eleven numbered animation sheets and the sheet that stays loaded (the hungry turn, the body and the
+// 55 heads, untrimmed so that a head shows by its rectangle alone).
+std::vector<CatSheet> catSheets();
+
+// Loose pictures: the still of each state, dirt, the stroking hand and the shadow.
+std::vector<Drawing> catPictures();
+
+// "lick0" and 7 give "lick0007.png".
+std::string frameName(const std::string& prefix, int number);
+
+}  // namespace kitten

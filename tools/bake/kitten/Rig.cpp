@@ -1,0 +1,425 @@
+#include "Rig.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+#include "kit/Draw.h"
+
+namespace kitten {
+namespace {
+
+using bake::box;
+using bake::Color;
+using bake::oval;
+using bake::path;
+using bake::ramp;
+using bake::trace;
+
+// Key colours: the recolour shader replaces each pixel's share of pure green and of pure blue.
+const char* const kFur = "#00f000";
+const char* const kFurLight = "#38ff38";
+const char* const kFurShade = "#00bc00";
+const char* const kFurLine = "#006000";
+const char* const kCream = "#fff6e8";
+const char* const kEyeLine = "#201414";
+const char* const kToes = "#c0a090";
+
+struct P {
+    double x = 0, y = 0;
+};
+P lerp(P a, P b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+double lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
+double clamp01(double t) {
+    return std::clamp(t, 0.0, 1.0);
+}
+
+std::string fmt(const char* pattern, auto... values) {
+    char text[512];
+    std::snprintf(text, sizeof text, pattern, values...);
+    return text;
+}
+
+// A closed outline of three cubics, kept as points so that two outlines of one topology blend.
+using Outline = std::array<P, 10>;
+Outline blend(const Outline& a, const Outline& b, double t) {
+    Outline o;
+    for (std::size_t i = 0; i < o.size(); ++i) o[i] = lerp(a[i], b[i], t);
+    return o;
+}
+std::string outline(const Outline& o) {
+    std::string d = fmt("M %.3f %.3f", o[0].x, o[0].y);
+    for (int i = 1; i < 10; i += 3)
+        d += fmt(" C %.3f %.3f %.3f %.3f %.3f %.3f", o[i].x, o[i].y, o[i + 1].x, o[i + 1].y, o[i + 2].x, o[i + 2].y);
+    return d + " Z";
+}
+
+const Outline kTorsoSit = {
+    {{-24, -98}, {-38, -76}, {-40, -44}, {-33, -18}, {-26, -4}, {26, -4}, {33, -18}, {40, -44}, {38, -76}, {24, -98}}};
+const Outline kTorsoLie = {
+    {{-36, -66}, {-64, -62}, {-76, -34}, {-66, -12}, {-44, 0}, {44, 0}, {66, -12}, {76, -34}, {64, -62}, {36, -66}}};
+const Outline kTorsoCrouch = {
+    {{-26, -74}, {-42, -64}, {-44, -38}, {-35, -16}, {-26, -4}, {26, -4}, {35, -16}, {44, -38}, {42, -64}, {26, -74}}};
+
+struct Cubic {
+    P a, b, c, d;
+    P at(double t) const {
+        double u = 1 - t;
+        return {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
+                u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
+    }
+};
+Cubic lerp(const Cubic& p, const Cubic& q, double t) {
+    return {lerp(p.a, q.a, t), lerp(p.b, q.b, t), lerp(p.c, q.c, t), lerp(p.d, q.d, t)};
+}
+
+// Where the body's parts stand for a pose; the head and the body pictures share it so they line up.
+struct Frame {
+    double lie, crouch, beg;
+    Outline torso;
+    double torsoTop;
+    P head;
+};
+
+Frame frameOf(const Pose& p) {
+    Frame f;
+    f.lie = clamp01(p.lie);
+    f.crouch = clamp01(p.crouch) * (1 - f.lie);
+    f.beg = clamp01(p.beg) * (1 - f.lie);
+    Outline sit = kTorsoSit;
+    for (int i : {0, 1, 8, 9}) sit[i].y -= 8 * f.beg;  // sitting up stretches the chest
+    for (int i : {1, 2, 7, 8}) sit[i].x *= 1 + 0.035 * p.breath;
+    for (int i : {0, 1, 8, 9}) sit[i].y -= 1.6 * p.breath;
+    f.torso = blend(blend(sit, kTorsoCrouch, f.crouch), kTorsoLie, f.lie);
+    f.torsoTop = f.torso[0].y;
+    double headY = lerp(-128 - 4 * f.beg - 1.6 * p.breath, -44, f.crouch);
+    headY = lerp(headY, lerp(-98, -66, clamp01(p.curl)), f.lie);
+    f.head = {3 * p.yaw + p.headX, headY + p.sink + p.headY};
+    return f;
+}
+
+// The tail: two cubics from the base at the hip, a cream tip and three stripes that follow it.
+void tail(cairo_t* c, const Pose& p, const Frame& f) {
+    Cubic sit1{{0, 0}, {34, 6}, {52, -12}, {44, -38}}, sit2{{44, -38}, {40, -50}, {42, -60}, {50, -64}};
+    Cubic lie1{{0, 0}, {16, 10}, {4, 12}, {-24, 12}}, lie2{{-24, 12}, {-52, 12}, {-88, 10}, {-100, -2}};
+    double wrap = f.lie * (0.55 + 0.45 * clamp01(p.curl));
+    Cubic one = lerp(sit1, lie1, wrap), two = lerp(sit2, lie2, wrap);
+    two.c.x += 6 * p.tailCurl;
+    two.d.x += 10 * p.tailCurl;
+    two.d.y += 3 * std::abs(p.tailCurl);
+    P base = lerp(P{30, -14}, P{62, -14}, f.lie);
+    // The tail swings in freely but out only a little, which keeps its tip on the canvas.
+    bake::At scope(c, base.x, base.y, 1, 1, (p.tail > 0 ? 0.4 * p.tail : p.tail) * (1 - 0.6 * wrap));
+    auto curve = [&](double from) {
+        P s = from < 1 ? one.at(from) : two.at(from - 1);
+        std::string d = fmt("M %.3f %.3f", s.x, s.y);
+        if (from < 1)
+            d += fmt(" C %.3f %.3f %.3f %.3f %.3f %.3f", one.b.x, one.b.y, one.c.x, one.c.y, one.d.x, one.d.y);
+        d += fmt(" C %.3f %.3f %.3f %.3f %.3f %.3f", two.b.x, two.b.y, two.c.x, two.c.y, two.d.x, two.d.y);
+        return d;
+    };
+    path(c, curve(0), {}, kFurLine, 19);
+    path(c, curve(0), {}, kFur, 14.6);
+    for (double t : {0.55, 0.95, 1.45}) {
+        P a = t < 1 ? one.at(t) : two.at(t - 1);
+        P b = t < 1 ? one.at(t + 0.04) : two.at(t - 1 + 0.04);
+        double dx = b.x - a.x, dy = b.y - a.y, n = std::hypot(dx, dy) + 1e-9;
+        double nx = -dy / n * 6, ny = dx / n * 6;
+        path(c, fmt("M %.3f %.3f L %.3f %.3f", a.x + nx, a.y + ny, a.x - nx, a.y - ny), {}, kFurShade, 4.5);
+    }
+    // The cream tip: the last stretch of the tail drawn again over the fur.
+    Cubic tip{two.at(0.78), lerp(two.at(0.78), two.d, 0.33), lerp(two.at(0.78), two.d, 0.66), two.d};
+    path(c,
+         fmt("M %.3f %.3f C %.3f %.3f %.3f %.3f %.3f %.3f", tip.a.x, tip.a.y, tip.b.x, tip.b.y, tip.c.x, tip.c.y,
+             tip.d.x, tip.d.y),
+         {}, kCream, 14.6);
+}
+
+// A leg from the shoulder (or hip) to the paw: two outlined sides, an open top hidden under the body.
+void limb(cairo_t* c, P from, P to, double width, double taper) {
+    double dx = to.x - from.x, dy = to.y - from.y, n = std::hypot(dx, dy) + 1e-9;
+    double nx = -dy / n, ny = dx / n;
+    double w0 = width / 2, w1 = width / 2 * taper;
+    std::string sides =
+        fmt("M %.3f %.3f L %.3f %.3f M %.3f %.3f L %.3f %.3f", from.x + nx * w0, from.y + ny * w0, to.x + nx * w1,
+            to.y + ny * w1, from.x - nx * w0, from.y - ny * w0, to.x - nx * w1, to.y - ny * w1);
+    path(c,
+         fmt("M %.3f %.3f L %.3f %.3f L %.3f %.3f L %.3f %.3f Z", from.x + nx * w0, from.y + ny * w0, to.x + nx * w1,
+             to.y + ny * w1, to.x - nx * w1, to.y - ny * w1, from.x - nx * w0, from.y - ny * w0),
+         kFur);
+    path(c, sides, {}, kFurLine, 2.2);
+}
+
+// A front paw: on the floor it shows its toes; raised it shows pink pads.
+void paw(cairo_t* c, P at, double turn, double raised, double wide) {
+    bake::At scope(c, at.x, at.y, 1, 1, turn);
+    oval(c, 0, 0, 12.5 * wide, 8.6, kCream, kFurLine);
+    if (raised > 0.5) {
+        oval(c, 0, 1.5, 5.2, 3.6, "#ff9cb0");
+        for (double x : {-6.5, 0.0, 6.5}) oval(c, x, -4.2 + std::abs(x) * 0.25, 2.4, 2.1, "#ff9cb0");
+    } else {
+        path(c, "M -3 0.5 L -3 5.9 M 4 0.5 L 4 5.9", {}, kToes, 1.3);
+    }
+}
+
+// The raised limbs are drawn in front of the head: a paw at the mouth, a hind foot at the ear.
+void raisedLimbs(cairo_t* c, const Pose& p, const Frame& f, bool raised);
+
+void body(cairo_t* c, const Pose& p, const Frame& f) {
+    if (f.lie <= 0.5) tail(c, p, f);
+    // Haunches and hind paws; in three-quarter view the far one narrows and comes in.
+    for (int side : {-1, 1}) {
+        double far = std::max(0.0, -side * p.bodyYaw);
+        double sx = 1 - 0.3 * far;
+        P hip = lerp(lerp(P{31, -29}, P{33, -26}, f.crouch), P{60, -22}, f.lie);
+        double rx = lerp(21, 27, f.lie), ry = lerp(26, 20, f.lie);
+        bake::At scope(c, 0, 0, side * sx, 1);
+        bool raised = side == 1 && p.scratch > 0;
+        oval(c, hip.x, hip.y, rx, ry, ramp(hip.y - 26, hip.y + 29, {kFur, kFurShade}), kFurLine);
+        path(c,
+             fmt("M %.3f %.3f L %.3f %.3f M %.3f %.3f L %.3f %.3f", hip.x + 18, hip.y - 9, hip.x + 9, hip.y - 6,
+                 hip.x + 19, hip.y + 2, hip.x + 11, hip.y + 3),
+             {}, "#009c00", 3.6);
+        if (!raised) {
+            P foot = lerp(P{39, -9}, P{66, -8}, f.lie);
+            oval(c, foot.x, foot.y, 15, 7.6, kCream, kFurLine);
+            path(c,
+                 fmt("M %.3f %.3f L %.3f %.3f M %.3f %.3f L %.3f %.3f", foot.x + 3, foot.y + 1, foot.x + 4, foot.y + 6,
+                     foot.x + 9, foot.y, foot.x + 10, foot.y + 4),
+                 {}, kToes, 1.3);
+        }
+    }
+    // Torso and bib.
+    double top = f.torsoTop;
+    path(c, outline(f.torso), ramp(top + 3, -5, {"#00a800", kFur, kFur, kFurShade}), kFurLine);
+    {
+        cairo_save(c);
+        trace(c, outline(f.torso));
+        cairo_clip(c);
+        double sy = lerp(1, 0.55, f.lie) * lerp(1, 0.7, f.crouch) * (1 + 0.12 * f.beg);
+        bake::At scope(c, 8 * p.bodyYaw, top + 4, 1 + 0.02 * p.breath, sy);
+        path(c, "M -19 0 C -24 18 -19 30 -13 38 L -10 34 L 0 52 L 10 34 L 13 38 C 19 30 24 18 19 0 Z",
+             ramp(6, 34, {"#e0c8b4", kCream, "#ffffff"}));
+        cairo_restore(c);
+    }
+    raisedLimbs(c, p, f, false);
+}
+
+void raisedLimbs(cairo_t* c, const Pose& p, const Frame& f, bool raised) {
+    double top = f.torsoTop;
+    if (raised && p.scratch > 0) {
+        P hip = {31, -29};
+        P ear = {f.head.x + 62, f.head.y - 16};
+        P foot = lerp(P{39, -9}, ear, clamp01(p.scratch));
+        limb(c, hip, foot, 20, 0.75);
+        paw(c, foot, -40 * clamp01(p.scratch), 0, 1.1);
+    }
+    for (int side : {-1, 1}) {
+        double raise = side == -1 ? clamp01(p.pawR) : 0;
+        raise = std::max(raise, f.beg);
+        if ((raise > 0.5) != raised) continue;
+        double near = std::max(0.0, side * p.bodyYaw);
+        double far = std::max(0.0, -side * p.bodyYaw);
+        double x0 = side * 13.5 + 6 * p.bodyYaw - side * 2 * far + side * 1.5 * near;
+        P ground = lerp(lerp(P{x0, -10}, P{side * 15.0, -9}, f.crouch), P{side * 36.0, -6}, f.lie);
+        P shoulder = lerp(lerp(P{x0 + side * 0.5, -52}, P{side * 17.0, -46}, f.crouch), P{side * 24.0, -30}, f.lie);
+        P up = side == -1 && p.pawR > 0 ? P{f.head.x - 17, f.head.y + 44} : P{side * 10.0, top + 16};
+        P upShoulder = {side * 16.0, top + 30};
+        // The paw travels on an arc, out then up, rather than through the chest.
+        double r = raise;
+        P to = lerp(ground, up, r);
+        to.x += side * 10 * std::sin(r * std::numbers::pi);
+        P from = lerp(shoulder, upShoulder, r);
+        limb(c, from, to, 21 * (1 - 0.1 * far), lerp(1, 0.85, r));
+        paw(c, to, -side * 25 * r, r, lerp(lerp(1, 1.1, f.lie), 0.9, r));
+    }
+}
+
+void eye(cairo_t* c, const Pose& p, int side) {
+    if (p.lids > 0.9) {
+        path(c, p.smile > 0.5 ? "M -13 4 C -8 -8 8 -8 13 4" : "M -13 2 C -8 12 8 12 13 2", {}, kEyeLine, 3.4);
+        return;
+    }
+    cairo_save(c);
+    {
+        bake::At s(c, 0, 0, 14.5, 16.5);
+        cairo_arc(c, 0, 0, 1, 0, 2 * std::numbers::pi);
+    }
+    cairo_clip(c);
+    oval(c, 0, 0, 16, 18, "#ffffff");
+    {
+        double gx = -1.2 * side + 3 * p.yaw + 3.2 * p.lookX, gy = -3 * p.pitch - 3 * p.lookY;
+        bake::At s(c, gx, gy);
+        double grow = 1 + 0.08 * p.pupil;
+        oval(c, 0, 0, 12.6 * grow, 14.8 * grow, ramp(-14, 14, {"#0000a8", "#0000ff", "#7878ff"}));
+        oval(c, 0, -0.5, 7.6 + 2.6 * p.pupil, 10.2 + 1.4 * p.pupil, "#140c0c");
+        oval(c, -4.2, -6.2, 4.4 + 0.8 * p.pupil, 4.6 + 0.8 * p.pupil, "#ffffff");
+        oval(c, 4.8, 5.6, 2 + 0.6 * p.pupil, 2 + 0.6 * p.pupil, "#ffffff");
+    }
+    if (p.lids > 0) {
+        bake::At s(c, 0, 0, 1, 1, 14 * side * clamp01((p.ears + p.sick * 30 - 8) / 14));
+        box(c, -24, -40, 48, 23 + 33 * p.lids, 1, kFurShade, kEyeLine, 2.6);
+    }
+    cairo_restore(c);
+    oval(c, 0, 0, 14.5, 16.5, {}, kEyeLine, 1.7);
+    path(c, "M -14.4 -2 C -13 -21.5 13 -21.5 14.4 -2", {}, kEyeLine, 3);
+    if (p.sick > 0) path(c, "M -9 19.5 C -4 22 4 22 9 19.5", {}, Color{0.55, 0.35, 0.42, 0.6 * p.sick}, 1.6);
+}
+
+const char* const kHead =
+    "M 0 -50 C 34 -50 58 -32 62 -4 L 70 6 L 63 10 L 69 20 L 59 22 C 50 40 28 48 0 48 "
+    "C -28 48 -50 40 -59 22 L -69 20 L -63 10 L -70 6 L -62 -4 C -58 -32 -34 -50 0 -50 Z";
+
+void head(cairo_t* c, const Pose& p) {
+    for (int side : {-1, 1}) {
+        double droop = p.ears + (side < 0 ? p.earL : p.earR);
+        bake::At s(c, side * 36 - 4 * p.yaw, -32 + 3 * p.pitch, side * (1 - 0.12 * std::max(0.0, -side * p.yaw)), 1,
+                   side * droop);
+        path(c, "M -22 -10 C -14 -26 2 -40 17 -45 C 21 -46 22 -43 23 -40 C 27 -22 26 -2 21 16 Z", kFur, kFurLine);
+        path(c, "M -9 -11 C -3 -22 6 -31 14 -34 C 18 -22 18 -9 16 3 Z", ramp(-34, 0, {"#ffb4c0", "#f07890"}), "#a04858",
+             1);
+        path(c, "M 2 -8 L 8 -17 M 7 -4 L 13 -11", {}, kCream, 1.8);
+    }
+    path(c, kHead, ramp(-50, 48, {kFurLight, kFur, kFur, "#00d400"}));
+    double dx = 15 * p.yaw, dy = -9 * p.pitch;
+    cairo_save(c);
+    trace(c, kHead);
+    cairo_clip(c);
+    for (auto [x, drop] : {std::pair{-13.0, 0.0}, {0.0, 7.0}, {13.0, 0.0}}) {
+        bake::At s(c, x + dx, dy * 0.6);
+        path(
+            c,
+            fmt("M -5 -60 L 5 -60 C 5 -42 3 %.1f 0 %.1f C -3 %.1f -5 -42 -5 -60 Z", -32 + drop, -29 + drop, -32 + drop),
+            kFurShade);
+    }
+    for (int side : {-1, 1}) {
+        bake::At s(c, dx * 0.4, 0, side);
+        path(c, "M 80 -12 L 49 -5 L 80 0 Z M 80 4 L 52 8 L 80 15 Z", kFurShade);
+    }
+    {
+        bake::At s(c, dx, dy);
+        path(c, "M 0 -4 C 7 -4 7 12 18 18 C 34 26 36 46 24 62 L -24 62 C -36 46 -34 26 -18 18 C -7 12 -7 -4 0 -4 Z",
+             ramp(10, 50, {"#ffffff", kCream, "#f0dcc8"}));
+    }
+    cairo_restore(c);
+    path(c, kHead, {}, kFurLine);
+    bake::At face(c, dx, dy);
+    for (int side : {-1, 1}) {
+        bake::At s(c, side * 27 * (1 - 0.1 * std::abs(p.yaw)), 1, 1 - 0.16 * std::max(0.0, side * p.yaw), 1);
+        eye(c, p, side);
+        if (p.worry > 0) {
+            bake::At b(c, 0, -27 - 3 * p.worry, 1, 1, side * -14 * p.worry);
+            path(c, "M -8 0 C -3 -3 3 -3 8 0", {}, Color{0.31, 0.16, 0.16, clamp01(p.worry * 1.5)}, 2.4);
+        }
+    }
+    if (p.sick > 0) {
+        // Opaque, since a see-through pink over the key green would keep part of the coat's tint.
+        for (int side : {-1, 1}) oval(c, side * 40, 22, 8.5 * p.sick, 4.5 * p.sick, "#ffa4b4");
+    }
+    bake::At mouthAt(c, 3 * p.yaw, 0);
+    bool sad = p.ears > 20 || p.sick > 0.5;
+    double open = std::max(p.mouth, 0.28 * p.chew);
+    if (open > 0.02) {
+        double h = 26 + 20 * open;
+        path(c, fmt("M -9 28 C -4 29 -1 27 0 24 C 1 27 4 29 9 28 C 9 %.2f -9 %.2f -9 28 Z", h, h), "#802838", "#401414",
+             1.5);
+        oval(c, 0, 25 + 12 * open, 4.6, 3.2 * open, "#ff8ca0");
+    }
+    if (p.tongue > 0.02) {
+        double t = clamp01(p.tongue);
+        path(c, fmt("M -5.5 28 C -6 %.2f 6 %.2f 5.5 28 Z", 28 + 16 * t, 28 + 16 * t), "#ff8ca0", "#a04858", 1.2);
+        path(c, fmt("M 0 29 L 0 %.2f", 28 + 8 * t), {}, "#e0607a", 1);
+    }
+    path(c,
+         sad && open <= 0.02 ? "M 0 20 L 0 25 M -8 31 C -5 25 5 25 8 31"
+                             : "M -12 25 C -9 31 -1 30 0 22 C 1 30 9 31 12 25",
+         {}, "#502828", 1.9);
+    path(c, "M -6 15 C -4 12.6 4 12.6 6 15 C 6 18 2 21.6 0 21.6 C -2 21.6 -6 18 -6 15 Z", "#ff8098", "#a04858", 1.1);
+    for (int side : {-1, 1}) {
+        bake::At s(c, 0, 0, side);
+        path(c, "M 31 23 C 45 18 58 18 72 21 M 32 28 C 45 27 56 30 67 35", {}, "#ffffff", 1.1);
+    }
+}
+
+}  // namespace
+
+Pose mix(const Pose& a, const Pose& b, double t) {
+    Pose o;
+    auto* oa = reinterpret_cast<const double*>(&a);
+    auto* ob = reinterpret_cast<const double*>(&b);
+    auto* oo = reinterpret_cast<double*>(&o);
+    for (std::size_t i = 0; i < sizeof(Pose) / sizeof(double); ++i) oo[i] = oa[i] + (ob[i] - oa[i]) * t;
+    return o;
+}
+
+Pose settle(const Pose& pose) {
+    Pose o = pose;
+    auto* v = reinterpret_cast<double*>(&o);
+    for (std::size_t i = 0; i < sizeof(Pose) / sizeof(double); ++i) {
+        v[i] = std::round(v[i] * 200) / 200;
+        if (v[i] == 0) v[i] = 0;  // no negative zero
+    }
+    return o;
+}
+
+bool operator==(const Pose& a, const Pose& b) {
+    auto* va = reinterpret_cast<const double*>(&a);
+    auto* vb = reinterpret_cast<const double*>(&b);
+    return std::equal(va, va + sizeof(Pose) / sizeof(double), vb);
+}
+
+void draw(cairo_t* cr, const Pose& pose, Part part) {
+    static_assert(sizeof(Pose) % sizeof(double) == 0, "a pose is numbers only");
+    cairo_t* c = cr;
+    Frame f = frameOf(pose);
+    bake::At scope(c, 100 + pose.x, 214 + pose.y, 1, 1, pose.lean);
+    if (part != Part::Head) body(c, pose, f);
+    if (part != Part::Body) {
+        bake::At h(c, f.head.x, f.head.y, 1, 1, pose.tilt);
+        head(c, pose);
+    }
+    if (part != Part::Head) raisedLimbs(c, pose, f, true);
+    // Lying, the tail wraps round in front of the paws.
+    if (part != Part::Head && f.lie > 0.5) tail(c, pose, f);
+}
+
+}  // namespace kitten
+
+namespace kitten {
+
+using bake::Color;
+using bake::oval;
+using bake::path;
+using bake::ramp;
+using bake::trace;
+
+void drawBowl(cairo_t* cr, double grow, double food) {
+    if (grow <= 0) return;
+    cairo_t* c = cr;
+    bake::At scope(c, 0, 0, grow * 1.15, grow * 1.15);
+    oval(c, 0, 19, 50, 6, "#00000030");
+    path(c, "M -46 -2 C -44 16 -30 22 0 22 C 30 22 44 16 46 -2 Z", ramp(-2, 22, {"#ffb070", "#ff9f43", "#e07a28"}),
+         "#663300", 3.2);
+    path(c, "M -30 8 C -16 12 16 12 30 8", {}, "#ffffff50", 4);
+    oval(c, 0, -2, 46, 9, "#c86a24", "#663300", 3.2);
+    if (food > 0) {
+        cairo_save(c);
+        trace(c, "M -42 -2 C -42 -8 42 -8 42 -2 C 42 4 -42 4 -42 -2 Z");
+        cairo_clip(cr);
+        double h = 4 + 7 * food;
+        path(c, fmt("M -44 4 C -30 %.2f 30 %.2f 44 4 Z", -h * 1.6, -h * 1.6), ramp(-h - 2, 4, {"#c98a50", "#9c5e2c"}));
+        for (auto [x, y] : {std::pair{-22.0, -1.0}, {-10.0, -3.5}, {4.0, -2.0}, {16.0, -4.0}, {26.0, -1.0}})
+            oval(c, x, y - 4 * food, 4, 2.6, "#b4743c", "#7a4420", 1);
+        cairo_restore(c);
+    }
+    oval(c, 0, -2, 46, 9, {}, "#663300", 3.2);
+}
+
+}  // namespace kitten
