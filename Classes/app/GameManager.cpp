@@ -8,6 +8,7 @@
 #include "app/TextUtils.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Store.h"
+#include "engine/text/Label.h"
 
 namespace {
 
@@ -211,6 +212,10 @@ void GameManager::createMapForShop() {
     for (int position : {2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17})
         furnitureCategoryItems.push_back(shopItems->list(position));
     for (int position : {kCanned, kSnacks, kDrinks, kOthers}) foodCategoryItems.push_back(shopItems->list(position));
+}
+
+engine::Label* GameManager::createSpriteTitle(const std::string& text) {
+    return engine::Label::create(text, "Arial", 30);
 }
 
 void GameManager::split(const std::string& text, char delimiter, std::vector<std::string>& pieces) {

@@ -10,7 +10,7 @@
 #include "app/ShopItems.h"
 
 namespace engine {
-class Node;
+class Label;
 }
 
 class GameManager {
@@ -37,6 +37,8 @@ public:
     // The room is changed by setting currentRoom.
     void changeRoom(int) {}
     RoomLayout& currentRoomLayout();
+    // A title for the shop's pages, in Arial at 30 points.
+    static engine::Label* createSpriteTitle(const std::string& text);
 
     static void split(const std::string& text, char delimiter, std::vector<std::string>& pieces);
     static std::vector<std::string> split(const std::string& text, char delimiter);

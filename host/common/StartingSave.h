@@ -9,10 +9,12 @@ namespace host {
 struct StartingSave {
     std::optional<int> level;
     std::optional<int> coins;
+    std::string name = "Mochi";
 };
 
-// Writes the files into the writable directory, keyed on the device identifier. False, with `error` set,
-// when the save cannot be made.
+// Writes the pet's file and the coins into the writable directory through the game's own savers, so that the
+// digests (keyed on the device identifier) match. Call it after the engine has started and before the game
+// launches. False, with `error` set, when the save cannot be written.
 bool writeStartingSave(const StartingSave& save, const std::string& deviceId, std::string& error);
 
 }  // namespace host

@@ -91,10 +91,6 @@ bool Drive::start(const DriveOptions& options) {
     if (!data_.open(options.dataDir)) return fail(data_.error());
     engine::clock::simulate(double(options.at.value_or(std::int64_t(std::time(nullptr)))));
 
-    engine::files::setWritableDir(data_.path());
-    std::string error;
-    if (!writeStartingSave({options.level, options.coins}, data_.deviceId(), error)) return fail(error);
-
     gl_ = std::make_unique<engine::OffscreenGL>();
     if (!gl_->init(int(options.size.width), int(options.size.height))) return fail("No GL ES 2.0 context");
 
@@ -116,6 +112,8 @@ bool Drive::start(const DriveOptions& options) {
     });
 
     engine::runtime::start({options.assets, data_.path(), options.size});
+    std::string error;
+    if (!writeStartingSave({options.level, options.coins}, data_.deviceId(), error)) return fail(error);
     app_ = makeGame();
     if (!app_->launched()) return fail("The game did not start");
     started_ = true;
@@ -181,17 +179,26 @@ bool Drive::run(const Command& c) {
         break;
     }
     case K::Down:
+        if (fingers_.count(c.id)) return fail("finger " + std::to_string(c.id) + " is already down");
+        fingers_[c.id] = c.at;
         engine::runtime::touchBegan(c.id, c.at);
         oneFrame(true);
         break;
     case K::Move:
+        if (!fingers_.count(c.id)) return fail("finger " + std::to_string(c.id) + " is not down");
+        fingers_[c.id] = c.at;
         engine::runtime::touchMoved(c.id, c.at);
         oneFrame(true);
         break;
-    case K::Up:
-        engine::runtime::touchEnded(c.id, engine::Vec2{});
+    case K::Up: {
+        auto finger = fingers_.find(c.id);
+        if (finger == fingers_.end()) return fail("finger " + std::to_string(c.id) + " is not down");
+        // The finger leaves where it last was.
+        engine::runtime::touchEnded(c.id, finger->second);
+        fingers_.erase(finger);
         oneFrame(true);
         break;
+    }
     case K::Type:
         engine::runtime::insertText(c.text);
         oneFrame(true);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,7 +63,8 @@ private:
     std::unique_ptr<engine::OffscreenGL> gl_;
     std::unique_ptr<engine::Application> app_;
     std::string error_;
-    std::string missing_;  // an asset that the game asked for and that is not there
+    std::string missing_;                  // an asset that the game asked for and that is not there
+    std::map<int, engine::Vec2> fingers_;  // down and not yet up, where they are
     float tilt_ = 0;
     int tapId_ = 1000;
     bool started_ = false;

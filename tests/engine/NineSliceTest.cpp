@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GLTest.h"
+#include "engine/render/Image.h"
 #include "engine/widgets/NineSlice.h"
 
 namespace engine {
@@ -28,6 +30,46 @@ TEST(NineSlice, SmallerThanItsCapsShrinksTheCapsAlikeAndDropsTheMiddle) {
     EXPECT_EQ(pieces[0].local.size.width, 5);
     EXPECT_EQ(pieces[1].local.size.width, 0);
     EXPECT_EQ(pieces[2].local, (Rect{{5, 0}, {5, 15}}));
+}
+
+// A 6 x 6 pad: a 2-pixel frame whose four corners differ, green edges and a blue middle.
+class Pads : public testing_support::GLTest {
+protected:
+    static constexpr Color kTopLeft{255, 0, 0, 255}, kTopRight{255, 255, 0, 255}, kBottomLeft{255, 0, 255, 255},
+        kBottomRight{0, 255, 255, 255}, kEdge{0, 255, 0, 255}, kMiddle{0, 0, 255, 255};
+    void SetUp() override {
+        GLTest::SetUp();
+        Image pad = testing_support::solid(6, 6, kMiddle);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                bool left = x < 2, right = x >= 4, top = y < 2, bottom = y >= 4;
+                Color c = top && left                      ? kTopLeft
+                          : top && right                   ? kTopRight
+                          : bottom && left                 ? kBottomLeft
+                          : bottom && right                ? kBottomRight
+                          : left || right || top || bottom ? kEdge
+                                                           : kMiddle;
+                std::copy_n(&c.r, 4, pad.at(x, y));
+            }
+        asset("pad.png", images::encodePng(pad));
+        showScene({32, 32});  // 2 pixels a point
+    }
+};
+
+TEST_F(Pads, AStretchedPadKeepsEachCornerInItsPlace) {
+    NineSliceSprite* pad = NineSliceSprite::create("pad.png", {{2, 2}, {2, 2}});
+    pad->setAnchor({0, 0});
+    pad->setPosition({4, 4});
+    pad->setPreferredSize({20, 20});
+    scene->addChild(pad);
+    // Sampled a point inside each piece of the 20-point pad that spans points 4 to 24.
+    EXPECT_EQ(pixel(10, 10), kBottomLeft);
+    EXPECT_EQ(pixel(45, 10, false), kBottomRight);
+    EXPECT_EQ(pixel(10, 45, false), kTopLeft);
+    EXPECT_EQ(pixel(45, 45, false), kTopRight);
+    EXPECT_EQ(pixel(28, 10, false), kEdge);
+    EXPECT_EQ(pixel(28, 28, false), kMiddle);
+    EXPECT_EQ(pixel(50, 50, false), (Color{0, 0, 0, 255})) << "nothing beyond the pad";
 }
 
 }  // namespace

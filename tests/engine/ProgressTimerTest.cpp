@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "GLTest.h"
 #include "SceneFixture.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Image.h"
+#include "engine/render/Shader.h"
 #include "engine/widgets/ProgressTimer.h"
 
 namespace engine::testing {
@@ -47,6 +50,24 @@ TEST_F(Bars, FollowProgressActionsFromWhereTheyStand) {
     EXPECT_NEAR(hp->percentage(), 55, 2);
     seconds(0.6f);
     EXPECT_FLOAT_EQ(hp->percentage(), 30);
+}
+
+class BarPictures : public testing_support::GLTest {};
+
+TEST_F(BarPictures, AHalfFullBarShowsTheLeftHalfOfItsPicture) {
+    asset("hp.png", images::encodePng(testing_support::solid(20, 4, {255, 0, 0, 255})));
+    showScene({32, 32});  // 2 pixels a point
+    ProgressTimer* hp = ProgressTimer::create(Sprite::create("hp.png"));
+    hp->setMidpoint({0, 0.5f});
+    hp->setBarChangeRate({1, 0});
+    hp->setPercentage(50);
+    hp->setPosition({16, 16});  // spans points 6 to 26, of which 6 to 16 show
+    scene->addChild(hp);
+    EXPECT_EQ(pixel(14, 32), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(30, 32, false), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(34, 32, false), (Color{0, 0, 0, 255}));
+    hp->setPercentage(0);
+    EXPECT_EQ(pixel(14, 32), (Color{0, 0, 0, 255})) << "an empty bar draws nothing";
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "GLTest.h"
 #include "WidgetFixture.h"
+#include "engine/render/Image.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
 #include "engine/widgets/Parallax.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -59,6 +63,21 @@ TEST_F(Parallax, ChildrenMoveByTheirShareOfTheNodesMovement) {
     tick();
     EXPECT_EQ(clouds->toWorldSpace(far->position()), (Vec2{60, 60}));  // 100 x 0.5 + 10, 40 + 20
     EXPECT_EQ(clouds->toWorldSpace(near->position()), (Vec2{100, 45}));
+}
+
+class ScrollPictures : public testing_support::GLTest {};
+
+TEST_F(ScrollPictures, WhatScrolledOutOfTheWindowIsNotDrawn) {
+    asset("swatch.png", images::encodePng(testing_support::solid(30, 10, {255, 0, 0, 255})));
+    showScene({32, 32});  // 2 pixels a point
+    ScrollView* view = ScrollView::create({10, 10});
+    view->setPosition({10, 10});
+    Sprite* swatch = Sprite::create("swatch.png");
+    swatch->setAnchor({0, 0});
+    view->container()->addChild(swatch);  // 30 points wide in a 10-point window
+    scene->addChild(view);
+    EXPECT_EQ(pixel(30, 30), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(50, 30, false), (Color{0, 0, 0, 255}));
 }
 
 }  // namespace

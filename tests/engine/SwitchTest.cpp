@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "GLTest.h"
 #include "WidgetFixture.h"
+#include "engine/render/Image.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Slider.h"
@@ -91,6 +93,29 @@ TEST_F(Sliders, DraggedToEitherEndStoreExactlyTheAllowedLimits) {
 TEST_F(Sliders, TheThumbStandsWhereTheValueLiesOnTheTrack) {
     drag({320, 480}, {270, 480});  // a quarter of the track from its left end
     EXPECT_NEAR(stored, -0.15f + 0.25f * 1.275f, 1e-4f);
+}
+
+class SwitchPictures : public testing_support::GLTest {};
+
+TEST_F(SwitchPictures, OnlyWhatLiesInTheMasksWindowShows) {
+    constexpr Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+    asset("mask.png", images::encodePng(testing_support::solid(20, 10, kWhite)));
+    asset("on.png", images::encodePng(testing_support::solid(20, 10, kRed)));
+    asset("off.png", images::encodePng(testing_support::solid(20, 10, kGreen)));
+    asset("thumb.png", images::encodePng(testing_support::solid(10, 10, kWhite)));
+    showScene({32, 32});  // 2 pixels a point
+    ControlSwitch* toggle = ControlSwitch::create(Sprite::create("mask.png"), Sprite::create("on.png"),
+                                                  Sprite::create("off.png"), Sprite::create("thumb.png"));
+    toggle->setPosition({16, 16});  // the window spans points 6 to 26
+    scene->addChild(toggle);
+    // Off: the thumb at the left end, the off picture after it, cut at the window's right edge.
+    EXPECT_EQ(pixel(20, 32), kWhite);
+    EXPECT_EQ(pixel(46, 32, false), kGreen);
+    EXPECT_EQ(pixel(56, 32, false), kBlack);
+    toggle->setOn(true);
+    EXPECT_EQ(pixel(20, 32), kRed);
+    EXPECT_EQ(pixel(46, 32, false), kWhite);
+    EXPECT_EQ(pixel(8, 32, false), kBlack);
 }
 
 }  // namespace

@@ -150,6 +150,9 @@ TEST(Desktop, ASignalSavesAndEndsTheGame) {
     TempDir dir;
     auto environment = bareEnvironment();
     environment.push_back("DISPLAY=:" + number);
+    // The display's own libraries (D-Bus, the GL driver that is loaded and unloaded) keep memory to the end,
+    // where the leak checker cannot tell it from ours; the drive tests check the game's memory.
+    environment.push_back("ASAN_OPTIONS=detect_leaks=0");
     {
         Process game({"./zumira", "--data", dir / "saves"}, environment);
         // Long enough for the loading scene to hand over to the home screen.

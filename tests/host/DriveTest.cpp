@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "app/GameApplication.h"
+#include "app/GameManager.h"
 #include "engine/TempDir.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Files.h"
@@ -67,6 +69,9 @@ TEST_F(Driving, TappingANameThatIsNotOnScreenFails) {
     EXPECT_NE(drive.error().find("no such button.png"), std::string::npos);
     EXPECT_FALSE(run("wait"));
     EXPECT_NE(drive.error().find("wait SECONDS"), std::string::npos);
+    EXPECT_FALSE(run("up 3"));  // a finger that never came down
+    ASSERT_TRUE(run("down 3 10 10"));
+    EXPECT_FALSE(run("down 3 20 20"));
 }
 
 TEST_F(Driving, AShotIsAPictureOfTheFrame) {
@@ -94,6 +99,18 @@ TEST_F(Driving, GoingToTheBackgroundSavesAndTheEndOfTheScriptDoesNot) {
     ASSERT_TRUE(run("background"));
     EXPECT_TRUE(engine::files::exists(dir / "saves/store.plist"));
     EXPECT_TRUE(engine::files::exists(dir / "saves/device-id"));
+}
+
+TEST_F(Driving, AStartingSaveGivesANamedHappyKittenWithItsLevelAndCoins) {
+    ASSERT_TRUE(start({.level = 7, .coins = 1234, .allowMissingAssets = true})) << drive.error();
+    ASSERT_TRUE(run("wait 1"));
+    Pet* pet = GameApplication::sharedInstance()->getPet();
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(pet->getName(), "Mochi");
+    EXPECT_EQ(pet->getLevel(), 7);
+    EXPECT_TRUE(pet->isInStateWithTag(kPetStateHappy));
+    EXPECT_FALSE(pet->getIsInitState());
+    EXPECT_EQ(GameManager::getInstance()->money, 1234);
 }
 
 TEST_F(Driving, AMissingAssetEndsTheRun) {

@@ -5,9 +5,11 @@
 
 #include <cstdarg>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/HostBridge.h"
 #include "engine/TempDir.h"
 #include "engine/platform/OffscreenGL.h"
 #include "jni/Bridge.h"
@@ -133,6 +135,39 @@ TEST_F(Jni, EveryHostMethodIsCalledWithItsExactSignature) {
     auto id = host::jni::call(cases[0].call);
     ASSERT_TRUE(id);
     EXPECT_EQ(std::get<std::string>(*id), "0123456789abcdef0123456789abcdef");
+}
+
+// The game's own bridge, end to end: each of its calls reaches the Java class by its exact name and signature,
+// and the one that the class lacks (vibrate) is skipped.
+TEST_F(Jni, TheGamesBridgeCallsReachTheHostClass) {
+    engine::host::setHandler(host::jni::call);
+    const std::string picture = "/saves/zumira_screenshot.jpg", message = "Mochi 🐱 & <friends> 100%";
+    struct Case {
+        std::function<void()> call;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {[] { setAlarm(7, 30, "BirdAlarm.mp3", 1); }, {"setZumiWatchAlarm 7 30 BirdAlarm.mp3 true"}},
+        {cancelAlarm, {"cancelZumiWatchAlarm"}},
+        {vibrate, {}},
+        {[] { playZumiHeroMelody(3); }, {"playZumiHeroMelody 3"}},
+        {stopZumiHeroMelody, {"stopZumiHeroMelody"}},
+        {pauseZumiHeroMelody, {"pauseZumiHeroMelody"}},
+        {resumeZumiHeroMelody, {"resumeZumiHeroMelody"}},
+        {[] { setZumiHeroMute(true); }, {"setZumiHeroMute true"}},
+        {[&] { facebookShareAndroid(picture, message); }, {"facebookShare " + picture + " " + message}},
+        {[&] { twitterShareAndroid(message); }, {"twitterShare null " + message}},
+        {[&] { emailShareAndroid(picture, message); }, {"emailShare " + picture + " " + message}},
+        {[&] { likeScreenshot(picture); }, {"likeScreenshot " + picture}},
+        {[] { setScreenOn(false); }, {"setScreenOn false"}},
+    };
+    for (const auto& c : cases) {
+        c.call();
+        EXPECT_EQ(takeCalls(env), c.heard);
+    }
+    EXPECT_EQ(getDeviceIdAndroid(), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(takeCalls(env), std::vector<std::string>{"deviceId"});
+    engine::host::setHandler(nullptr);
 }
 
 TEST_F(Jni, AMissingMethodIsSkippedAndTheGameGoesOn) {
