@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -113,7 +114,9 @@ bool ScrollView::touchBegan(Touch* touch) {
     dragging_ = false, moved_ = false;
     velocity_ = {};
     lastOffset_ = contentOffset();
-    // A finger on a moving list stops it where it is.
+    // A finger on a flung list stops it where it is, and that touch presses nothing inside: the buttons
+    // under it are asked after the view, so they let go of it at the next frame.
+    if (motion_ == Motion::Decelerating) moved_ = true, stopping_ = touch;
     motion_ = Motion::None;
     scheduleUpdate();
     return true;
@@ -131,6 +134,7 @@ void ScrollView::touchMoved(Touch* touch) {
         dragging_ = true, moved_ = true;
         touchPoint_ = point;
         touches::takeOver(this, touch);
+        stopping_ = nullptr;
         return;
     }
     touchPoint_ = point;
@@ -145,6 +149,7 @@ void ScrollView::touchMoved(Touch* touch) {
 void ScrollView::touchEnded(Touch* touch) {
     if (touch->id() != touchId_) return;
     touchId_ = -1;
+    stopping_ = nullptr;
     bool flung = dragging_ && velocity_.length() > kStopSpeed;
     dragging_ = false;
     if (flung && clampedOffset(contentOffset()) == contentOffset())
@@ -156,6 +161,7 @@ void ScrollView::touchEnded(Touch* touch) {
 void ScrollView::touchCancelled(Touch* touch) {
     if (touch->id() != touchId_) return;
     touchId_ = -1;
+    stopping_ = nullptr;
     dragging_ = false;
     settle();
 }
@@ -177,6 +183,7 @@ void ScrollView::animateTo(Vec2 offset, float duration) {
 
 void ScrollView::update(float dt) {
     if (dt <= 0) return;
+    if (stopping_) touches::takeOver(this, std::exchange(stopping_, nullptr));
     if (touchId_ != -1) {
         // While the finger drags, keep a smoothed speed for the fling that may follow.
         Vec2 now = contentOffset();
@@ -223,6 +230,7 @@ void ScrollView::visit(Renderer& renderer, const Affine& parentToWorld, bool par
 
 void ScrollView::onExit() {
     touchId_ = -1;
+    stopping_ = nullptr;
     dragging_ = false;
     motion_ = Motion::None;
     unscheduleUpdate();

@@ -50,6 +50,7 @@ public:
     Vec2 minContainerOffset() const;
     Vec2 maxContainerOffset() const { return {}; }
     bool isDragging() const { return dragging_; }
+    // The touch under way scrolled the view, or stopped it in its flight: it is no tap.
     bool isTouchMoved() const { return moved_; }
 
     // The window in window points.
@@ -89,6 +90,7 @@ private:
     int touchId_ = -1;
     bool dragging_ = false, moved_ = false;
     Vec2 touchPoint_, velocity_, lastOffset_;
+    Touch* stopping_ = nullptr;  // a touch that stopped a fling, still to be taken from the buttons
 
     // Deceleration after a fling, then an eased slide back inside the ends.
     enum class Motion { None, Decelerating, Sliding } motion_ = Motion::None;

@@ -114,6 +114,21 @@ TEST_F(Lists, ATapPressesACellsButtonAndADragThatScrollsPressesNone) {
     EXPECT_NE(table->contentOffset(), offset) << "the drag scrolled";
 }
 
+TEST_F(Lists, ATapThatStopsAFlungListPressesNothing) {
+    make();
+    drag({200, 120}, {200, 280}, 4);  // a quick flick
+    tick();
+    Vec2 onButton = buttonOf(table->cellAtIndex(5) ? 5 : 6);
+    press(onButton);
+    tick();
+    lift(onButton);
+    Vec2 stopped = table->contentOffset();
+    seconds(0.5f);
+    EXPECT_EQ(table->contentOffset(), stopped) << "the tap stopped it";
+    EXPECT_TRUE(shelf.bought.empty());
+    EXPECT_TRUE(shelf.touched.empty());
+}
+
 TEST_F(Lists, ReportATouchedCellOnlyWhenTheTouchDidNotScroll) {
     make();
     tap({150, 230});  // cell 1: 200 to 250
