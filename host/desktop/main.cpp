@@ -75,6 +75,10 @@ public:
         sideways_ = !sideways_;
         engine::Size size = fitted();
         SDL_SetWindowSize(window_, int(size.width), int(size.height));
+        // Turned, the window may no longer fit where it was.
+        int display = SDL_GetWindowDisplayIndex(window_);
+        SDL_SetWindowPosition(window_, int(SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display)),
+                              int(SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display)));
     }
 
     engine::Size drawable() const {

@@ -40,6 +40,13 @@ void emit(const nlohmann::ordered_json& line) {
 
 int main(int argc, char** argv) {
     CLI::App cli{"Plays Zumira without a window, from a script on standard input."};
+    cli.footer(R"(One command a line; places are points from the bottom-left of the frame:
+  wait SECONDS         frames of 1/60 s          skip SECONDS        the clock alone
+  tap X Y | tap "NAME" a picture, frame or text   down|move ID X Y, up ID
+  type TEXT            tilt X (in g)             back, background, foreground
+  shot FILE.png        tree                      stats
+Each command is answered with one JSON object a line ({"ok":true} when there is nothing to say), after the
+sounds, music and host calls that it caused. The end of the script ends the game without saving.)");
     std::string data, size = "640x1136", at, assets = host::defaultAssets();
     std::optional<int> level, coins;
     cli.add_option("--data", data, "The folder of the saves")->required();

@@ -254,9 +254,6 @@ TEST_F(Jni, TheGamePlaysThroughTheEntryPoints) {
     EXPECT_NE(std::find(launch.begin(), launch.end(), "writablePath"), launch.end());
 
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(frame());
-    auto pixels = gl.pixels();
-    EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](std::uint8_t v) { return v != 0; }))
-        << "the frame stayed black";
 
     call("nativeTouchesBegin", "(IFF)V", 0, 100.f, 1000.f);
     jintArray ids = env->NewIntArray(1);

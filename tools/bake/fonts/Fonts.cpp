@@ -91,6 +91,8 @@ BAKE_GROUP("fonts") {
     out.file("fonts/ProximaNova-Black.ttf", readFile(std::string(lato) + "Lato-Black.ttf"));
     out.file("fonts/proximanovaextrabold.ttf", readFile(std::string(lato) + "Lato-Heavy.ttf"));
     out.file("fonts/proximanovabold.ttf", readFile(std::string(lato) + "Lato-Bold.ttf"));
+    // The face that system font names such as "Arial" resolve to: a plain regular weight.
+    out.file("fonts/system.ttf", readFile(std::string(lato) + "Lato-Regular.ttf"));
     out.file("fonts/BrownShade-export.fnt", brownShade(out));
     out.file("licences/Lato.txt", readFile("/usr/share/doc/fonts-lato/copyright"));
     out.file("licences/README.txt", out.read("licences.txt"));

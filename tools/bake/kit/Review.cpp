@@ -28,10 +28,17 @@ public:
     }
     void sound(const Sound&) override {}
     void music(const std::string&, const std::string&) override {}
-    void file(const std::string&, const std::string&) override {}
+    // Pictures that a group makes itself, such as a bitmap font's page, are shown too.
+    void file(const std::string& name, const std::string& bytes) override {
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0) return;
+        Image image = decodePng(bytes);
+        std::lock_guard lock(mutex_);
+        made.push_back({name, std::move(image)});
+    }
     std::string read(const std::string& file) override { return readFile(source_ + "/" + file); }
 
     std::vector<Picture> collected;
+    std::vector<std::pair<std::string, Image>> made;
 
 private:
     void collect(const std::vector<Picture>& more) {
@@ -120,8 +127,9 @@ void contactSheet(const std::string& group, const std::string& png) {
         if (candidate.name != group) continue;
         Collector collector(folderOf(candidate.source));
         candidate.bake(collector);
-        if (collector.collected.empty()) throw std::runtime_error("group " + group + " has no pictures");
         std::vector<Cell> cells = renderAll(collector.collected);
+        for (auto& [name, image] : collector.made) cells.push_back({name, std::move(image)});
+        if (cells.empty()) throw std::runtime_error("group " + group + " has no pictures");
         const int columns = std::clamp(int(std::ceil(std::sqrt(double(cells.size())))), 1, 8);
         layOut(cells, columns, 256, 256, png);
         return;

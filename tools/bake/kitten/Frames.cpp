@@ -11,7 +11,7 @@ namespace {
 
 // The eating cat's canvas: the game sets that sprite 28 points lower, so its canvas is that much taller
 // below the feet, where the bowl stands; a little headroom keeps the bowl's foot whole.
-constexpr double kBowlDrop = 28, kBowlRoom = 10;
+constexpr double kBowlDrop = 28, kBowlRoom = 12;
 
 // The body overlay stands 0.004 of the screen's width right of the head overlay, about 1.4 points of the
 // canvas at the sizes the cat is shown; its drawing moves back by as much so that the two line up.

@@ -9,7 +9,8 @@
 
 namespace kitten {
 
-// Pixels a point: the cat is shown at up to 2.2 times its size.
+// Pixels a point: the cat is shown at up to 2.2 times its size. Every canvas must come out in whole pixels
+// (200 x 215 does at 1.6), or its frames would report a size that is not the drawing's own.
 constexpr double kDensity = 1.6;
 
 struct Drawing {

@@ -222,8 +222,9 @@ Clip hungryMeow() {
 
 Clip hungrySigh() {
     Pose e = eager();
-    Pose down = with(
-        still(), [](Pose& p) { p.pitch = -0.7, p.ears = 18, p.worry = 1, p.lookY = -1, p.breath = 1, p.tail = -4; });
+    Pose down = with(still(), [](Pose& p) {
+        p.pitch = -0.7, p.ears = 18, p.worry = 1, p.lookY = -1, p.lids = 0.4, p.headY = 3, p.breath = 1, p.tail = -4;
+    });
     Pose lips = with(down, [](Pose& p) { p.tongue = 0.45, p.pitch = -0.3, p.lookY = 0, p.breath = 0; });
     return clip("hungry20", 80,
                 Timeline({{0, e},
@@ -301,7 +302,7 @@ Pose sleepy() {
 
 Pose sleeping() {
     Pose p;
-    p.lie = 1, p.curl = 1, p.lids = 1, p.ears = 14, p.tilt = -14, p.pitch = -0.3, p.tail = 0;
+    p.lie = 1, p.curl = 1, p.lids = 1, p.ears = 14, p.tilt = -14, p.pitch = -0.3, p.tail = 0, p.snooze = 1;
     return p;
 }
 
@@ -324,6 +325,7 @@ Clip fallAsleep() {
     Timeline line({{0, d}, {7, low}, {15, down}, {22, sleeping()}}, 2, 3);
     return {"sleep2 to sleeping0", 23, [line](int i) {
                 Pose p = line.at(i);
+                p.snooze = i == 22 ? 1 : 0;  // the first z comes as it settles
                 p.x = -kSleepShift * std::max(0.0, 1 - (i / 24.0) / 0.35);
                 return settle(p);
             }};
@@ -333,6 +335,7 @@ Clip sleepBreathing() {
     return {"sleeping0", 55, [](int i) {
                 Pose p = sleeping();
                 p.breath = breathAt(i / 55.0, 8);
+                p.snooze = 1 + (i / 2 * 2) / 56.0;
                 if (i >= 30 && i < 34) p.earR = 10;
                 return settle(p);
             }};
@@ -346,6 +349,7 @@ Clip wakeUp() {
     Timeline line({{0, z}, {5, open}, {11, yawn}, {17, up}, {21, still()}, {23, still()}}, 2, 3);
     return {"sleeping to normal0", 24, [line](int i) {
                 Pose p = line.at(i);
+                if (i > 0) p.snooze = 0;  // the z's go as soon as it stirs
                 p.x = -kSleepShift * std::clamp((i / 24.0 - 0.65) / 0.35, 0.0, 1.0);
                 return settle(p);
             }};

@@ -92,7 +92,7 @@ void drawThermometer(cairo_t* cr, int index) {
     cairo_t* c = cr;
     double t = double(index) / (kThermometerFrames - 1);
     double shake = std::sin(t * kPi * 4) * 5 * (1 - t * 0.5);
-    bake::At scope(c, 35, 150, 1, 1, 12 + shake);
+    bake::At scope(c, 44, 152, 1, 1, 10 + shake);
     box(c, -11, -128, 22, 124, 11, "#fff6e8", kInk, 3);
     box(c, -4.5, -120, 9, 112, 4.5, "#f2e2d2");
     double level = 40 + 70 * std::sqrt(t);
@@ -106,8 +106,8 @@ void drawThermometer(cairo_t* cr, int index) {
     path(c, "M -6 -116 L -6 -30", {}, "#ffffff90", 2.4);
     if (index > kThermometerFrames / 2) {
         for (int side : {-1, 1}) {
-            bake::At lines(c, side * 24, -118, side);
-            path(c, "M 0 0 L 8 -6 M 2 10 L 12 8", {}, "#e0542c", 2.6);
+            bake::At lines(c, side * 18, -110, side);
+            path(c, "M 0 0 L 7 -5 M 2 9 L 10 7", {}, "#e0542c", 2.6);
         }
     }
 }
@@ -140,16 +140,26 @@ void drawDirt(cairo_t* cr) {
 
 void drawHand(cairo_t* cr) {
     cairo_t* c = cr;
-    bake::At scope(c, 50, 60, 1, 1, -12);
     const char* const skin = "#ffd6b4";
-    path(c,
-         "M -26 -4 C -26 -22 -24 -36 -21 -42 C -18 -47 -12 -46 -12 -38 L -11 -20 "
-         "L -10 -48 C -9 -55 0 -55 1 -48 L 2 -22 L 5 -45 C 6 -52 15 -52 15 -44 L 13 -18 "
-         "L 19 -36 C 21 -42 29 -40 27 -32 L 22 -6 C 30 -14 40 -14 39 -6 C 34 4 26 18 16 30 "
-         "C 8 40 -18 42 -24 24 C -26 16 -26 8 -26 -4 Z",
-         ramp(-50, 40, {"#ffe6cc", skin, "#f4bc94"}), kInk, 3);
-    path(c, "M -12 -6 C -8 -2 -2 -2 2 -6 M 2 8 C 6 10 10 10 14 6", {}, "#d08a64", 1.8);
-    oval(c, -16, -38, 2.6, 4, "#ffffff70");
+    auto fill = ramp(-40, 40, {"#ffe6cc", skin, "#f4bc94"});
+    bake::At scope(c, 50, 62, 1, 1, -10);
+    // Four fingers fanned a little, a thumb out to the side, and the palm over their roots.
+    struct Finger {
+        double x, length, turn;
+    };
+    for (const Finger& f : {Finger{-14, 26, -9}, {-4.5, 33, -3}, {5, 31, 3}, {14, 24, 9}}) {
+        bake::At finger(c, f.x, -8, 1, 1, f.turn);
+        box(c, -5.5, -f.length - 4, 11, f.length + 10, 5.5, fill, kInk, 3);
+        path(c, "M -2.5 " + std::to_string(-f.length + 1) + " L 2.5 " + std::to_string(-f.length + 1), {}, "#ffffff80",
+             2);
+    }
+    {
+        bake::At thumb(c, -19, 10, 1, 1, -52);
+        box(c, -5.5, -26, 11, 30, 5.5, fill, kInk, 3);
+    }
+    oval(c, 0, 12, 24, 24, fill, kInk, 3);
+    oval(c, 0, 6, 21.5, 19, fill);
+    path(c, "M -10 6 C -5 10 5 10 10 4 M -6 18 C -2 20 4 20 8 17", {}, "#d08a64", 1.8);
 }
 
 void drawShadow(cairo_t* cr) {

@@ -9,7 +9,7 @@ constexpr int kStinkFrames = 13, kFlyOneFrames = 62, kFlyTwoFrames = 51, kThermo
 constexpr double kStinkWidth = 320, kStinkHeight = 260;
 constexpr double kFlyOneWidth = 380, kFlyOneHeight = 300;
 constexpr double kFlyTwoWidth = 300, kFlyTwoHeight = 150;
-constexpr double kThermometerWidth = 70, kThermometerHeight = 170;
+constexpr double kThermometerWidth = 100, kThermometerHeight = 175;
 constexpr double kDirtWidth = 380, kDirtHeight = 200;
 constexpr double kHandWidth = 100, kHandHeight = 110;
 constexpr double kShadowWidth = 300, kShadowHeight = 120;

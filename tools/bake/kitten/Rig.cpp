@@ -98,6 +98,8 @@ Frame frameOf(const Pose& p) {
     for (int i : {1, 2, 7, 8}) sit[i].x *= 1 + 0.035 * p.breath;
     for (int i : {0, 1, 8, 9}) sit[i].y -= 1.6 * p.breath;
     f.torso = blend(blend(sit, kTorsoCrouch, f.crouch), kTorsoLie, f.lie);
+    // Turning into three-quarter view, the chest swings round further than the hips.
+    for (P& point : f.torso) point.x += 6 * p.bodyYaw * clamp01(-point.y / 98);
     f.torsoTop = f.torso[0].y;
     double headY = lerp(-128 - 4 * f.beg - 1.6 * p.breath, -44, f.crouch);
     headY = lerp(headY, lerp(-98, -66, clamp01(p.curl)), f.lie);
@@ -177,7 +179,8 @@ void body(cairo_t* c, const Pose& p, const Frame& f) {
     // Haunches and hind paws; in three-quarter view the far one narrows and comes in.
     for (int side : {-1, 1}) {
         double far = std::max(0.0, -side * p.bodyYaw);
-        double sx = 1 - 0.3 * far;
+        double near = std::max(0.0, side * p.bodyYaw);
+        double sx = (1 - 0.45 * far) * (1 + 0.12 * near);
         P hip = lerp(lerp(P{31, -29}, P{33, -26}, f.crouch), P{60, -22}, f.lie);
         double rx = lerp(21, 27, f.lie), ry = lerp(26, 20, f.lie);
         bake::At scope(c, 0, 0, side * sx, 1);
@@ -230,7 +233,7 @@ void raisedLimbs(cairo_t* c, const Pose& p, const Frame& f, bool raised) {
         double x0 = side * 13.5 + 6 * p.bodyYaw - side * 2 * far + side * 1.5 * near;
         P ground = lerp(lerp(P{x0, -10}, P{side * 15.0, -9}, f.crouch), P{side * 36.0, -6}, f.lie);
         P shoulder = lerp(lerp(P{x0 + side * 0.5, -52}, P{side * 17.0, -46}, f.crouch), P{side * 24.0, -30}, f.lie);
-        P up = side == -1 && p.pawR > 0 ? P{f.head.x - 17, f.head.y + 44} : P{side * 10.0, top + 16};
+        P up = side == -1 && p.pawR > 0 ? P{f.head.x - 9, f.head.y + 46} : P{side * 10.0, top + 16};
         P upShoulder = {side * 16.0, top + 30};
         // The paw travels on an arc, out then up, rather than through the chest.
         double r = raise;
@@ -239,6 +242,20 @@ void raisedLimbs(cairo_t* c, const Pose& p, const Frame& f, bool raised) {
         P from = lerp(shoulder, upShoulder, r);
         limb(c, from, to, 21 * (1 - 0.1 * far), lerp(1, 0.85, r));
         paw(c, to, -side * 25 * r, r, lerp(lerp(1, 1.1, f.lie), 0.9, r));
+    }
+}
+
+// Three z's that rise from the sleeping head, grow and fade, one cycle of `snooze` from 1 to 2.
+void snoozing(cairo_t* c, const Pose& p, const Frame& f) {
+    for (int k = 0; k < 3; ++k) {
+        double t = p.snooze - 1 + k / 3.0;
+        t -= std::floor(t);
+        double alpha = std::min({1.0, t / 0.15, (1 - t) / 0.2});
+        double size = 4 + 5 * t;
+        bake::At z(c, f.head.x + 56 + 16 * t + 5 * std::sin(t * 6), f.head.y - 40 - 90 * t, size / 6, 0, -12);
+        const char* shape = "M -6 -6 L 6 -6 L -6 6 L 6 6";
+        path(c, shape, {}, Color{0.4, 0.2, 0, alpha}, 4.6 * 6 / size);
+        path(c, shape, {}, Color{1, 0.965, 0.91, alpha}, 2 * 6 / size);
     }
 }
 
@@ -388,6 +405,7 @@ void draw(cairo_t* cr, const Pose& pose, Part part) {
     if (part != Part::Head) raisedLimbs(c, pose, f, true);
     // Lying, the tail wraps round in front of the paws.
     if (part != Part::Head && f.lie > 0.5) tail(c, pose, f);
+    if (part != Part::Head && pose.snooze >= 1) snoozing(c, pose, f);
 }
 
 }  // namespace kitten

@@ -42,6 +42,7 @@ struct Pose {
     double tail = 0;      // degrees of swing
     double tailCurl = 0;  // -1 .. 1, the tip curls in or out
     double x = 0, y = 0;  // points the whole cat moves on the canvas (y down)
+    double snooze = 0;    // 0 none, 1 .. 2 the sleeping z's rise through one cycle
 };
 
 Pose mix(const Pose& a, const Pose& b, double t);
