@@ -1,5 +1,6 @@
 #include "pet/Pet.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -559,7 +560,7 @@ void Pet::computePetStates(unsigned hours) {
 
 void Pet::computePetPlayfulness(float seconds) {
     bool minigame = petrules::inMinigameTime(inMinigame_, lastMinigameTime_, engine::clock::now());
-    setPlayful(playful_ + petrules::playfulnessChange(std::int64_t(seconds), minigame));
+    setPlayful(playful_ + petrules::playfulnessChange(seconds, minigame));
 }
 
 void Pet::updatePetHealthInSickState(float dt) {
@@ -571,7 +572,8 @@ void Pet::updatePetSleepState(float dt) {
     if (isInStateWithTag(kPetStateSleeping)) {
         if (totalSleepHoursInDay_ > 8) setTotalSleepHoursInDay(0);
         setTotalSleepHoursInDay(totalSleepHoursInDay_ + dt / 3600);
-        int ticks = Settings::isGameDate(kSleepCounterKey) + 1;
+        int counted = Settings::isGameDate(kSleepCounterKey);
+        int ticks = counted < INT_MAX ? counted + 1 : counted;
         Settings::setGameData(kSleepCounterKey, ticks);
         if (const char* title = petrules::sleepTitle(ticks)) submitAchievement(title, 100);
         submitSleepAchievement(dt);

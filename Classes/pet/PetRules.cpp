@@ -29,14 +29,21 @@ float spriteScale(int level, float addendum, float screenScale) {
     return float(double(screenScale) * 2 * (base + double(addendum)));
 }
 
+namespace {
+// The distance between two marks, without overflow whatever a save file held.
+std::uint64_t span(std::int64_t from, std::int64_t to) {
+    return to > from ? std::uint64_t(to) - std::uint64_t(from) : 0;
+}
+}  // namespace
+
 unsigned wholeHoursSince(std::int64_t mark, std::int64_t now) {
-    if (now <= mark) return 0;
-    std::int64_t hours = (now - mark) / 3600;
+    std::uint64_t hours = span(mark, now) / 3600;
     return hours > 0xFFFFFF ? 0xFFFFFFu : unsigned(hours);  // some two thousand years is plenty
 }
 
 std::int64_t secondsSince(std::int64_t mark, std::int64_t now) {
-    return now > mark ? now - mark : 0;
+    std::uint64_t seconds = span(mark, now);
+    return seconds > std::uint64_t(INT64_MAX) ? INT64_MAX : std::int64_t(seconds);
 }
 
 float healthLostToHunger(float before, float after, unsigned hours) {
@@ -45,8 +52,8 @@ float healthLostToHunger(float before, float after, unsigned hours) {
     return 0;
 }
 
-float playfulnessChange(std::int64_t seconds, bool minigameTime) {
-    return float(seconds) * (minigameTime ? -4.0f : 2.0f) / 60;
+float playfulnessChange(double seconds, bool minigameTime) {
+    return float(seconds * (minigameTime ? -4.0 : 2.0) / 60);
 }
 
 Window eventWindow(float p) {

@@ -63,7 +63,7 @@ inline float hungerAfter(float hunger, unsigned hours) {
 float healthLostToHunger(float before, float after, unsigned hours);
 
 // +2 a minute at home, -4 a minute during a minigame and the five seconds after it.
-float playfulnessChange(std::int64_t seconds, bool minigameTime);
+float playfulnessChange(double seconds, bool minigameTime);
 // Whether the pet is still in a minigame's time: in one, or one ended at most five seconds ago.
 inline bool inMinigameTime(bool inMinigame, std::int64_t lastMinigameEnd, std::int64_t now) {
     return inMinigame || lastMinigameEnd + 5 >= now;

@@ -3,6 +3,8 @@
 
 #include "SceneFixture.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -289,6 +291,40 @@ TEST_F(Actions, AnActionOnAnotherNodeIsAStepOfThisOnesSequence) {
     node->run(speed(moveTo(0.4f, {5, 5}), 2));
     seconds(0.25f);
     EXPECT_EQ(node->position(), (Vec2{5, 5}));
+}
+
+SpriteFrame* blankFrame() {
+    auto* frame = new SpriteFrame();
+    frame->autorelease();
+    return frame;
+}
+
+TEST_F(Actions, AFrameAnimationShowsEachFrameInTurnAndMayGiveTheFirstPictureBack) {
+    Sprite* cat = Sprite::create(blankFrame());
+    scene->addChild(cat);
+    Ref<SpriteFrame> standing = cat->frame();
+    std::vector<SpriteFrame*> frames{blankFrame(), blankFrame(), blankFrame()};
+    Ref<Animation> blinking = Animation::create(frames, 0.1f);
+
+    cat->run(animate(blinking));
+    tick();
+    EXPECT_EQ(cat->frame(), frames[0]);
+    seconds(0.15f);
+    EXPECT_EQ(cat->frame(), frames[1]);
+    seconds(0.2f);
+    EXPECT_EQ(cat->frame(), frames[2]);  // it stays on the last frame
+
+    blinking->setRestoresOriginalFrame(true);
+    cat->setFrame(standing);
+    Action* forever = cat->run(repeatForever(animate(blinking)));
+    seconds(0.35f);
+    EXPECT_EQ(cat->frame(), frames[0]);  // round again
+    cat->stop(forever);
+    EXPECT_EQ(cat->frame(), standing);
+
+    Node* plain = onScene(scene);
+    plain->run(animate(blinking));  // logged: only a sprite shows frames
+    seconds(0.4f);
 }
 
 }  // namespace
