@@ -54,7 +54,7 @@ Pose meowing() {
 
 Pose threeQuarter() {
     Pose p;
-    p.yaw = -0.75, p.bodyYaw = -0.55, p.pitch = 0.12, p.tilt = -4, p.lookX = -0.15, p.tail = 6;
+    p.yaw = -0.85, p.bodyYaw = -0.8, p.pitch = 0.12, p.tilt = -4, p.lookX = -0.15, p.tail = 6;
     return p;
 }
 

@@ -392,6 +392,12 @@ bool operator==(const Pose& a, const Pose& b) {
     return std::equal(va, va + sizeof(Pose) / sizeof(double), vb);
 }
 
+Landmarks landmarks() {
+    const Frame f = frameOf(still());
+    const double x = 100 + f.head.x, y = 214 + f.head.y;
+    return {x, y, x - 27, x + 27, y + 1, y + 17, y + 48, y + 44, y - 77, 214};
+}
+
 void draw(cairo_t* cr, const Pose& pose, Part part) {
     static_assert(sizeof(Pose) % sizeof(double) == 0, "a pose is numbers only");
     cairo_t* c = cr;
