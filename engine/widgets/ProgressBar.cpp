@@ -29,8 +29,8 @@ Rect ProgressBar::shownPart() const {
         high = low + share;
     };
     float x0, x1, y0, y1;
-    span(rate_.x, origin_.x, x0, x1);
-    span(rate_.y, origin_.y, y0, y1);
+    span(growth_.x, origin_.x, x0, x1);
+    span(growth_.y, origin_.y, y0, y1);
     return {{x0 * size.width, y0 * size.height}, {(x1 - x0) * size.width, (y1 - y0) * size.height}};
 }
 

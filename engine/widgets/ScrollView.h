@@ -39,7 +39,7 @@ public:
     void setDirection(ScrollDirection direction) { direction_ = direction; }
     ScrollDirection direction() const { return direction_; }
     // Whether a drag may pull the container past its ends, which springs back on release.
-    void setBounces(bool bounceable) { bounces_ = bounceable; }
+    void setBounces(bool bounces) { bounces_ = bounces; }
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
     ScrollViewDelegate* delegate() const { return delegate_; }
 

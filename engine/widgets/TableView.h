@@ -75,7 +75,6 @@ protected:
 private:
     // Where cell i stands in the container: its bottom edge.
     float cellY(int index) const;
-    void layoutContainer();
     void showVisibleCells();
     void recycle(int index);
     void showCell(int index);
