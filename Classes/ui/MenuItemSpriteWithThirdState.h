@@ -8,8 +8,7 @@ public:
                                                 Callback callback = {}) {
         return engine::create<MenuItemSpriteWithThirdState>(normal, selected, disabled, std::move(callback));
     }
-    static MenuItemSpriteWithThirdState* create(engine::Node* normal, engine::Node* selected,
-                                                Callback callback = {}) {
+    static MenuItemSpriteWithThirdState* create(engine::Node* normal, engine::Node* selected, Callback callback = {}) {
         return engine::create<MenuItemSpriteWithThirdState>(normal, selected, nullptr, std::move(callback));
     }
 

@@ -43,7 +43,8 @@ bool MinimizableMenu::init(std::vector<MenuItem*> items, float gap) {
 
     maximizeAction = spawn({scaleTo(kScaleTime, 1), fadeIn(kScaleTime)});
     maximizeAction->setTag(kMaximizeActionTag);
-    minimizeAction = sequence({spawn({scaleTo(kScaleTime, 0), fadeOut(kScaleTime)}), call([this] { cleanUnusedTextures(); })});
+    minimizeAction =
+        sequence({spawn({scaleTo(kScaleTime, 0), fadeOut(kScaleTime)}), call([this] { cleanUnusedTextures(); })});
     minimizeAction->setTag(kMinimizeActionTag);
     return true;
 }

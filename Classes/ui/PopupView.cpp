@@ -103,16 +103,15 @@ void PopupView::flyInFrom(Node* parent, int z, Vec2 from) {
     if (!ENGINE_CHECK(parent, "parent node can't be NULL")) return;
     parent->addChild(this, z);
     background->stopAllActions();
-    background->run(sequence({place(from), scaleTo(0.1f, 0.2f), moveBy(0.2f, centre() - from),
-                              appearAction->clone()}));
+    background->run(sequence({place(from), scaleTo(0.1f, 0.2f), moveBy(0.2f, centre() - from), appearAction->clone()}));
     closedByUser = false;
 }
 
 void PopupView::flyOutTo(Vec2 point) {
     background->stopAllActions();
     auto* closing = static_cast<Interval*>(disappearAction.get());
-    background->run(sequence({easeBackIn(scaleTo(0.4f, 0.2f)),
-                              spawn({moveTo(closing->duration(), point), disappearAction->clone()})}));
+    background->run(sequence(
+        {easeBackIn(scaleTo(0.4f, 0.2f)), spawn({moveTo(closing->duration(), point), disappearAction->clone()})}));
 }
 
 bool PopupView::touchBegan(Touch* /*touch*/) {

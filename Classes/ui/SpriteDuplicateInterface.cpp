@@ -31,7 +31,8 @@ Sprite* SpriteDuplicateInterface::duplicateSpriteBySpriteFrameOf(Sprite* source)
     Sprite* copy = source->texture() && source->frame() ? Sprite::create(source->frame()) : Sprite::create();
     copyLook(copy, source);
     for (Node* child : source->children()) {
-        if (auto* sprite = dynamic_cast<Sprite*>(child)) placeChild(copy, child, duplicateSpriteBySpriteFrameOf(sprite));
+        if (auto* sprite = dynamic_cast<Sprite*>(child))
+            placeChild(copy, child, duplicateSpriteBySpriteFrameOf(sprite));
     }
     return copy;
 }

@@ -101,8 +101,8 @@ std::vector<Picture> popupFrames() {
         {"small_okbutton.png", 128, 60, 2, okButton},
     };
     for (int i = 1; i <= kAnimationFrames; ++i) {
-        frames.push_back({numbered("notificationglow0", i), kGlowWidth, kGlowHeight, 2,
-                          [i](cairo_t* c) { glowFrame(c, i); }});
+        frames.push_back(
+            {numbered("notificationglow0", i), kGlowWidth, kGlowHeight, 2, [i](cairo_t* c) { glowFrame(c, i); }});
         frames.push_back({numbered("exclamation0", i), kExclamationWidth, kExclamationHeight, 2,
                           [i](cairo_t* c) { exclamationFrame(c, i); }});
     }
