@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <set>
 
 #include "PetFixture.h"
 #include "app/GameApplication.h"
@@ -57,6 +59,21 @@ TEST_F(RealCat, TheAnimationSheetsAreLetGoButTheAnimationsStillPlay) {
     EXPECT_EQ(shownFrame().rfind("lick0", 0), 0u) << shownFrame();
 }
 
+TEST_F(RealCat, AnAnimationOfARangeShowsOnlyThoseFramesAndPutsTheStillOneBack) {
+    engine::Sprite* sprite = engine::Sprite::create("#normal to hungry0001.png");
+    ASSERT_NE(sprite, nullptr);
+    scene->addChild(sprite);
+    sprite->run(AnimationHelper::createAnimation("normal to hungry0", 3, 5, 1 / 24.f));
+    std::set<std::string> seen;
+    for (int i = 0; i < 12; ++i) {
+        tick(1 / 48.f);
+        seen.insert(sprite->frame()->name());
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"normal to hungry0001.png", "normal to hungry0003.png",
+                                           "normal to hungry0004.png", "normal to hungry0005.png"}));
+    EXPECT_EQ(sprite->frame()->name(), "normal to hungry0001.png");
+}
+
 TEST_F(RealCat, AFedKittenThatIsStillHungryLooksHungryAgainInItsPlace) {
     cat->setHunger(95);
     cat->eating();
@@ -94,6 +111,50 @@ TEST_F(RealCat, AnIdleAnimationTakesTheTouchesAndGivesThemBack) {
         gaveThemBack = cat->isUserInteractionEnabled();
     }
     EXPECT_TRUE(gaveThemBack);
+}
+
+TEST_F(RealCat, EachReactionPlaysItsOwnFrames) {
+    struct Case {
+        const char* what;
+        std::function<void(ZumiCat*)> act;
+        std::vector<std::string> prefixes;  // one of them shows
+    } cases[] = {
+        {"recovering, not hungry",
+         [](ZumiCat* c) {
+             c->setHunger(10);
+             c->addStateWithTag(kPetStateSick);
+             c->removeStateWithTag(kPetStateSick);
+         },
+         {"sick2 to normal0"}},
+        {"recovering, a little hungry",
+         [](ZumiCat* c) {
+             c->setHunger(10.5f);
+             c->addStateWithTag(kPetStateSick);
+             c->removeStateWithTag(kPetStateSick);
+         },
+         {"sick1 to normal0"}},
+        {"stroked", [](ZumiCat* c) { c->caressed(); }, {"meow0", "front 340"}},
+        {"stroked while sick",
+         [](ZumiCat* c) {
+             c->addStateWithTag(kPetStateSick);
+             c->caressed();
+         },
+         {"meow sick10", "meow sick20"}},
+        {"waking", [](ZumiCat* c) { c->sleepyToHappy(); }, {"sleepy2 to norm0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act(cat.get());
+        tick(0.05f);
+        tick(0.05f);
+        std::string frame = shownFrame();
+        bool known = false;
+        for (const std::string& prefix : c.prefixes) known = known || frame.rfind(prefix, 0) == 0;
+        EXPECT_TRUE(known) << frame;
+        play(5);
+        if (cat->isInStateWithTag(kPetStateSick)) cat->removeStateWithTag(kPetStateSick);
+        play(2);
+    }
 }
 
 TEST_F(RealCat, TheIconIsDrawnInTheCatsColours) {
