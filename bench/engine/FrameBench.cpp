@@ -46,8 +46,8 @@ Scene* busyScene(int nodes) {
         child->setContentSize({20, 20});
         group->addChild(child);
         if (i % 4 != 0)
-            child->run(repeatForever(
-                sequence({moveBy(0.5f, {5, 0}), fadeTo(0.2f, 100), moveBy(0.5f, {-5, 0}), fadeTo(0.2f, 255)})));
+            child->run(repeatForever(sequence({moveBy(0.5f, {5, 0}), fadeTo(0.2f, 100), moveBy(0.5f, {-5, 0}),
+                                               call([child] { ++child->ticks; }), fadeTo(0.2f, 255)})));
         if (i % 5 == 0) child->schedule(&Blinker::tick, 1 / 48.f);
     }
     return scene;

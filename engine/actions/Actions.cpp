@@ -312,10 +312,9 @@ public:
     explicit Call(std::function<void(Node*)> function) : function_(std::move(function)) {}
     Action* clone() const override { return make<Call>(function_); }
     void perform() override {
-        // The function may stop this action or free what holds it; a copy keeps it whole while it runs.
+        // The function may stop this action or free what holds it; the action stays whole while it runs.
         Ref<Action> keep = this;
-        auto function = function_;
-        if (function) function(target_);
+        if (function_) function_(target_);
     }
 
 private:

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace engine::notifications {
 namespace {
 struct Observer {
@@ -49,6 +51,7 @@ void post(const std::string& name, Object* object) {
     if (it == byName().end() || it->second.empty()) return;
     // Observers added during the post wait for the next one; those removed during it are not called.
     Observers calling = it->second;
+    Ref<Object> keep = object;  // an observer may drop the last other reference to what it was given
     for (auto& observer : calling)
         if (observer->alive) observer->callback(object);
 }

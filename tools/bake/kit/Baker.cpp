@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -101,9 +102,12 @@ class FolderOutput : public Output {
 public:
     FolderOutput(std::string root, std::string source) : root_(std::move(root)), source_(std::move(source)) {}
 
+    // Drawing runs the group's own code, so it happens before the call returns; packing, encoding and
+    // writing only need what was drawn, so they go on in the background while the group draws on.
     void picture(const Picture& picture) override {
         checkOutputName(picture.name);
-        write(picturePath(picture.name), encodePng(render(picture)));
+        background_.run(
+            [this, name = picture.name, image = render(picture)] { write(picturePath(name), encodePng(image)); });
     }
 
     void pictures(const std::vector<Picture>& pictures) override {
@@ -112,31 +116,39 @@ public:
 
     void sheet(const Sheet& sheet) override {
         checkOutputName(sheet.name + ".plist");
-        std::vector<NamedImage> frames(sheet.frames.size());
+        auto frames = std::make_shared<std::vector<NamedImage>>(sheet.frames.size());
         parallelFor(sheet.frames.size(), [&](size_t i) {
-            frames[i] = {sheet.frames[i].name, render(sheet.frames[i])};
+            (*frames)[i] = {sheet.frames[i].name, render(sheet.frames[i])};
         });
-        Atlas atlas = pack(frames, sheet.trim);
-        const std::string texture = fs::path(sheet.name).filename().string() + ".pvr.ccz";
-        write(picturePath(sheet.name + ".plist"), atlasPlist(atlas, texture));
-        write(picturePath(sheet.name + ".pvr.ccz"), pvrCcz(atlas.texture));
+        background_.run([this, frames, name = sheet.name, trim = sheet.trim] {
+            Atlas atlas = pack(*frames, trim);
+            const std::string texture = fs::path(name).filename().string() + ".pvr.ccz";
+            write(picturePath(name + ".plist"), atlasPlist(atlas, texture));
+            write(picturePath(name + ".pvr.ccz"), pvrCcz(atlas.texture));
+        });
     }
 
     void sound(const Sound& sound) override {
         checkOutputName(sound.name);
-        Sound even = sound;
-        startAtOnce(even);
-        levelLoudness(even);
-        write(sound.name, encodeAudio(even, sound.name));
+        background_.run([this, even = sound]() mutable {
+            startAtOnce(even);
+            levelLoudness(even);
+            write(even.name, encodeAudio(even, even.name));
+        });
     }
 
     void music(const std::string& name, const std::string& score) override {
         checkOutputName(name);
-        Sound rendered = renderScore(score);
-        rendered.name = name;
-        levelLoudness(rendered);
-        write(name, encodeAudio(rendered, name));
+        background_.run([this, name, score] {
+            Sound rendered = renderScore(score);
+            rendered.name = name;
+            levelLoudness(rendered);
+            write(name, encodeAudio(rendered, name));
+        });
     }
+
+    // Waits for the work in the background; throws its first failure.
+    void finish() { background_.wait(); }
 
     void file(const std::string& name, const std::string& bytes) override {
         checkOutputName(name);
@@ -165,6 +177,7 @@ private:
     std::string root_, source_;
     std::mutex mutex_;
     std::set<std::string> written_;
+    TaskGroup background_;  // last, so that it finishes before the rest goes
 };
 
 struct Stamp {
@@ -253,6 +266,7 @@ BakeReport bakeAll(const BakeSettings& settings) {
         try {
             fs::remove(stampPath);
             group.bake(out);
+            out.finish();
         } catch (const std::exception& error) {
             failure = error.what();
         }

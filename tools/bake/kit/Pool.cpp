@@ -13,6 +13,13 @@ namespace bake {
 
 namespace {
 
+// A set of tasks that someone waits for.
+struct Batch {
+    std::atomic<size_t> left = 0;
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+};
+
 class Pool {
 public:
     explicit Pool(unsigned count) {
@@ -30,30 +37,26 @@ public:
 
     unsigned size() const { return unsigned(workers_.size()); }
 
-    void run(size_t count, const std::function<void(size_t)>& task) {
-        struct Batch {
-            std::atomic<size_t> left;
-            std::exception_ptr failure;
-            std::mutex failureMutex;
-        };
-        auto batch = std::make_shared<Batch>();
-        batch->left = count;
+    void submit(const std::shared_ptr<Batch>& batch, std::function<void()> task) {
+        batch->left.fetch_add(1);
         {
             std::lock_guard lock(mutex_);
-            for (size_t i = 0; i < count; ++i)
-                queue_.push_back([batch, &task, i] {
-                    try {
-                        task(i);
-                    } catch (...) {
-                        std::lock_guard failureLock(batch->failureMutex);
-                        if (!batch->failure) batch->failure = std::current_exception();
-                    }
-                    batch->left.fetch_sub(1);
-                });
+            queue_.push_back([batch, task = std::move(task)] {
+                try {
+                    task();
+                } catch (...) {
+                    std::lock_guard failureLock(batch->failureMutex);
+                    if (!batch->failure) batch->failure = std::current_exception();
+                }
+                batch->left.fetch_sub(1);
+            });
         }
-        wake_.notify_all();
-        done_.notify_all();  // other waiters may help with these too
-        // Help until this batch is done; sleep only when there is nothing to help with.
+        wake_.notify_one();
+        done_.notify_all();  // waiters may help with it too
+    }
+
+    // Helps with queued work until the batch is done; sleeps only when there is nothing to help with.
+    void wait(const std::shared_ptr<Batch>& batch) {
         std::unique_lock lock(mutex_);
         while (batch->left.load() > 0) {
             if (!queue_.empty()) {
@@ -67,8 +70,6 @@ public:
                 done_.wait(lock, [&] { return batch->left.load() == 0 || !queue_.empty(); });
             }
         }
-        lock.unlock();
-        if (batch->failure) std::rethrow_exception(batch->failure);
     }
 
 private:
@@ -113,7 +114,32 @@ unsigned workerCount() {
 void parallelFor(size_t count, const std::function<void(size_t)>& task) {
     if (count == 0) return;
     if (count == 1) return task(0);
-    pool().run(count, task);
+    auto batch = std::make_shared<Batch>();
+    for (size_t i = 0; i < count; ++i) pool().submit(batch, [&task, i] { task(i); });
+    pool().wait(batch);
+    if (batch->failure) std::rethrow_exception(batch->failure);
+}
+
+struct TaskGroup::State : Batch {};
+
+TaskGroup::TaskGroup() : state_(std::make_shared<State>()) {}
+
+TaskGroup::~TaskGroup() {
+    pool().wait(state_);
+}
+
+void TaskGroup::run(std::function<void()> task) {
+    pool().submit(state_, std::move(task));
+}
+
+void TaskGroup::wait() {
+    pool().wait(state_);
+    std::exception_ptr failure;
+    {
+        std::lock_guard lock(state_->failureMutex);
+        std::swap(failure, state_->failure);
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace bake

@@ -3,6 +3,7 @@
 // runs queued tasks meanwhile, so nesting never starves the pool.
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 namespace bake {
 
@@ -12,5 +13,22 @@ unsigned workerCount();
 
 // Runs task(0) .. task(count - 1) on the pool and returns when all are done; rethrows the first failure.
 void parallelFor(size_t count, const std::function<void(size_t)>& task);
+
+// Work that runs on the pool while its caller goes on; wait() helps with it until it is all done, then
+// rethrows the first failure. The tasks must own what they use.
+class TaskGroup {
+public:
+    TaskGroup();
+    ~TaskGroup();  // waits, and drops any failure
+    TaskGroup(const TaskGroup&) = delete;
+    TaskGroup& operator=(const TaskGroup&) = delete;
+
+    void run(std::function<void()> task);
+    void wait();
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
 
 }  // namespace bake
