@@ -23,6 +23,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 24;
+constexpr const char* kIconMask = "petIconMask.png";
+constexpr engine::Size kIconSize = {120, 120};
 
 engine::Size window() {
     return engine::Director::shared().winSize();
@@ -149,16 +151,18 @@ void ZumiCat::updateChangeBrightness(float dt) {
 }
 
 void ZumiCat::setIcon(engine::Sprite*) {
-    engine::Texture* mask = engine::textures::load("petIconMask.png");
+    // The still picture in the current colours, cut round by the mask: its opaque part is what is cut away.
+    // Without the mask picture the portrait is cut to a circle of the size the header expects.
+    engine::Image mask =
+        engine::images::decode(engine::files::read(engine::files::fullPath(kIconMask)).value_or(std::string()));
+    float density = mask.empty() ? engine::Director::shared().pixelsPerPoint() : mask.density;
+    engine::Size size = mask.empty() ? kIconSize : engine::Size{mask.width / density, mask.height / density};
     engine::Sprite* still = engine::Sprite::create("default_frames/meow0001.png");
-    if (!mask || !still) return;
-    // The still picture in the current colours, cut by the mask: its opaque part is what is cut away.
-    engine::Size size = mask->size();
+    engine::RenderTarget* target = engine::RenderTarget::create(size, density);
+    if (!still || !target) return;
     still->setScale(2 * 0.3f);
     still->setPosition({0.5f * size.width, 0.65f * size.height});
     applyCatColors(still, shown_);
-    engine::RenderTarget* target = engine::RenderTarget::create(size, mask->density());
-    if (!target) return;
     engine::Node* root = engine::Node::create();
     root->addChild(still);
     engine::Renderer& renderer = engine::Director::shared().renderer();
@@ -167,14 +171,16 @@ void ZumiCat::setIcon(engine::Sprite*) {
     target->draw(renderer, root);
     target->end(renderer);
     engine::Image picture = target->image();
-    engine::Image cut =
-        engine::images::decode(engine::files::read(engine::files::fullPath("petIconMask.png")).value_or(""));
     if (picture.empty()) return;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            if (cut.empty()) break;
-            int mx = x * cut.width / picture.width, my = y * cut.height / picture.height;
-            unsigned keep = 255u - cut.at(mx, my)[3];
+            unsigned keep;
+            if (!mask.empty()) {
+                keep = 255u - mask.at(x * mask.width / picture.width, y * mask.height / picture.height)[3];
+            } else {
+                float dx = (x + 0.5f) / picture.width - 0.5f, dy = (y + 0.5f) / picture.height - 0.5f;
+                keep = dx * dx + dy * dy <= 0.25f ? 255u : 0u;
+            }
             std::uint8_t* p = picture.at(x, y);
             for (int c = 0; c < 4; ++c) p[c] = std::uint8_t(p[c] * keep / 255u);
         }

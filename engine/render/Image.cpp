@@ -4,6 +4,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -272,6 +273,32 @@ std::string encodeJpeg(const Image& image, int quality) {
     std::string bytes = written ? std::string(reinterpret_cast<char*>(out), size) : std::string();
     std::free(out);
     return bytes;
+}
+
+PixelRect opaqueBounds(const Image& image) {
+    int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row = image.at(0, y);
+        for (int x = 0; x < image.width; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+Image crop(const Image& image, PixelRect rect) {
+    Image out;
+    if (rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.width > image.width ||
+        rect.y + rect.height > image.height)
+        return out;
+    out.width = rect.width, out.height = rect.height, out.density = image.density;
+    out.pixels.resize(std::size_t(rect.width) * rect.height * 4);
+    for (int y = 0; y < rect.height; ++y)
+        std::memcpy(out.at(0, y), image.at(rect.x, rect.y + y), std::size_t(rect.width) * 4);
+    return out;
 }
 
 void flipRows(Image& image) {

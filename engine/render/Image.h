@@ -34,6 +34,15 @@ Image decodePvrCcz(std::string_view bytes);
 std::string encodePng(const Image& image);
 std::string encodeJpeg(const Image& image, int quality = 90);
 
+// The smallest rectangle (x, y from the top-left) that holds every pixel that is not fully clear; empty when
+// there is none.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+PixelRect opaqueBounds(const Image& image);
+// The pixels of a rectangle that lies within the image.
+Image crop(const Image& image, PixelRect rect);
+
 // Turns top-to-bottom rows into bottom-to-top ones and back, as GL reads framebuffers.
 void flipRows(Image& image);
 

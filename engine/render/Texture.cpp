@@ -22,17 +22,8 @@ std::map<std::string, Ref<Texture>>& cache() {
 }
 
 Rect opaqueBoundsOf(const Image& image) {
-    int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* row = image.at(0, y);
-        for (int x = 0; x < image.width; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
-            x0 = std::min(x0, x), x1 = std::max(x1, x);
-            y0 = std::min(y0, y), y1 = std::max(y1, y);
-        }
-    }
-    if (x1 < 0) return {};
-    return {{float(x0), float(y0)}, {float(x1 - x0 + 1), float(y1 - y0 + 1)}};
+    images::PixelRect r = images::opaqueBounds(image);
+    return {{float(r.x), float(r.y)}, {float(r.width), float(r.height)}};
 }
 
 void applyFilter(bool smooth) {

@@ -30,7 +30,8 @@ public:
 
     // The first run comes after `delay` (after `interval` when there is no delay), later ones every
     // `interval`; `repeat` more runs follow the first, so 0 runs once. An interval of 0 runs every frame.
-    // Scheduling a key that the target already has changes only its interval.
+    // Scheduling a key that the target already has changes only its interval (time already waited past a
+    // shorter new interval gives one run, not a burst).
     void schedule(Object* target, const TimerKey& key, std::function<void(float)> callback, float interval,
                   unsigned repeat, float delay, bool paused);
     template <class T>

@@ -93,14 +93,19 @@ void Label::draw(Renderer& renderer, const Affine& toWorld) {
     if (stale_ || colour != drawnColor_) {
         style_.fill = colour;
         RenderedText rendered = renderText(style_, layout_, drawnDensity_);
-        texture_ = rendered.image.empty() ? nullptr : Texture::create(std::move(rendered.image));
-        margin_ = rendered.margin;
+        // Only the ink is kept: a message in a big box costs no memory and no fill for its empty space.
+        images::PixelRect ink = images::opaqueBounds(rendered.image);
+        Image cropped = images::crop(rendered.image, ink);
+        texture_ = cropped.empty() ? nullptr : Texture::create(std::move(cropped));
+        float d = drawnDensity_ > 0 ? drawnDensity_ : 1;
+        inkOrigin_ = {float(ink.x) / d - rendered.margin,
+                      float(rendered.image.height - ink.y - ink.height) / d - rendered.margin};
         drawnColor_ = colour;
         stale_ = false;
     }
     if (!texture_) return;
     Size size = texture_->size();
-    float x0 = -margin_, y0 = -margin_, x1 = x0 + size.width, y1 = y0 + size.height;
+    float x0 = inkOrigin_.x, y0 = inkOrigin_.y, x1 = x0 + size.width, y1 = y0 + size.height;
     Color tint{255, 255, 255, displayedOpacity()};
     Quad quad;
     quad.corners[0] = {toWorld.apply(Vec2{x0, y0}), 0, 1, tint};

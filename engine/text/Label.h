@@ -49,7 +49,8 @@ private:
     TextLayout layout_;
     std::string text_;
     Ref<Texture> texture_;
-    float margin_ = 0, drawnDensity_ = 0;
+    Vec2 inkOrigin_;  // the bottom-left of the drawn ink, in the label's points
+    float drawnDensity_ = 0;
     Color drawnColor_;
     bool stale_ = true;
 };

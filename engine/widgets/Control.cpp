@@ -12,15 +12,15 @@ Control::~Control() {
     if (registered_) touches::remove(this);
 }
 
-void Control::addTarget(ControlEvent event, Handler handler) {
+void Control::on(ControlEvent event, Handler handler) {
     if (handler) targets_.push_back({event, std::move(handler)});
 }
 
-void Control::removeTargets(ControlEvent event) {
+void Control::clearHandlers(ControlEvent event) {
     std::erase_if(targets_, [event](const Target& target) { return target.event == event; });
 }
 
-void Control::sendActions(ControlEvent event) {
+void Control::emit(ControlEvent event) {
     // A handler may take the control off the screen, or add and remove targets: it works on a copy and keeps
     // the control alive until the last one has returned.
     Ref<Control> keep(this);
@@ -32,11 +32,11 @@ void Control::sendActions(ControlEvent event) {
 
 void Control::setEnabled(bool enabled) {
     enabled_ = enabled;
-    if (!enabled) setHighlighted(false);
+    if (!enabled) setPressed(false);
 }
 
-void Control::setHighlighted(bool highlighted) {
-    highlighted_ = highlighted;
+void Control::setPressed(bool pressed) {
+    pressed_ = pressed;
 }
 
 void Control::setTouchPriority(int priority) {
@@ -67,7 +67,7 @@ void Control::onExit() {
         registered_ = false;
     }
     touchId_ = -1;
-    setHighlighted(false);
+    setPressed(false);
     Node::onExit();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The base of buttons, switches and sliders: a node that takes its own touches (priority 1 by default,
-// swallowing what it claims) and calls the targets that were added for its events.
+// swallowing what it claims) and calls the handlers that were added for its events.
 #include <functional>
 #include <vector>
 
@@ -10,8 +10,8 @@
 namespace engine {
 
 enum class ControlEvent {
-    TouchUpInside,  // a touch that began on the control was lifted on it
-    ValueChanged,   // a switch or a slider changed, by the player or by the program
+    Tapped,   // a touch that began on the control was lifted on it
+    Changed,  // a switch or a slider changed, by the player or by the program
 };
 
 class Control : public Node, public TouchReceiver {
@@ -21,17 +21,17 @@ public:
     bool init() override;
     ~Control() override;
 
-    // Several targets may wait for one event; they are called in the order they were added.
-    void addTarget(ControlEvent event, Handler handler);
-    void removeTargets(ControlEvent event);
-    void sendActions(ControlEvent event);
+    // Several handlers may wait for one event; they are called in the order they were added.
+    void on(ControlEvent event, Handler handler);
+    void clearHandlers(ControlEvent event);
+    void emit(ControlEvent event);
 
     // A disabled control takes no touch and shows its disabled look.
     virtual void setEnabled(bool enabled);
     bool enabled() const { return enabled_; }
     // Pressed: a finger that began on the control is on it.
-    virtual void setHighlighted(bool highlighted);
-    bool highlighted() const { return highlighted_; }
+    virtual void setPressed(bool pressed);
+    bool pressed() const { return pressed_; }
 
     void setTouchPriority(int priority);
     int touchPriority() const { return priority_; }
@@ -54,7 +54,7 @@ private:
     };
     std::vector<Target> targets_;
     int priority_ = touches::kControlPriority;
-    bool enabled_ = true, highlighted_ = false, registered_ = false;
+    bool enabled_ = true, pressed_ = false, registered_ = false;
 };
 
 }  // namespace engine

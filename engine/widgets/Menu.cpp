@@ -26,15 +26,15 @@ Menu::~Menu() = default;
 
 void Menu::setEnabled(bool enabled) {
     enabled_ = enabled;
-    if (!enabled && pressed_) {
+    if (!enabled && held_) {
         // A menu switched off under a finger lets the item go without firing it.
-        pressed_->unselected();
-        pressed_.reset();
+        held_->setPressed(false);
+        held_.reset();
         touchId_ = -1;
     }
 }
 
-void Menu::alignItemsHorizontally(float padding) {
+void Menu::arrangeInRow(float padding) {
     float width = -padding;
     for (Node* child : children()) width += child->contentSize().width * child->scaleX() + padding;
     float x = -width / 2;
@@ -45,7 +45,7 @@ void Menu::alignItemsHorizontally(float padding) {
     }
 }
 
-void Menu::alignItemsVertically(float padding) {
+void Menu::arrangeInColumn(float padding) {
     float height = -padding;
     for (Node* child : children()) height += child->contentSize().height * child->scaleY() + padding;
     float y = height / 2;
@@ -71,18 +71,18 @@ bool Menu::touchBegan(Touch* touch) {
     if (touchId_ != -1 || !enabled_ || !isReallyVisible()) return false;
     MenuItem* item = itemAt(touch->location());
     if (!item) return false;
-    pressed_ = item;
+    held_ = item;
     touchId_ = touch->id();
-    item->selected();
+    item->setPressed(true);
     return true;
 }
 
 void Menu::touchMoved(Touch* touch) {
-    if (touch->id() != touchId_ || !pressed_) return;
+    if (touch->id() != touchId_ || !held_) return;
     // The pressed look follows the finger on and off the item it began on.
-    bool over = pressed_->enabled() && pressed_->contains(touch->location());
-    if (over && !pressed_->isSelected()) pressed_->selected();
-    if (!over && pressed_->isSelected()) pressed_->unselected();
+    bool over = held_->enabled() && held_->contains(touch->location());
+    if (over && !held_->pressed()) held_->setPressed(true);
+    if (!over && held_->pressed()) held_->setPressed(false);
 }
 
 void Menu::touchEnded(Touch* touch) {
@@ -98,17 +98,17 @@ void Menu::finishTouch(bool fire, Touch* touch) {
     touchId_ = -1;
     // Keep the menu and the item alive through the callback, which may take either off the screen.
     Ref<Menu> keepMenu(this);
-    Ref<MenuItem> item = std::move(pressed_);
+    Ref<MenuItem> item = std::move(held_);
     if (!item) return;
     bool over = item->contains(touch->location());
-    if (item->isSelected()) item->unselected();
-    if (fire && over && enabled_ && item->enabled() && item->parent() == this) item->activate();
+    if (item->pressed()) item->setPressed(false);
+    if (fire && over && enabled_ && item->enabled() && item->parent() == this) item->trigger();
 }
 
 void Menu::onExit() {
-    if (pressed_) {
-        pressed_->unselected();
-        pressed_.reset();
+    if (held_) {
+        held_->setPressed(false);
+        held_.reset();
     }
     touchId_ = -1;
     Layer::onExit();

@@ -23,8 +23,8 @@ public:
 
     // Lines the items up side by side (or one above the other), centred on the menu's origin, each item's
     // scaled size apart plus the padding.
-    void alignItemsHorizontally(float padding = 5);
-    void alignItemsVertically(float padding = 5);
+    void arrangeInRow(float padding = 5);
+    void arrangeInColumn(float padding = 5);
 
     // The item under a window point, topmost first: visible and enabled items only.
     MenuItem* itemAt(Vec2 world) const;
@@ -41,7 +41,7 @@ private:
     void finishTouch(bool fire, Touch* touch);
 
     bool enabled_ = true;
-    Ref<MenuItem> pressed_;
+    Ref<MenuItem> held_;
     int touchId_ = -1;
 };
 

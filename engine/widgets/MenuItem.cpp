@@ -20,15 +20,11 @@ void MenuItem::setEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
-void MenuItem::selected() {
-    selected_ = true;
+void MenuItem::setPressed(bool pressed) {
+    pressed_ = pressed;
 }
 
-void MenuItem::unselected() {
-    selected_ = false;
-}
-
-void MenuItem::activate() {
+void MenuItem::trigger() {
     if (!enabled_ || !callback_) return;
     // The callback may remove this item, or rebuild the menu around it; it stays alive until the call returns.
     Ref<MenuItem> keep(this);
@@ -41,16 +37,16 @@ bool MenuItem::contains(Vec2 world) const {
     return Rect{{}, contentSize()}.contains(local);
 }
 
-bool MenuItemSprite::init(Node* normal, Node* pressed, Node* disabled, Callback callback) {
+bool SpriteItem::init(Node* normal, Node* pressed, Node* disabled, Callback callback) {
     if (!MenuItem::init(std::move(callback))) return false;
     if (!ENGINE_CHECK(normal, "a menu item needs a normal image")) return false;
-    setNormalImage(normal);
-    setSelectedImage(pressed);
-    setDisabledImage(disabled);
+    setNormalLook(normal);
+    setPressedLook(pressed);
+    setDisabledLook(disabled);
     return true;
 }
 
-void MenuItemSprite::replace(Ref<Node>& slot, Node* image) {
+void SpriteItem::replace(Ref<Node>& slot, Node* image) {
     if (slot.get() == image) return;
     if (slot) removeChild(slot, true);
     slot = image;
@@ -59,72 +55,67 @@ void MenuItemSprite::replace(Ref<Node>& slot, Node* image) {
         image->setPosition({0, 0});
         addChild(image);
     }
-    updateImages();
+    showLook();
 }
 
-void MenuItemSprite::setNormalImage(Node* image) {
-    replace(normal_, image);
-    if (normal_) setContentSize(normal_->contentSize());
+void SpriteItem::setNormalLook(Node* image) {
+    replace(normalLook_, image);
+    if (normalLook_) setContentSize(normalLook_->contentSize());
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) {
-    replace(pressed_, image);
+void SpriteItem::setPressedLook(Node* image) {
+    replace(pressedLook_, image);
 }
 
-void MenuItemSprite::setDisabledImage(Node* image) {
-    replace(disabled_, image);
+void SpriteItem::setDisabledLook(Node* image) {
+    replace(disabledLook_, image);
 }
 
-void MenuItemSprite::setEnabled(bool enabled) {
+void SpriteItem::setEnabled(bool enabled) {
     MenuItem::setEnabled(enabled);
-    updateImages();
+    showLook();
 }
 
-void MenuItemSprite::selected() {
-    MenuItem::selected();
-    updateImages();
+void SpriteItem::setPressed(bool pressed) {
+    MenuItem::setPressed(pressed);
+    showLook();
 }
 
-void MenuItemSprite::unselected() {
-    MenuItem::unselected();
-    updateImages();
-}
-
-void MenuItemSprite::updateImages() {
-    Node* shown = normal_;
+void SpriteItem::showLook() {
+    Node* shown = normalLook_;
     if (!enabled()) {
-        if (disabled_) shown = disabled_;
-    } else if (isSelected() && pressed_) {
-        shown = pressed_;
+        if (disabledLook_) shown = disabledLook_;
+    } else if (pressed() && pressedLook_) {
+        shown = pressedLook_;
     }
-    for (Node* image : {normal_.get(), pressed_.get(), disabled_.get()})
+    for (Node* image : {normalLook_.get(), pressedLook_.get(), disabledLook_.get()})
         if (image) image->setVisible(image == shown);
 }
 
-NodeInfo MenuItemSprite::info() const {
+NodeInfo SpriteItem::info() const {
     NodeInfo info{"MenuItem"};
-    if (normal_) info.picture = normal_->info().picture;
+    if (normalLook_) info.picture = normalLook_->info().picture;
     return info;
 }
 
-bool MenuItemImage::init(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                         Callback callback) {
+bool ImageItem::init(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                     Callback callback) {
     auto load = [](const std::string& name) -> Node* { return name.empty() ? nullptr : Sprite::create(name); };
-    return MenuItemSprite::init(load(normal), load(pressed), load(disabled), std::move(callback));
+    return SpriteItem::init(load(normal), load(pressed), load(disabled), std::move(callback));
 }
 
-bool MenuItemToggle::init(std::vector<MenuItem*> items, Callback callback) {
+bool ToggleItem::init(std::vector<MenuItem*> items, Callback callback) {
     if (!MenuItem::init(std::move(callback))) return false;
     for (MenuItem* item : items) {
         if (!ENGINE_CHECK(item, "a toggle item can't hold a null item")) continue;
         items_.emplace_back(item);
         addChild(item);
     }
-    setSelectedIndex(0);
+    setIndex(0);
     return true;
 }
 
-void MenuItemToggle::setSelectedIndex(int index) {
+void ToggleItem::setIndex(int index) {
     if (items_.empty()) return;
     if (!ENGINE_CHECK(index >= 0 && index < int(items_.size()), "toggle index out of range")) return;
     index_ = index;
@@ -137,34 +128,29 @@ void MenuItemToggle::setSelectedIndex(int index) {
     }
 }
 
-MenuItem* MenuItemToggle::selectedItem() const {
+MenuItem* ToggleItem::shownItem() const {
     return items_.empty() ? nullptr : items_[index_].get();
 }
 
-void MenuItemToggle::activate() {
+void ToggleItem::trigger() {
     if (!enabled()) return;
-    if (!items_.empty()) setSelectedIndex((index_ + 1) % int(items_.size()));
-    MenuItem::activate();
+    if (!items_.empty()) setIndex((index_ + 1) % int(items_.size()));
+    MenuItem::trigger();
 }
 
-void MenuItemToggle::setEnabled(bool enabled) {
+void ToggleItem::setEnabled(bool enabled) {
     MenuItem::setEnabled(enabled);
     for (auto& item : items_) item->setEnabled(enabled);
 }
 
-void MenuItemToggle::selected() {
-    MenuItem::selected();
-    if (MenuItem* item = selectedItem()) item->selected();
+void ToggleItem::setPressed(bool pressed) {
+    MenuItem::setPressed(pressed);
+    if (MenuItem* item = shownItem()) item->setPressed(pressed);
 }
 
-void MenuItemToggle::unselected() {
-    MenuItem::unselected();
-    if (MenuItem* item = selectedItem()) item->unselected();
-}
-
-NodeInfo MenuItemToggle::info() const {
-    NodeInfo info{"MenuItemToggle"};
-    if (MenuItem* item = selectedItem()) info.picture = item->info().picture;
+NodeInfo ToggleItem::info() const {
+    NodeInfo info{"ToggleItem"};
+    if (MenuItem* item = shownItem()) info.picture = item->info().picture;
     return info;
 }
 

@@ -21,11 +21,10 @@ public:
     virtual void setEnabled(bool enabled);
     bool enabled() const { return enabled_; }
     // The pressed look, while a finger that began on the item is on it.
-    virtual void selected();
-    virtual void unselected();
-    bool isSelected() const { return selected_; }
+    virtual void setPressed(bool pressed);
+    bool pressed() const { return pressed_; }
     // A tap: runs the callback.
-    virtual void activate();
+    virtual void trigger();
     // Whether a window point lies on the item.
     bool contains(Vec2 world) const;
 
@@ -33,77 +32,75 @@ public:
 
 private:
     Callback callback_;
-    bool enabled_ = true, selected_ = false;
+    bool enabled_ = true, pressed_ = false;
 };
 
 // An item shown by nodes of its own: the normal one, and optionally a pressed and a disabled one. The item
 // takes the normal node's size; the other looks fall back to the normal one when missing.
-class MenuItemSprite : public MenuItem {
+class SpriteItem : public MenuItem {
 public:
-    static MenuItemSprite* create(Node* normal, Node* pressed, Node* disabled, Callback callback = {}) {
-        return engine::create<MenuItemSprite>(normal, pressed, disabled, std::move(callback));
+    static SpriteItem* create(Node* normal, Node* pressed, Node* disabled, Callback callback = {}) {
+        return engine::create<SpriteItem>(normal, pressed, disabled, std::move(callback));
     }
-    static MenuItemSprite* create(Node* normal, Node* pressed, Callback callback = {}) {
-        return engine::create<MenuItemSprite>(normal, pressed, nullptr, std::move(callback));
+    static SpriteItem* create(Node* normal, Node* pressed, Callback callback = {}) {
+        return engine::create<SpriteItem>(normal, pressed, nullptr, std::move(callback));
     }
     using MenuItem::init;
     bool init(Node* normal, Node* pressed, Node* disabled, Callback callback);
 
-    void setNormalImage(Node* image);
-    void setSelectedImage(Node* image);
-    void setDisabledImage(Node* image);
-    Node* normalImage() const { return normal_; }
-    Node* selectedImage() const { return pressed_; }
-    Node* disabledImage() const { return disabled_; }
+    void setNormalLook(Node* look);
+    void setPressedLook(Node* look);
+    void setDisabledLook(Node* look);
+    Node* normalLook() const { return normalLook_; }
+    Node* pressedLook() const { return pressedLook_; }
+    Node* disabledLook() const { return disabledLook_; }
 
     void setEnabled(bool enabled) override;
-    void selected() override;
-    void unselected() override;
+    void setPressed(bool pressed) override;
     NodeInfo info() const override;
 
 protected:
     // Shows the look that the item's state asks for.
-    void updateImages();
+    void showLook();
 
 private:
     void replace(Ref<Node>& slot, Node* image);
-    Ref<Node> normal_, pressed_, disabled_;
+    Ref<Node> normalLook_, pressedLook_, disabledLook_;
 };
 
 // An item whose looks are pictures named like Sprite::create names them (a picture file or a sheet frame).
 // An empty name means no such look.
-class MenuItemImage : public MenuItemSprite {
+class ImageItem : public SpriteItem {
 public:
-    static MenuItemImage* create(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                                 Callback callback = {}) {
-        return engine::create<MenuItemImage>(normal, pressed, disabled, std::move(callback));
+    static ImageItem* create(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                             Callback callback = {}) {
+        return engine::create<ImageItem>(normal, pressed, disabled, std::move(callback));
     }
-    static MenuItemImage* create(const std::string& normal, const std::string& pressed, Callback callback = {}) {
-        return engine::create<MenuItemImage>(normal, pressed, std::string(), std::move(callback));
+    static ImageItem* create(const std::string& normal, const std::string& pressed, Callback callback = {}) {
+        return engine::create<ImageItem>(normal, pressed, std::string(), std::move(callback));
     }
-    using MenuItemSprite::init;
+    using SpriteItem::init;
     bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, Callback callback);
 };
 
 // Several items in one place, one shown at a time; a tap moves to the next one and then runs the callback.
-class MenuItemToggle : public MenuItem {
+class ToggleItem : public MenuItem {
 public:
-    static MenuItemToggle* create(std::vector<MenuItem*> items, Callback callback = {}) {
-        return engine::create<MenuItemToggle>(std::move(items), std::move(callback));
+    static ToggleItem* create(std::vector<MenuItem*> items, Callback callback = {}) {
+        return engine::create<ToggleItem>(std::move(items), std::move(callback));
     }
     using MenuItem::init;
     bool init(std::vector<MenuItem*> items, Callback callback);
 
     // Shows item `index` without running the callback.
-    void setSelectedIndex(int index);
-    int selectedIndex() const { return index_; }
-    MenuItem* selectedItem() const;
+    void setIndex(int index);
+    int index() const { return index_; }
+    MenuItem* shownItem() const;
     const std::vector<Ref<MenuItem>>& items() const { return items_; }
 
-    void activate() override;
+    void trigger() override;
     void setEnabled(bool enabled) override;
-    void selected() override;
-    void unselected() override;
+    void setPressed(bool pressed) override;
     NodeInfo info() const override;
 
 private:

@@ -36,9 +36,7 @@ public:
     bool init(const std::string& name, Rect caps);
     bool init(SpriteFrame* frame, Rect caps);
 
-    // The size the picture is stretched to; a new sprite has its picture's own size.
-    void setPreferredSize(Size size) { setContentSize(size); }
-    Size preferredSize() const { return contentSize(); }
+    // The content size is what the picture is stretched to; a new sprite has the picture's own size.
     // The picture's own size in points.
     Size originalSize() const;
 

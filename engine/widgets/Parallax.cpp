@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void ParallaxNode::addChild(Node* child, int z, Vec2 ratio, Vec2 offset) {
+void Parallax::add(Node* child, int z, Vec2 ratio, Vec2 offset) {
     if (!child) return;
     Node::addChild(child, z);
     layers_.push_back({child, ratio, offset});
@@ -10,7 +10,7 @@ void ParallaxNode::addChild(Node* child, int z, Vec2 ratio, Vec2 offset) {
     placeChildren();
 }
 
-void ParallaxNode::placeChildren() {
+void Parallax::placeChildren() {
     // Children that were taken out of the node since are forgotten.
     std::erase_if(layers_, [this](const Depth& layer) { return layer.child->parent() != this; });
     Vec2 p = position();
@@ -21,16 +21,16 @@ void ParallaxNode::placeChildren() {
             {-p.x + p.x * layer.ratio.x + layer.offset.x, -p.y + p.y * layer.ratio.y + layer.offset.y});
 }
 
-void ParallaxNode::onEnter() {
+void Parallax::onEnter() {
     Node::onEnter();
     scheduleUpdate();
 }
 
-void ParallaxNode::update(float) {
+void Parallax::update(float) {
     placeChildren();
 }
 
-void ParallaxNode::visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) {
+void Parallax::visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) {
     placeChildren();
     Node::visit(renderer, parentToWorld, parentDirty);
 }

@@ -6,20 +6,19 @@
 
 namespace engine {
 
-class ParallaxNode : public Node {
+class Parallax : public Node {
 public:
-    static ParallaxNode* create() { return engine::create<ParallaxNode>(); }
+    static Parallax* create() { return engine::create<Parallax>(); }
 
     // The child stands at `offset` plus `ratio` times the node's own position, in the node's parent's space.
-    void addChild(Node* child, int z, Vec2 ratio, Vec2 offset);
-    // Children added without a ratio move with the node, as anywhere else.
-    using Node::addChild;
+    // Children added the ordinary way move with the node, as anywhere else.
+    void add(Node* child, int z, Vec2 ratio, Vec2 offset);
 
     void onEnter() override;
     // Children are placed every frame, so the tree reads right without drawing, and again as it is drawn.
     void update(float dt) override;
     void visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) override;
-    NodeInfo info() const override { return {"ParallaxNode"}; }
+    NodeInfo info() const override { return {"Parallax"}; }
 
 private:
     struct Depth {

@@ -59,24 +59,24 @@ void ScrollView::setContainer(Node* container) {
 
 void ScrollView::setContainerSize(Size size) {
     container_->setContentSize(size);
-    moveContainer(clampedOffset(contentOffset()));
+    moveContainer(clampedOffset(offset()));
 }
 
 Size ScrollView::containerSize() const {
     return container_->contentSize();
 }
 
-Vec2 ScrollView::contentOffset() const {
+Vec2 ScrollView::offset() const {
     return container_->position();
 }
 
-Vec2 ScrollView::minContainerOffset() const {
+Vec2 ScrollView::lowestOffset() const {
     Size view = viewSize(), content = containerSize();
     return {view.width - content.width * container_->scaleX(), view.height - content.height * container_->scaleY()};
 }
 
 Vec2 ScrollView::clampedOffset(Vec2 offset) const {
-    Vec2 low = minContainerOffset();
+    Vec2 low = lowestOffset();
     auto clamp = [](float value, float low, float restWhenShort) {
         // A container shorter than the window has one place to rest.
         if (low > 0) return restWhenShort;
@@ -87,7 +87,7 @@ Vec2 ScrollView::clampedOffset(Vec2 offset) const {
     return offset;
 }
 
-void ScrollView::setContentOffset(Vec2 offset, bool animated) {
+void ScrollView::setOffset(Vec2 offset, bool animated) {
     if (animated) {
         animateTo(offset, kBounceDuration);
         return;
@@ -113,7 +113,7 @@ bool ScrollView::touchBegan(Touch* touch) {
     touchPoint_ = touch->location();
     dragging_ = false, moved_ = false;
     velocity_ = {};
-    lastOffset_ = contentOffset();
+    lastOffset_ = offset();
     // A finger on a flung list stops it where it is, and that touch presses nothing inside: the buttons
     // under it are asked after the view, so they let go of it at the next frame.
     if (motion_ == Motion::Decelerating) moved_ = true, stopping_ = touch;
@@ -138,11 +138,11 @@ void ScrollView::touchMoved(Touch* touch) {
         return;
     }
     touchPoint_ = point;
-    Vec2 target = contentOffset() + delta;
-    if (!bounceable_)
+    Vec2 target = offset() + delta;
+    if (!bounces_)
         target = clampedOffset(target);
     else if (clampedOffset(target) != target)
-        target = contentOffset() + delta * 0.5f;  // past an end the container follows at half the pace
+        target = offset() + delta * 0.5f;  // past an end the container follows at half the pace
     moveContainer(target);
 }
 
@@ -152,7 +152,7 @@ void ScrollView::touchEnded(Touch* touch) {
     stopping_ = nullptr;
     bool flung = dragging_ && velocity_.length() > kStopSpeed;
     dragging_ = false;
-    if (flung && clampedOffset(contentOffset()) == contentOffset())
+    if (flung && clampedOffset(offset()) == offset())
         motion_ = Motion::Decelerating;
     else
         settle();
@@ -167,16 +167,16 @@ void ScrollView::touchCancelled(Touch* touch) {
 }
 
 void ScrollView::settle() {
-    Vec2 inside = clampedOffset(contentOffset());
-    if (inside != contentOffset())
+    Vec2 inside = clampedOffset(offset());
+    if (inside != offset())
         animateTo(inside, kBounceDuration);
     else
         motion_ = Motion::None;
 }
 
-void ScrollView::animateTo(Vec2 offset, float duration) {
+void ScrollView::animateTo(Vec2 target, float duration) {
     motion_ = Motion::Sliding;
-    slideFrom_ = contentOffset(), slideTo_ = offset;
+    slideFrom_ = offset(), slideTo_ = target;
     slideTime_ = 0, slideDuration_ = duration;
     scheduleUpdate();
 }
@@ -186,7 +186,7 @@ void ScrollView::update(float dt) {
     if (stopping_) touches::takeOver(this, std::exchange(stopping_, nullptr));
     if (touchId_ != -1) {
         // While the finger drags, keep a smoothed speed for the fling that may follow.
-        Vec2 now = contentOffset();
+        Vec2 now = offset();
         velocity_ = velocity_ * 0.5f + (now - lastOffset_) * (0.5f / dt);
         lastOffset_ = now;
         return;
@@ -197,9 +197,9 @@ void ScrollView::update(float dt) {
         velocity_ = velocity_ * std::pow(kDecelerationPerSecond, dt);
         if (direction_ == ScrollDirection::Horizontal) velocity_.y = 0;
         if (direction_ == ScrollDirection::Vertical) velocity_.x = 0;
-        Vec2 next = contentOffset() + velocity_ * dt;
+        Vec2 next = offset() + velocity_ * dt;
         Vec2 inside = clampedOffset(next);
-        if (bounceable_ && inside != next) {
+        if (bounces_ && inside != next) {
             // Ran into an end: spring back from a little past it.
             moveContainer(next);
             settle();

@@ -39,19 +39,18 @@ public:
     void setDirection(ScrollDirection direction) { direction_ = direction; }
     ScrollDirection direction() const { return direction_; }
     // Whether a drag may pull the container past its ends, which springs back on release.
-    void setBounceable(bool bounceable) { bounceable_ = bounceable; }
+    void setBounces(bool bounces) { bounces_ = bounces; }
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
     ScrollViewDelegate* delegate() const { return delegate_; }
 
     // The container's position in the view.
-    void setContentOffset(Vec2 offset, bool animated = false);
-    Vec2 contentOffset() const;
-    // The offsets at the two ends: min shows the container's top-right end, max (0, 0) its bottom-left.
-    Vec2 minContainerOffset() const;
-    Vec2 maxContainerOffset() const { return {}; }
-    bool isDragging() const { return dragging_; }
+    void setOffset(Vec2 offset, bool animated = false);
+    Vec2 offset() const;
+    // The offset that shows the container's top-right end; (0, 0) shows its bottom-left.
+    Vec2 lowestOffset() const;
+    bool dragging() const { return dragging_; }
     // The touch under way scrolled the view, or stopped it in its flight: it is no tap.
-    bool isTouchMoved() const { return moved_; }
+    bool touchScrolled() const { return moved_; }
 
     // The window in window points.
     Rect viewRect() const;
@@ -80,12 +79,12 @@ protected:
 private:
     void moveContainer(Vec2 offset);
     void settle();
-    void animateTo(Vec2 offset, float duration);
+    void animateTo(Vec2 target, float duration);
 
     Ref<Node> container_;
     ScrollViewDelegate* delegate_ = nullptr;
     ScrollDirection direction_ = ScrollDirection::Both;
-    bool bounceable_ = true, restsAtTop_ = false;
+    bool bounces_ = true, restsAtTop_ = false;
 
     int touchId_ = -1;
     bool dragging_ = false, moved_ = false;

@@ -10,14 +10,14 @@ namespace {
 constexpr std::uint8_t kDisabledOpacity = 128;
 }
 
-bool ControlSlider::init(Sprite* track, Sprite* progress, Sprite* thumb) {
+bool Slider::init(Sprite* track, Sprite* progress, Sprite* thumb) {
     if (!Control::init()) return false;
     if (!ENGINE_CHECK(track && progress && thumb, "a slider needs a track, a progress picture and a thumb"))
         return false;
     track_ = track, thumb_ = thumb;
-    progress_ = ProgressTimer::create(progress);
-    progress_->setMidpoint({0, 0.5f});
-    progress_->setBarChangeRate({1, 0});
+    progress_ = ProgressBar::create(progress);
+    progress_->setOrigin({0, 0.5f});
+    progress_->setGrowth({1, 0});
     setCascadeOpacity(true);
     setCascadeColor(true);
     // The thumb reaches past the track's ends, so a finger on it there still counts.
@@ -30,7 +30,7 @@ bool ControlSlider::init(Sprite* track, Sprite* progress, Sprite* thumb) {
     return true;
 }
 
-void ControlSlider::layout() {
+void Slider::layout() {
     Size size = contentSize();
     float share = maximum_ > minimum_ ? (value_ - minimum_) / (maximum_ - minimum_) : 0;
     share = std::clamp(share, 0.f, 1.f);
@@ -41,71 +41,60 @@ void ControlSlider::layout() {
     thumb_->setPosition({share * size.width, size.height / 2});
 }
 
-void ControlSlider::setValue(float value) {
-    float low = std::max(minimum_, allowedMinimum_), high = std::min(maximum_, allowedMaximum_);
+void Slider::setValue(float value) {
+    float low = std::max(minimum_, low_), high = std::min(maximum_, high_);
     value = std::clamp(value, low, std::max(low, high));
     bool changed = value != value_;
     value_ = value;
     layout();
-    if (changed) sendActions(ControlEvent::ValueChanged);
+    if (changed) emit(ControlEvent::Changed);
 }
 
-void ControlSlider::setMinimumValue(float value) {
-    minimum_ = value;
-    if (maximum_ < minimum_) maximum_ = minimum_ + 1;
+void Slider::setRange(float minimum, float maximum) {
+    minimum_ = minimum;
+    maximum_ = std::max(minimum, maximum);
     setValue(value_);
 }
 
-void ControlSlider::setMaximumValue(float value) {
-    maximum_ = value;
-    if (minimum_ > maximum_) minimum_ = maximum_ - 1;
+void Slider::setLimits(float low, float high) {
+    low_ = low, high_ = high;
     setValue(value_);
 }
 
-void ControlSlider::setMinimumAllowedValue(float value) {
-    allowedMinimum_ = value;
-    setValue(value_);
-}
-
-void ControlSlider::setMaximumAllowedValue(float value) {
-    allowedMaximum_ = value;
-    setValue(value_);
-}
-
-float ControlSlider::valueAt(Vec2 world) const {
+float Slider::valueAt(Vec2 world) const {
     float width = contentSize().width;
     float share = width > 0 ? std::clamp(toNodeSpace(world).x / width, 0.f, 1.f) : 0;
     return minimum_ + share * (maximum_ - minimum_);
 }
 
-void ControlSlider::setEnabled(bool enabled) {
+void Slider::setEnabled(bool enabled) {
     Control::setEnabled(enabled);
     setOpacity(enabled ? 255 : kDisabledOpacity);
 }
 
-bool ControlSlider::touchBegan(Touch* touch) {
+bool Slider::touchBegan(Touch* touch) {
     if (!acceptsTouch(touch)) return false;
     touchId_ = touch->id();
-    setHighlighted(true);
+    setPressed(true);
     setValue(valueAt(touch->location()));
     return true;
 }
 
-void ControlSlider::touchMoved(Touch* touch) {
+void Slider::touchMoved(Touch* touch) {
     if (touch->id() == touchId_) setValue(valueAt(touch->location()));
 }
 
-void ControlSlider::touchEnded(Touch* touch) {
+void Slider::touchEnded(Touch* touch) {
     if (touch->id() != touchId_) return;
     touchId_ = -1;
-    setHighlighted(false);
+    setPressed(false);
     setValue(valueAt(touch->location()));
 }
 
-void ControlSlider::touchCancelled(Touch* touch) {
+void Slider::touchCancelled(Touch* touch) {
     if (touch->id() != touchId_) return;
     touchId_ = -1;
-    setHighlighted(false);
+    setPressed(false);
 }
 
 }  // namespace engine

@@ -6,36 +6,34 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Control.h"
-#include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/ProgressBar.h"
 
 namespace engine {
 
-class ControlSlider : public Control {
+class Slider : public Control {
 public:
-    static ControlSlider* create(Sprite* track, Sprite* progress, Sprite* thumb) {
-        return engine::create<ControlSlider>(track, progress, thumb);
+    static Slider* create(Sprite* track, Sprite* progress, Sprite* thumb) {
+        return engine::create<Slider>(track, progress, thumb);
     }
     using Control::init;
     bool init(Sprite* track, Sprite* progress, Sprite* thumb);
 
-    // Clamped to the allowed range; ValueChanged is sent when the value changes.
+    // Clamped to the allowed range; Changed is sent when the value changes.
     void setValue(float value);
     float value() const { return value_; }
-    // The range that the track's length stands for.
-    void setMinimumValue(float value);
-    void setMaximumValue(float value);
-    float minimumValue() const { return minimum_; }
-    float maximumValue() const { return maximum_; }
-    // The values the slider can take, within the range; the whole range unless set.
-    void setMinimumAllowedValue(float value);
-    void setMaximumAllowedValue(float value);
+    // The values that the track's two ends stand for.
+    void setRange(float minimum, float maximum);
+    float minimum() const { return minimum_; }
+    float maximum() const { return maximum_; }
+    // The values the slider may take, within the range; the whole range unless set.
+    void setLimits(float low, float high);
 
     void setEnabled(bool enabled) override;
     bool touchBegan(Touch* touch) override;
     void touchMoved(Touch* touch) override;
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
-    NodeInfo info() const override { return {"ControlSlider"}; }
+    NodeInfo info() const override { return {"Slider"}; }
 
 private:
     // The value at a window point along the track.
@@ -43,10 +41,9 @@ private:
     void layout();
 
     Ref<Sprite> track_, thumb_;
-    Ref<ProgressTimer> progress_;
+    Ref<ProgressBar> progress_;
     float value_ = 0, minimum_ = 0, maximum_ = 1;
-    float allowedMinimum_ = -std::numeric_limits<float>::infinity();
-    float allowedMaximum_ = std::numeric_limits<float>::infinity();
+    float low_ = -std::numeric_limits<float>::infinity(), high_ = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ constexpr std::uint8_t kDisabledOpacity = 128;
 
 }  // namespace
 
-bool ControlSwitch::init(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Node* onLabel, Node* offLabel) {
+bool Switch::init(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Node* onLabel, Node* offLabel) {
     if (!Control::init()) return false;
     if (!ENGINE_CHECK(mask && on && off && thumb, "a switch needs a mask, two pictures and a thumb")) return false;
     mask_ = mask, onPicture_ = on, offPicture_ = off, thumb_ = thumb;
@@ -38,15 +38,15 @@ bool ControlSwitch::init(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, N
     return true;
 }
 
-float ControlSwitch::onX() const {
+float Switch::onX() const {
     return contentSize().width - thumb_->contentSize().width / 2;
 }
 
-float ControlSwitch::offX() const {
+float Switch::offX() const {
     return thumb_->contentSize().width / 2;
 }
 
-void ControlSwitch::placeTrack(float thumbX) {
+void Switch::placeTrack(float thumbX) {
     thumbX_ = thumbX;
     float middle = contentSize().height / 2;
     float onWidth = onPicture_->contentSize().width, offWidth = offPicture_->contentSize().width;
@@ -58,7 +58,7 @@ void ControlSwitch::placeTrack(float thumbX) {
     if (offLabel_) offLabel_->setPosition(offPicture_->position());
 }
 
-void ControlSwitch::setOn(bool on, bool animated) {
+void Switch::setOn(bool on, bool animated) {
     on_ = on;
     slideTo_ = on ? onX() : offX();
     if (animated && isRunning()) {
@@ -67,25 +67,25 @@ void ControlSwitch::setOn(bool on, bool animated) {
         unscheduleUpdate();
         placeTrack(slideTo_);
     }
-    sendActions(ControlEvent::ValueChanged);
+    emit(ControlEvent::Changed);
 }
 
-void ControlSwitch::setEnabled(bool enabled) {
+void Switch::setEnabled(bool enabled) {
     Control::setEnabled(enabled);
     setOpacity(enabled ? 255 : kDisabledOpacity);
 }
 
-bool ControlSwitch::touchBegan(Touch* touch) {
+bool Switch::touchBegan(Touch* touch) {
     if (!acceptsTouch(touch)) return false;
     touchId_ = touch->id();
     grabX_ = toNodeSpace(touch->location()).x - thumbX_;
     dragged_ = false;
     unscheduleUpdate();
-    setHighlighted(true);
+    setPressed(true);
     return true;
 }
 
-void ControlSwitch::touchMoved(Touch* touch) {
+void Switch::touchMoved(Touch* touch) {
     if (touch->id() != touchId_) return;
     float x = toNodeSpace(touch->location()).x - grabX_;
     if (!dragged_ && std::abs(x - thumbX_) < kTapSlop) return;
@@ -93,24 +93,24 @@ void ControlSwitch::touchMoved(Touch* touch) {
     placeTrack(std::clamp(x, offX(), onX()));
 }
 
-void ControlSwitch::touchEnded(Touch* touch) {
+void Switch::touchEnded(Touch* touch) {
     if (touch->id() != touchId_) return;
     touchId_ = -1;
-    setHighlighted(false);
+    setPressed(false);
     bool on = dragged_ ? thumbX_ > (onX() + offX()) / 2 : !on_;
     setOn(on, true);
 }
 
-void ControlSwitch::touchCancelled(Touch* touch) {
+void Switch::touchCancelled(Touch* touch) {
     if (touch->id() != touchId_) return;
     touchId_ = -1;
-    setHighlighted(false);
+    setPressed(false);
     // An interrupted drag goes back where it was; nothing changed.
     slideTo_ = on_ ? onX() : offX();
     placeTrack(slideTo_);
 }
 
-void ControlSwitch::update(float dt) {
+void Switch::update(float dt) {
     float step = (onX() - offX()) / kSlideTime * dt;
     float distance = slideTo_ - thumbX_;
     if (std::abs(distance) <= step) {
@@ -121,7 +121,7 @@ void ControlSwitch::update(float dt) {
     }
 }
 
-void ControlSwitch::visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) {
+void Switch::visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) {
     if (!visible()) return;
     // Only what lies in the mask's window shows.
     renderer.pushClip((parentToWorld * nodeToParent()).apply(Rect{{}, contentSize()}));
@@ -129,8 +129,8 @@ void ControlSwitch::visit(Renderer& renderer, const Affine& parentToWorld, bool 
     renderer.popClip();
 }
 
-NodeInfo ControlSwitch::info() const {
-    NodeInfo info{"ControlSwitch"};
+NodeInfo Switch::info() const {
+    NodeInfo info{"Switch"};
     info.picture = (on_ ? onPicture_ : offPicture_)->info().picture;
     info.text = on_ ? "on" : "off";
     return info;

@@ -1,19 +1,19 @@
 #pragma once
 // An on/off switch: a track of the on picture, the thumb and the off picture that slides behind the mask's
 // window. A tap flips it, a drag carries the thumb and it lands on the nearer side. Setting it, by the player
-// or by the program, always sends ValueChanged.
+// or by the program, always sends Changed.
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Control.h"
 
 namespace engine {
 
-class ControlSwitch : public Control {
+class Switch : public Control {
 public:
     // The mask gives the switch its size; the labels, if any, ride on the two pictures.
-    static ControlSwitch* create(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Node* onLabel = nullptr,
-                                 Node* offLabel = nullptr) {
-        return engine::create<ControlSwitch>(mask, on, off, thumb, onLabel, offLabel);
+    static Switch* create(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Node* onLabel = nullptr,
+                          Node* offLabel = nullptr) {
+        return engine::create<Switch>(mask, on, off, thumb, onLabel, offLabel);
     }
     using Control::init;
     bool init(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Node* onLabel, Node* offLabel);

@@ -11,7 +11,7 @@ bool TableView::init(TableViewDataSource* source, Size viewSize) {
     source_ = source;
     setDirection(ScrollDirection::Vertical);
     setRestsAtTop(true);
-    reloadData();
+    reload();
     return true;
 }
 
@@ -26,14 +26,14 @@ void TableView::setFillOrder(FillOrder order) {
     if (order == order_) return;
     order_ = order;
     setRestsAtTop(order == FillOrder::TopDown);
-    reloadData();
+    reload();
 }
 
 float TableView::cellY(int index) const {
     return order_ == FillOrder::TopDown ? total_ - starts_[index] - sizes_[index] : starts_[index];
 }
 
-void TableView::reloadData() {
+void TableView::reload() {
     updating_ = true;
     while (!shown_.empty()) recycle(shown_.begin()->first);
     sizes_.clear(), starts_.clear();
@@ -47,7 +47,7 @@ void TableView::reloadData() {
     }
     setContainerSize({viewSize().width, total_});
     // Every reload shows the top of the list: cell 0 of one that fills downwards, the last of the other.
-    setContentOffset(clampedOffset({0, minContainerOffset().y}));
+    setOffset(clampedOffset({0, lowestOffset().y}));
     updating_ = false;
     showVisibleCells();
 }
@@ -58,7 +58,7 @@ void TableView::offsetChanged() {
 
 void TableView::showVisibleCells() {
     if (!source_) return;
-    float low = -contentOffset().y, high = low + viewSize().height;
+    float low = -offset().y, high = low + viewSize().height;
     auto visible = [&](int i) { return cellY(i) < high && cellY(i) + sizes_[i] > low; };
     std::vector<int> gone;
     for (auto& [index, cell] : shown_)
@@ -71,7 +71,7 @@ void TableView::showVisibleCells() {
 void TableView::recycle(int index) {
     auto it = shown_.find(index);
     if (it == shown_.end()) return;
-    Ref<TableViewCell> cell = it->second;
+    Ref<TableCell> cell = it->second;
     shown_.erase(it);
     // Without clean-up: a cell keeps its actions and timers for the next time it is shown.
     if (cell->parent()) cell->removeFromParent(false);
@@ -80,11 +80,11 @@ void TableView::recycle(int index) {
 }
 
 void TableView::showCell(int index) {
-    TableViewCell* cell = source_->cellAt(this, index);
+    TableCell* cell = source_->cellAt(this, index);
     if (!ENGINE_CHECK(cell, "a table's data source must give a cell for every index")) return;
-    Ref<TableViewCell> keep(cell);
+    Ref<TableCell> keep(cell);
     // A builder that made a fresh cell leaves the reused one in the queue; one that took it is shown here.
-    std::erase_if(free_, [cell](const Ref<TableViewCell>& queued) { return queued.get() == cell; });
+    std::erase_if(free_, [cell](const Ref<TableCell>& queued) { return queued.get() == cell; });
     cell->index_ = index;
     cell->setAnchor({0, 0});
     cell->setPosition({0, cellY(index)});
@@ -95,21 +95,21 @@ void TableView::showCell(int index) {
     shown_[index] = cell;
 }
 
-void TableView::updateCellAtIndex(int index) {
+void TableView::rebuildCell(int index) {
     if (index < 0 || index >= numberOfCells()) return;
     bool wasShown = shown_.count(index) > 0;
     recycle(index);
     if (wasShown) showCell(index);
 }
 
-TableViewCell* TableView::cellAtIndex(int index) const {
+TableCell* TableView::shownCell(int index) const {
     auto it = shown_.find(index);
     return it == shown_.end() ? nullptr : it->second.get();
 }
 
-TableViewCell* TableView::dequeueCell() {
+TableCell* TableView::reusableCell() {
     if (free_.empty()) return nullptr;
-    TableViewCell* cell = free_.front().get();
+    TableCell* cell = free_.front().get();
     // The data source holds it only through the one it returns; the queue's hold ends here.
     cell->retain();
     cell->autorelease();
@@ -117,7 +117,7 @@ TableViewCell* TableView::dequeueCell() {
     return cell;
 }
 
-TableViewCell* TableView::cellUnder(Vec2 world) const {
+TableCell* TableView::cellUnder(Vec2 world) const {
     Vec2 local = container()->toNodeSpace(world);
     for (auto& [index, cell] : shown_)
         if (local.y >= cellY(index) && local.y < cellY(index) + sizes_[index]) return cell;
@@ -125,10 +125,10 @@ TableViewCell* TableView::cellUnder(Vec2 world) const {
 }
 
 void TableView::touchEnded(Touch* touch) {
-    bool tap = touch->id() == trackedTouch() && !isTouchMoved() && viewRect().contains(touch->location());
+    bool tap = touch->id() == trackedTouch() && !touchScrolled() && viewRect().contains(touch->location());
     Ref<TableView> keep(this);
     if (tap && tableDelegate_)
-        if (TableViewCell* cell = cellUnder(touch->location())) tableDelegate_->cellTouched(this, cell);
+        if (TableCell* cell = cellUnder(touch->location())) tableDelegate_->cellTouched(this, cell);
     ScrollView::touchEnded(touch);
 }
 

@@ -12,11 +12,11 @@ namespace engine {
 class TableView;
 
 // One row of a list; the list places it and tells it its index.
-class TableViewCell : public Node {
+class TableCell : public Node {
 public:
-    static TableViewCell* create() { return engine::create<TableViewCell>(); }
+    static TableCell* create() { return engine::create<TableCell>(); }
     int index() const { return index_; }
-    NodeInfo info() const override { return {"TableViewCell"}; }
+    NodeInfo info() const override { return {"TableCell"}; }
 
 private:
     friend class TableView;
@@ -29,14 +29,14 @@ public:
     virtual int numberOfCells(TableView* table) = 0;
     // Only the height counts in a vertical list.
     virtual Size cellSize(TableView* table, int index) = 0;
-    // The cell to show at an index: one from table->dequeueCell() filled again, or a new one.
-    virtual TableViewCell* cellAt(TableView* table, int index) = 0;
+    // The cell to show at an index: one from table->reusableCell() filled again, or a new one.
+    virtual TableCell* cellAt(TableView* table, int index) = 0;
 };
 
 class TableViewDelegate : public ScrollViewDelegate {
 public:
     // A tap on a cell that did not scroll the list.
-    virtual void cellTouched(TableView* /*table*/, TableViewCell* /*cell*/) {}
+    virtual void cellTouched(TableView* /*table*/, TableCell* /*cell*/) {}
 };
 
 // Index 0 at the top of the list, or at its bottom.
@@ -57,13 +57,13 @@ public:
     FillOrder fillOrder() const { return order_; }
 
     // Asks the data source again for everything and shows the top of the list.
-    void reloadData();
+    void reload();
     // Builds the cell at an index again, if it is on screen.
-    void updateCellAtIndex(int index);
+    void rebuildCell(int index);
     // The cell on screen at an index, or null.
-    TableViewCell* cellAtIndex(int index) const;
+    TableCell* shownCell(int index) const;
     // A cell that scrolled out of sight, for the data source to fill again; null when there is none.
-    TableViewCell* dequeueCell();
+    TableCell* reusableCell();
     int numberOfCells() const { return int(sizes_.size()); }
 
     void touchEnded(Touch* touch) override;
@@ -75,19 +75,18 @@ protected:
 private:
     // Where cell i stands in the container: its bottom edge.
     float cellY(int index) const;
-    void layoutContainer();
     void showVisibleCells();
     void recycle(int index);
     void showCell(int index);
-    TableViewCell* cellUnder(Vec2 world) const;
+    TableCell* cellUnder(Vec2 world) const;
 
     TableViewDataSource* source_ = nullptr;
     TableViewDelegate* tableDelegate_ = nullptr;
     FillOrder order_ = FillOrder::TopDown;
     std::vector<float> sizes_, starts_;  // heights, and each cell's distance from the list's first end
     float total_ = 0;
-    std::map<int, Ref<TableViewCell>> shown_;
-    std::deque<Ref<TableViewCell>> free_;
+    std::map<int, Ref<TableCell>> shown_;
+    std::deque<Ref<TableCell>> free_;
     bool updating_ = false;
 };
 

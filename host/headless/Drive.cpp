@@ -37,24 +37,6 @@ json argumentJson(const engine::host::Argument& argument) {
         argument);
 }
 
-// The nodes as they are drawn: children below zero, the node, then the rest, each group in arrival order.
-template <class Visit>
-void inDrawingOrder(engine::Node* node, const Visit& visit) {
-    if (!node->visible() || node->scaleX() == 0 || node->scaleY() == 0) return;
-    std::vector<engine::Node*> children = node->children();
-    std::stable_sort(children.begin(), children.end(),
-                     [](engine::Node* a, engine::Node* b) { return a->z() < b->z(); });
-    auto split = std::find_if(children.begin(), children.end(), [](engine::Node* n) { return n->z() >= 0; });
-    for (auto it = children.begin(); it != split; ++it) inDrawingOrder(*it, visit);
-    visit(node);
-    for (auto it = split; it != children.end(); ++it) inDrawingOrder(*it, visit);
-}
-
-engine::Rect worldBox(engine::Node* node) {
-    engine::Size size = node->contentSize();
-    return node->nodeToWorld().apply(engine::Rect{{0, 0}, size});
-}
-
 bool shows(const engine::NodeInfo& info, const std::string& name) {
     if (!name.empty() && info.text == name) return true;
     if (info.picture.empty()) return false;
@@ -167,9 +149,9 @@ bool Drive::run(const Command& c) {
     case K::TapName: {
         engine::Vec2 at = c.at;
         if (c.kind == K::TapName) {
-            engine::Node* node = find(c.text);
-            if (!node) return fail("nothing on screen shows \"" + c.text + "\"");
-            at = worldBox(node).center();
+            auto drawn = find(c.text);
+            if (!drawn) return fail("nothing on screen shows \"" + c.text + "\"");
+            at = drawn->world.center();
         }
         int id = tapId_++;
         engine::runtime::touchBegan(id, at);
@@ -242,21 +224,19 @@ bool Drive::shot(const std::string& path) {
     return true;
 }
 
-engine::Node* Drive::find(const std::string& name) const {
-    engine::Node* found = nullptr;
+std::optional<engine::DrawnNode> Drive::find(const std::string& name) const {
+    std::optional<engine::DrawnNode> found;
     if (engine::Scene* scene = engine::Director::shared().runningScene())
-        inDrawingOrder(scene, [&](engine::Node* node) {
-            if (shows(node->info(), name)) found = node;
-        });
+        for (const auto& drawn : engine::drawnNodes(scene))
+            if (shows(drawn.node->info(), name)) found = drawn;
     return found;
 }
 
 json Drive::tree() const {
     json nodes = json::array();
     if (engine::Scene* scene = engine::Director::shared().runningScene())
-        inDrawingOrder(scene, [&](engine::Node* node) {
+        for (const auto& [node, box, depth] : engine::drawnNodes(scene)) {
             engine::NodeInfo info = node->info();
-            engine::Rect box = worldBox(node);
             json entry = {{"type", info.type}};
             if (!info.picture.empty()) entry["picture"] = info.picture;
             if (!info.text.empty()) entry["text"] = info.text;
@@ -265,7 +245,7 @@ json Drive::tree() const {
                             rounded(box.size.height)};
             entry["opacity"] = node->displayedOpacity();
             nodes.push_back(std::move(entry));
-        });
+        }
     return {{"tree", nodes}};
 }
 

@@ -12,11 +12,11 @@
 
 #include "common/DataDir.h"
 #include "engine/core/Geometry.h"
+#include "engine/scene/Node.h"
 #include "headless/Script.h"
 
 namespace engine {
 class Application;
-class Node;
 class OffscreenGL;
 }  // namespace engine
 
@@ -48,8 +48,8 @@ public:
 
     nlohmann::ordered_json tree() const;
     nlohmann::ordered_json stats() const;
-    // The topmost visible node that shows that picture, frame or text; null when none does.
-    engine::Node* find(const std::string& name) const;
+    // The topmost visible node that shows that picture, frame or text, with its box; nothing when none does.
+    std::optional<engine::DrawnNode> find(const std::string& name) const;
 
 private:
     bool fail(std::string message);

@@ -4,6 +4,7 @@
 
 #include "kit/Image.h"
 #include "kit/Props.h"
+#include "kit/Review.h"
 
 using namespace bake;
 
@@ -49,4 +50,23 @@ TEST(Props, DigitStripHasOneEqualCellForEachCharacter) {
         }
         EXPECT_GT(inked, 40) << "cell " << cell;
     }
+}
+
+TEST(Review, RecolourReplacesOnlyTheKeyColours) {
+    // Key green fur, key blue iris, an ink outline and a half-green edge pixel.
+    Image image{4, 1, 1, {0, 240, 0, 255, 0, 0, 255, 255, 0x66, 0x33, 0, 255, 0x66, 0xb3, 0x66, 128}};
+    recolour(image, {.fur = Coat{0, -80}, .eyes = Coat{206, 0}});
+    const uint8_t* fur = image.at(0, 0);
+    EXPECT_EQ(fur[0], fur[1]);  // charcoal is grey
+    EXPECT_EQ(fur[1], fur[2]);
+    EXPECT_NEAR(fur[0], 240 * std::exp(-80.0 / 75), 1);
+    const uint8_t* iris = image.at(1, 0);
+    EXPECT_GT(iris[2], iris[0]);  // a blue eye stays blue, no longer the key
+    EXPECT_GT(iris[0], 0);
+    EXPECT_EQ(std::vector<uint8_t>(image.at(2, 0), image.at(2, 0) + 4), (std::vector<uint8_t>{0x66, 0x33, 0, 255}));
+    const uint8_t* edge = image.at(3, 0);
+    EXPECT_NEAR(edge[0], 0x66 + 0x4d * std::exp(-80.0 / 75), 1);  // no green fringe: grey over the ink's share
+    EXPECT_EQ(edge[0], edge[1]);
+    EXPECT_EQ(edge[0], edge[2]);
+    EXPECT_EQ(edge[3], 128);
 }

@@ -82,6 +82,27 @@ TEST_F(Labels, ALabelKeepsItsBoxAndShrinksItsTextIntoIt) {
     EXPECT_GT(count(colours, [](Color c) { return c.r > 128; }), 30);
 }
 
+TEST_F(Labels, TheTextLandsWhereItsAlignmentPutsItInTheBox) {
+    Label* label = Label::create("I", "fonts/ProximaNova-Black.ttf", 10, {32, 32}, TextAlign::Left);
+    label->setAnchor({0, 0});
+    label->enableStroke(Color::black(), 1);
+    scene->addChild(label);
+    auto inkIn = [&](int x0, int y0, int x1, int y1) {
+        auto colours = drawn();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                if (colours[std::size_t(y) * kWidth + x].r < 128) continue;
+                (x >= x0 && x < x1 && y >= y0 && y < y1 ? inside : outside)++;
+            }
+        return inside > 10 && outside == 0;
+    };
+    EXPECT_TRUE(inkIn(0, 32, 16, 64));  // left and top: the top-left quarter
+    label->setHorizontalAlignment(TextAlign::Right);
+    label->setVerticalAlignment(VerticalAlign::Bottom);
+    EXPECT_TRUE(inkIn(48, 0, 64, 32));
+}
+
 TEST_F(Labels, ALabelFadesWithItsOpacityAndIsDrawnAgainWhenItsColourChanges) {
     Label* label = Label::create("II", "fonts/ProximaNova-Black.ttf", 20);
     label->setPosition({16, 16});

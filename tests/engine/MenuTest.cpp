@@ -68,13 +68,13 @@ TEST_F(Menus, AnItemFiresOnlyForATouchThatBeganAndEndedOnIt) {
 
 TEST_F(Menus, APressedItemShowsItsPressedLookOnlyWhileTheFingerIsOnIt) {
     press(kOnItem);
-    EXPECT_TRUE(item->isSelected());
+    EXPECT_TRUE(item->pressed());
     moveTo(kBesideItem);
-    EXPECT_FALSE(item->isSelected());
+    EXPECT_FALSE(item->pressed());
     moveTo(kOnItem);
-    EXPECT_TRUE(item->isSelected());
+    EXPECT_TRUE(item->pressed());
     lift(kOnItem);
-    EXPECT_FALSE(item->isSelected());
+    EXPECT_FALSE(item->pressed());
 }
 
 TEST_F(Menus, SwallowTouchesOnItemsAndLeaveTheRestToTheScreen) {
@@ -112,7 +112,7 @@ TEST_F(Menus, TakeNoTouchWhenHiddenDisabledOrScaledAwayButDoWhenTransparent) {
 
 TEST_F(Menus, PassTheirOpacityDownToTheItemsPictures) {
     Ref<Node> picture = Node::create();
-    Ref<MenuItemSprite> sprite = MenuItemSprite::create(picture, nullptr);
+    Ref<SpriteItem> sprite = SpriteItem::create(picture, nullptr);
     menu->addChild(sprite);
     menu->setOpacity(100);
     sprite->setOpacity(51);
@@ -136,11 +136,11 @@ TEST_F(Menus, AlignItemsSideBySideByTheirScaledWidths) {
     second->setContentSize({50, 50});
     second->setScale(2);
     menu->addChild(second);
-    menu->alignItemsHorizontally(10);
+    menu->arrangeInRow(10);
     // 100 + 10 + 100 wide, centred on the origin.
     EXPECT_EQ(item->position(), (Vec2{-55, 0}));
     EXPECT_EQ(second->position(), (Vec2{55, 0}));
-    menu->alignItemsVertically(10);
+    menu->arrangeInColumn(10);
     EXPECT_EQ(item->position(), (Vec2{0, 55}));
     EXPECT_EQ(second->position(), (Vec2{0, -30}));
 }
@@ -150,38 +150,37 @@ class Items : public Menus {};
 TEST_F(Items, ShowTheirNormalPressedAndDisabledLooks) {
     Ref<Node> normal = Node::create(), pressed = Node::create(), disabled = Node::create();
     normal->setContentSize({80, 40});
-    Ref<MenuItemSprite> button = MenuItemSprite::create(normal, pressed, disabled);
+    Ref<SpriteItem> button = SpriteItem::create(normal, pressed, disabled);
     auto shown = [&] {
         return std::string(normal->visible() ? "normal" : "") + (pressed->visible() ? "pressed" : "") +
                (disabled->visible() ? "disabled" : "");
     };
     EXPECT_EQ(button->contentSize(), (Size{80, 40}));
     EXPECT_EQ(shown(), "normal");
-    button->selected();
+    button->setPressed(true);
     EXPECT_EQ(shown(), "pressed");
-    button->unselected();
+    button->setPressed(false);
     button->setEnabled(false);
     EXPECT_EQ(shown(), "disabled");
 
     // Without a disabled look a disabled item keeps its normal one.
-    Ref<MenuItemSprite> plain = MenuItemSprite::create(Node::create(), nullptr);
+    Ref<SpriteItem> plain = SpriteItem::create(Node::create(), nullptr);
     plain->setEnabled(false);
-    EXPECT_TRUE(plain->normalImage()->visible());
+    EXPECT_TRUE(plain->normalLook()->visible());
 }
 
 TEST_F(Items, AToggleMovesToItsNextItemBeforeItsCallbackRuns) {
     Ref<MenuItem> first = MenuItem::create(), second = MenuItem::create();
     first->setContentSize({100, 50}), second->setContentSize({100, 50});
     std::vector<int> seen;
-    Ref<MenuItemToggle> toggle = MenuItemToggle::create({first, second}, [&](MenuItem* sender) {
-        seen.push_back(static_cast<MenuItemToggle*>(sender)->selectedIndex());
-    });
+    Ref<ToggleItem> toggle = ToggleItem::create(
+        {first, second}, [&](MenuItem* sender) { seen.push_back(static_cast<ToggleItem*>(sender)->index()); });
     menu->removeChild(item);
     menu->addChild(toggle);
     tap(kOnItem);
     tap(kOnItem);
     EXPECT_EQ(seen, (std::vector<int>{1, 0}));
-    toggle->setSelectedIndex(1);
+    toggle->setIndex(1);
     EXPECT_EQ(seen.size(), 2u) << "setting the index from code runs no callback";
     EXPECT_TRUE(second->visible());
     EXPECT_FALSE(first->visible());

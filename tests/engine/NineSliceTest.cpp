@@ -60,7 +60,7 @@ TEST_F(Pads, AStretchedPadKeepsEachCornerInItsPlace) {
     NineSliceSprite* pad = NineSliceSprite::create("pad.png", {{2, 2}, {2, 2}});
     pad->setAnchor({0, 0});
     pad->setPosition({4, 4});
-    pad->setPreferredSize({20, 20});
+    pad->setContentSize({20, 20});
     scene->addChild(pad);
     // Sampled a point inside each piece of the 20-point pad that spans points 4 to 24.
     EXPECT_EQ(pixel(10, 10), kBottomLeft);

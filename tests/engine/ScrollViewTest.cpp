@@ -28,36 +28,36 @@ protected:
 
 TEST_F(Scrolling, AHorizontalViewFollowsTheFingerSidewaysOnly) {
     drag({250, 150}, {150, 190});
-    EXPECT_LT(view->contentOffset().x, -50);
-    EXPECT_EQ(view->contentOffset().y, 0);
+    EXPECT_LT(view->offset().x, -50);
+    EXPECT_EQ(view->offset().y, 0);
 }
 
 TEST_F(Scrolling, PulledPastAnEndItSpringsBack) {
     drag({150, 150}, {290, 150});  // pulls the strip's left end into the window
-    EXPECT_GT(view->contentOffset().x, 0);
+    EXPECT_GT(view->offset().x, 0);
     seconds(1);
-    EXPECT_EQ(view->contentOffset().x, 0);
+    EXPECT_EQ(view->offset().x, 0);
 
-    view->setContentOffset({-900, 0});
+    view->setOffset({-900, 0});
     seconds(1);
-    EXPECT_EQ(view->contentOffset().x, -900) << "code may place it anywhere";
+    EXPECT_EQ(view->offset().x, -900) << "code may place it anywhere";
     drag({150, 150}, {160, 150});
     seconds(1);
-    EXPECT_EQ(view->contentOffset().x, -400) << "until the finger lets go";
+    EXPECT_EQ(view->offset().x, -400) << "until the finger lets go";
 }
 
 TEST_F(Scrolling, TouchesOutsideTheWindowAreNotTaken) {
     drag({400, 150}, {320, 150});
-    EXPECT_EQ(view->contentOffset(), (Vec2{}));
+    EXPECT_EQ(view->offset(), (Vec2{}));
 }
 
-class Parallax : public SceneTest {};
+class ParallaxClouds : public SceneTest {};
 
-TEST_F(Parallax, ChildrenMoveByTheirShareOfTheNodesMovement) {
-    Ref<ParallaxNode> clouds = ParallaxNode::create();
+TEST_F(ParallaxClouds, ChildrenMoveByTheirShareOfTheNodesMovement) {
+    Ref<Parallax> clouds = Parallax::create();
     Ref<Node> far = Node::create(), near = Node::create();
-    clouds->addChild(far, 1, {0.5f, 1}, {10, 20});
-    clouds->addChild(near, 2, {1, 1}, {0, 5});
+    clouds->add(far, 1, {0.5f, 1}, {10, 20});
+    clouds->add(near, 2, {1, 1}, {0, 5});
     scene->addChild(clouds);
     clouds->setPosition({100, 40});
     tick();

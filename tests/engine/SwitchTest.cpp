@@ -22,15 +22,14 @@ protected:
     // An 80 x 30 switch with a 30-wide thumb, centred at (320, 480): it spans x 280 to 360.
     void SetUp() override {
         WidgetTest::SetUp();
-        toggle = ControlSwitch::create(picture({80, 30}), picture({80, 30}), picture({80, 30}), picture({30, 30}));
+        toggle = Switch::create(picture({80, 30}), picture({80, 30}), picture({80, 30}), picture({30, 30}));
         toggle->setPosition({320, 480});
-        toggle->addTarget(ControlEvent::ValueChanged, [this](Control* sender, ControlEvent) {
-            heard.push_back(static_cast<ControlSwitch*>(sender)->isOn());
-        });
+        toggle->on(ControlEvent::Changed,
+                   [this](Control* sender, ControlEvent) { heard.push_back(static_cast<Switch*>(sender)->isOn()); });
         scene->addChild(toggle);
         tick();
     }
-    ControlSwitch* toggle = nullptr;  // the scene holds it
+    Switch* toggle = nullptr;  // the scene holds it
     std::vector<bool> heard;
 };
 
@@ -66,20 +65,17 @@ protected:
     // The settings' volume slider: a 200-wide track at (320, 480) whose range runs past what it may store.
     void SetUp() override {
         WidgetTest::SetUp();
-        volume = ControlSlider::create(picture({200, 20}), picture({200, 20}), picture({20, 20}));
-        volume->setMinimumValue(-0.15f);
-        volume->setMaximumValue(1.125f);
-        volume->setMinimumAllowedValue(0);
-        volume->setMaximumAllowedValue(1);
+        volume = Slider::create(picture({200, 20}), picture({200, 20}), picture({20, 20}));
+        volume->setRange(-0.15f, 1.125f);
+        volume->setLimits(0, 1);
         volume->setValue(0.5f);
         volume->setPosition({320, 480});
-        volume->addTarget(ControlEvent::ValueChanged, [this](Control* sender, ControlEvent) {
-            stored = static_cast<ControlSlider*>(sender)->value();
-        });
+        volume->on(ControlEvent::Changed,
+                   [this](Control* sender, ControlEvent) { stored = static_cast<Slider*>(sender)->value(); });
         scene->addChild(volume);
         tick();
     }
-    ControlSlider* volume = nullptr;
+    Slider* volume = nullptr;
     float stored = -1;
 };
 
@@ -104,8 +100,8 @@ TEST_F(SwitchPictures, OnlyWhatLiesInTheMasksWindowShows) {
     asset("off.png", images::encodePng(testing_support::solid(20, 10, kGreen)));
     asset("thumb.png", images::encodePng(testing_support::solid(10, 10, kWhite)));
     showScene({32, 32});  // 2 pixels a point
-    ControlSwitch* toggle = ControlSwitch::create(Sprite::create("mask.png"), Sprite::create("on.png"),
-                                                  Sprite::create("off.png"), Sprite::create("thumb.png"));
+    Switch* toggle = Switch::create(Sprite::create("mask.png"), Sprite::create("on.png"), Sprite::create("off.png"),
+                                    Sprite::create("thumb.png"));
     toggle->setPosition({16, 16});  // the window spans points 6 to 26
     scene->addChild(toggle);
     // Off: the thumb at the left end, the off picture after it, cut at the window's right edge.

@@ -112,6 +112,27 @@ TEST(Plist, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     EXPECT_TRUE(parsePlist(shallow));
 }
 
+// Damage of every kind to a real file: each read either gives a value or nothing, and never crashes.
+TEST(Plist, ADamagedFileNeverCrashesTheReader) {
+    const std::string original = writePlist(sample());
+    std::uint64_t state = 42;
+    auto next = [&] { return (state = state * 6364136223846793005ull + 1442695040888963407ull) >> 33; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string damaged = original;
+        for (int edits = 1 + int(next() % 8); edits > 0; --edits) {
+            std::size_t at = next() % damaged.size();
+            switch (next() % 3) {
+            case 0: damaged[at] = char(next()); break;
+            case 1: damaged.erase(at, 1 + next() % 16); break;
+            case 2: damaged.insert(at, damaged.substr(next() % damaged.size(), 1 + next() % 32)); break;
+            }
+            if (damaged.empty()) damaged = "<";
+        }
+        auto parsed = parsePlist(damaged);
+        if (parsed) (void)writePlist(*parsed);
+    }
+}
+
 TEST(Plist, EntitiesAreNotExpanded) {
     std::string text =
         "<?xml version=\"1.0\"?><!DOCTYPE p [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"

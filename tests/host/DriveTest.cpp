@@ -8,6 +8,8 @@
 #include "app/GameManager.h"
 #include "engine/TempDir.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 
 namespace host {
@@ -72,6 +74,50 @@ TEST_F(Driving, TappingANameThatIsNotOnScreenFails) {
     EXPECT_FALSE(run("up 3"));  // a finger that never came down
     ASSERT_TRUE(run("down 3 10 10"));
     EXPECT_FALSE(run("down 3 20 20"));
+}
+
+// A picture that knows its name, and a layer that notes where it was touched.
+class Picture : public engine::Node {
+public:
+    static Picture* create(engine::Vec2 at) { return engine::create<Picture>(at); }
+    bool init(engine::Vec2 at) {
+        setPosition(at);
+        setContentSize({100, 50});
+        return true;
+    }
+    engine::NodeInfo info() const override { return {"Sprite", "play.png", ""}; }
+};
+
+class Pad : public engine::Layer {
+public:
+    static Pad* create() { return engine::create<Pad>(); }
+    bool init() override {
+        if (!Layer::init()) return false;
+        setTouchEnabled(true);
+        return true;
+    }
+    bool touchBegan(engine::Touch* touch) override {
+        touched.push_back(touch->location());
+        return true;
+    }
+    std::vector<engine::Vec2> touched;
+};
+
+TEST_F(Driving, TappingANameTouchesTheMiddleOfTheTopmostVisibleNodeShowingIt) {
+    ASSERT_TRUE(start());
+    engine::Scene* scene = engine::Scene::create();
+    engine::Ref<Pad> pad = Pad::create();
+    scene->addChild(pad);
+    scene->addChild(Picture::create({10, 20}), 1);
+    scene->addChild(Picture::create({300, 400}), 2);  // drawn over the first
+    engine::Node* hidden = Picture::create({500, 600});
+    hidden->setVisible(false);
+    scene->addChild(hidden, 3);
+    engine::Director::shared().replaceScene(scene);
+    ASSERT_TRUE(run("wait 0.1"));
+    ASSERT_TRUE(run("tap \"play.png\"")) << drive.error();
+    ASSERT_EQ(pad->touched.size(), 1u);
+    EXPECT_EQ(pad->touched[0], (engine::Vec2{350, 425}));
 }
 
 TEST_F(Driving, AShotIsAPictureOfTheFrame) {

@@ -82,10 +82,13 @@ TEST_F(PetFile, EverythingSavedComesBackAsItWas) {
     EXPECT_TRUE(cat->isInStateWithTag(kPetStateDirty));
     EXPECT_EQ(cat->getShownState()->getTag(), kPetStateHungry);
     EXPECT_EQ(file()["fur_color"], engine::Value(engine::ValueArray{141.0, 0.0}));
+    // An independent reader finds the same name, markup characters and emoji included.
     if (have("plistutil")) {
         std::string xml = run("plistutil -f xml -i '" + path("pet.plist") + "' -o -");
-        EXPECT_NE(xml.find("<key>pet_current_states</key>"), std::string::npos) << xml;
-        EXPECT_NE(xml.find("\xF0\x9F\x98\xBA"), std::string::npos) << xml;
+        auto read = engine::parsePlist(xml);
+        ASSERT_TRUE(read) << xml;
+        EXPECT_EQ((*read)["pet_name"].asString(), name);
+        EXPECT_EQ((*read)["pet_current_states"], engine::Value(engine::ValueArray{3, 2}));
     }
 }
 

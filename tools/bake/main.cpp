@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
     app.add_option("--strip", strip, "PREFIX: the frames whose names start with it, side by side");
     std::string stripOut;
     app.add_option("strip-out", stripOut, "OUT.png for --strip");
+    std::vector<double> fur, eyes;
+    app.add_option("--fur", fur, "HUE DELTA: review the kitten in this coat (0 -80 is charcoal)")->expected(2);
+    app.add_option("--eyes", eyes, "HUE DELTA: and with these eyes")->expected(2);
     CLI11_PARSE(app, argc, argv);
     bake::setWorkerCount(jobs);
     if (settings.stamps.empty()) settings.stamps = settings.out + ".stamps";
@@ -40,13 +43,16 @@ int main(int argc, char** argv) {
                 std::printf("%s\t%s\n", group.name.c_str(), group.source.c_str());
             return 0;
         }
+        bake::ReviewLook look;
+        if (!fur.empty()) look.fur = bake::Coat{fur[0], fur[1]};
+        if (!eyes.empty()) look.eyes = bake::Coat{eyes[0], eyes[1]};
         if (!review.empty()) {
-            bake::contactSheet(review[0], review[1]);
+            bake::contactSheet(review[0], review[1], look);
             return 0;
         }
         if (!strip.empty()) {
             if (stripOut.empty()) throw std::runtime_error("--strip PREFIX OUT.png");
-            bake::animationStrip(strip, stripOut);
+            bake::animationStrip(strip, stripOut, look);
             return 0;
         }
         bake::BakeReport report = bake::bakeAll(settings);

@@ -114,20 +114,55 @@ void layOut(const std::vector<Cell>& cells, int columns, double cellWidth, doubl
     writeFile(png, encodePng(render(sheet)));
 }
 
-std::vector<Cell> renderAll(const std::vector<Picture>& pictures) {
+std::vector<Cell> renderAll(const std::vector<Picture>& pictures, const ReviewLook& look) {
     std::vector<Cell> cells(pictures.size());
-    parallelFor(pictures.size(), [&](size_t i) { cells[i] = {pictures[i].name, render(pictures[i])}; });
+    parallelFor(pictures.size(), [&](size_t i) {
+        cells[i] = {pictures[i].name, render(pictures[i])};
+        recolour(cells[i].image, look);
+    });
     return cells;
+}
+
+// The coat's colour: saturation 0.66 (none for hue 0), brightness a factor so a dark coat is never black.
+void tint(const Coat& coat, double out[3]) {
+    const double h = std::fmod(coat.hue / 60.0, 6.0), s = coat.hue != 0 ? 0.66 : 0.0;
+    const double v = std::min(1.0, std::exp(coat.delta / 75));
+    const double c = v * s, x = c * (1 - std::abs(std::fmod(h, 2.0) - 1)), m = v - c;
+    double r = 0, g = 0, b = 0;
+    switch (int(h)) {
+    case 0: r = c, g = x; break;
+    case 1: r = x, g = c; break;
+    case 2: g = c, b = x; break;
+    case 3: g = x, b = c; break;
+    case 4: r = x, b = c; break;
+    default: r = c, b = x; break;
+    }
+    out[0] = r + m, out[1] = g + m, out[2] = b + m;
 }
 
 }  // namespace
 
-void contactSheet(const std::string& group, const std::string& png) {
+void recolour(Image& image, const ReviewLook& look) {
+    if (!look.fur && !look.eyes) return;
+    double fur[3] = {0, 1, 0}, eyes[3] = {0, 0, 1};
+    if (look.fur) tint(*look.fur, fur);
+    if (look.eyes) tint(*look.eyes, eyes);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        uint8_t* p = image.rgba.data() + i;
+        const double r = p[0], g = p[1], b = p[2];
+        const double key = std::max(g - std::max(r, b), 0.0), eye = std::max(b - std::max(r, g), 0.0);
+        const double out[3] = {r + key * fur[0] + eye * eyes[0], g - key + key * fur[1] + eye * eyes[1],
+                               b - eye + key * fur[2] + eye * eyes[2]};
+        for (int k = 0; k < 3; ++k) p[k] = uint8_t(std::clamp(out[k] + 0.5, 0.0, 255.0));
+    }
+}
+
+void contactSheet(const std::string& group, const std::string& png, const ReviewLook& look) {
     for (const Group& candidate : groups()) {
         if (candidate.name != group) continue;
         Collector collector(folderOf(candidate.source));
         candidate.bake(collector);
-        std::vector<Cell> cells = renderAll(collector.collected);
+        std::vector<Cell> cells = renderAll(collector.collected, look);
         for (auto& [name, image] : collector.made) cells.push_back({name, std::move(image)});
         if (cells.empty()) throw std::runtime_error("group " + group + " has no pictures");
         const int columns = std::clamp(int(std::ceil(std::sqrt(double(cells.size())))), 1, 8);
@@ -137,7 +172,7 @@ void contactSheet(const std::string& group, const std::string& png) {
     throw std::runtime_error("there is no group named " + group);
 }
 
-void animationStrip(const std::string& prefix, const std::string& png) {
+void animationStrip(const std::string& prefix, const std::string& png, const ReviewLook& look) {
     std::vector<Picture> frames;
     for (const Group& group : groups()) {
         Collector collector(folderOf(group.source));
@@ -155,7 +190,7 @@ void animationStrip(const std::string& prefix, const std::string& png) {
     if (frames.empty()) throw std::runtime_error("no frame starts with " + prefix);
     std::stable_sort(frames.begin(), frames.end(),
                      [](const Picture& a, const Picture& b) { return naturalLess(a.name, b.name); });
-    std::vector<Cell> cells = renderAll(frames);
+    std::vector<Cell> cells = renderAll(frames, look);
     double width = 0, height = 0;
     for (const Cell& cell : cells)
         width = std::max(width, double(cell.image.width)), height = std::max(height, double(cell.image.height));

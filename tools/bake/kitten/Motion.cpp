@@ -54,7 +54,7 @@ Pose meowing() {
 
 Pose threeQuarter() {
     Pose p;
-    p.yaw = -0.75, p.bodyYaw = -0.55, p.pitch = 0.12, p.tilt = -4, p.lookX = -0.15, p.tail = 6;
+    p.yaw = -0.85, p.bodyYaw = -0.8, p.pitch = 0.12, p.tilt = -4, p.lookX = -0.15, p.tail = 6;
     return p;
 }
 
@@ -149,7 +149,7 @@ Clip scratch() {
     });
     Pose high = with(lean, [](Pose& p) { p.scratch = 1, p.headX = -3; });
     Pose low = with(high, [](Pose& p) { p.scratch = 0.82, p.tilt = 13, p.headY = 4; });
-    Pose shake = with(still(), [](Pose& p) { p.tilt = -8, p.lids = 0.6, p.earL = 10; });
+    Pose shake = with(still(), [](Pose& p) { p.tilt = -8, p.lids = 1, p.smile = 1, p.earL = 10; });
     std::vector<Key> keys = {{0, still()}, {5, lean}, {11, high}};
     // Quick strokes of the hind foot, two frames each: only two drawings however long it scratches.
     for (int f = 13; f <= 57; f += 4) keys.push_back({double(f), low}), keys.push_back({double(f + 2), high});

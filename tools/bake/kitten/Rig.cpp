@@ -212,18 +212,23 @@ void body(cairo_t* c, const Pose& p, const Frame& f) {
              ramp(6, 34, {"#e0c8b4", kCream, "#ffffff"}));
         cairo_restore(c);
     }
+    // The scratching hind leg folds up beside the body, behind the head, the foot at the ear.
+    if (p.scratch > 0) {
+        double s = clamp01(p.scratch);
+        P hip = {36, -26};
+        P knee = lerp(P{46, -14}, P{70, -58}, s);
+        P foot = lerp(P{39, -9}, P{f.head.x + 76, f.head.y - 22}, s);
+        limb(c, hip, knee, 21, 0.9);
+        limb(c, knee, foot, 19, 0.8);
+        oval(c, knee.x, knee.y, 10, 10, kFur, kFurLine);
+        limb(c, lerp(hip, knee, 0.5), knee, 19, 1);
+        paw(c, foot, -70 * s, 0, 1.05);
+    }
     raisedLimbs(c, p, f, false);
 }
 
 void raisedLimbs(cairo_t* c, const Pose& p, const Frame& f, bool raised) {
     double top = f.torsoTop;
-    if (raised && p.scratch > 0) {
-        P hip = {31, -29};
-        P ear = {f.head.x + 62, f.head.y - 16};
-        P foot = lerp(P{39, -9}, ear, clamp01(p.scratch));
-        limb(c, hip, foot, 20, 0.75);
-        paw(c, foot, -40 * clamp01(p.scratch), 0, 1.1);
-    }
     for (int side : {-1, 1}) {
         double raise = side == -1 ? clamp01(p.pawR) : 0;
         raise = std::max(raise, f.beg);
@@ -390,6 +395,12 @@ bool operator==(const Pose& a, const Pose& b) {
     auto* va = reinterpret_cast<const double*>(&a);
     auto* vb = reinterpret_cast<const double*>(&b);
     return std::equal(va, va + sizeof(Pose) / sizeof(double), vb);
+}
+
+Landmarks landmarks() {
+    const Frame f = frameOf(still());
+    const double x = 100 + f.head.x, y = 214 + f.head.y;
+    return {x, y, x - 27, x + 27, y + 1, y + 17, y + 48, y + 44, y - 77, 214};
 }
 
 void draw(cairo_t* cr, const Pose& pose, Part part) {

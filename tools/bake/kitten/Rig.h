@@ -55,6 +55,17 @@ enum class Part { Whole, Head, Body };
 // Draws the kitten with the canvas's top-left corner at the current origin, in points.
 void draw(cairo_t* cr, const Pose& pose, Part part = Part::Whole);
 
+// Where the still kitten's features lie on its canvas (points, top-left origin, y down), for pictures that are
+// laid over it, such as the clothes of the dressed cat.
+struct Landmarks {
+    double headX, headY;  // centre of the head
+    double eyeLeftX, eyeRightX, eyeY;
+    double noseY, chinY, collarY;  // the collar sits where the head meets the chest
+    double earTipY;
+    double feetY;
+};
+Landmarks landmarks();
+
 // A bowl on the floor with its rim's centre at the origin, grown from nothing, with food in it.
 void drawBowl(cairo_t* cr, double grow, double food);
 

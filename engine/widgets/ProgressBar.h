@@ -7,9 +7,9 @@
 
 namespace engine {
 
-class ProgressTimer : public Node, public Progressable {
+class ProgressBar : public Node, public Progressable {
 public:
-    static ProgressTimer* create(Sprite* sprite) { return engine::create<ProgressTimer>(sprite); }
+    static ProgressBar* create(Sprite* sprite) { return engine::create<ProgressBar>(sprite); }
     bool init() override { return init(nullptr); }
     bool init(Sprite* sprite);
 
@@ -17,11 +17,11 @@ public:
     void setPercentage(float percent) override;
     float percentage() const override { return percentage_; }
     // The point of the picture the bar grows from, as fractions of its size: (0, 0.5) grows from the left edge.
-    void setMidpoint(Vec2 midpoint) { midpoint_ = midpoint; }
-    Vec2 midpoint() const { return midpoint_; }
+    void setOrigin(Vec2 origin) { origin_ = origin; }
+    Vec2 origin() const { return origin_; }
     // How much each axis follows the percentage: (1, 0) grows sideways only, (0, 1) upwards only.
-    void setBarChangeRate(Vec2 rate) { rate_ = rate; }
-    Vec2 barChangeRate() const { return rate_; }
+    void setGrowth(Vec2 growth) { growth_ = growth; }
+    Vec2 growth() const { return growth_; }
     Sprite* sprite() const { return sprite_; }
 
     // The part of the picture shown now, in its points from the bottom-left corner.
@@ -33,7 +33,7 @@ public:
 private:
     Ref<Sprite> sprite_;
     float percentage_ = 0;
-    Vec2 midpoint_{0.5f, 0.5f}, rate_{1, 1};
+    Vec2 origin_{0.5f, 0.5f}, growth_{1, 1};
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Image.h"
 #include "engine/render/Shader.h"
-#include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/ProgressBar.h"
 
 namespace engine::testing {
 namespace {
@@ -13,11 +13,11 @@ namespace {
 class Bars : public SceneTest {
 protected:
     // A 200 x 20 bar: the size of the picture it would show.
-    ProgressTimer* bar(Vec2 midpoint, Vec2 rate, float percent) {
-        ProgressTimer* timer = ProgressTimer::create(nullptr);
+    ProgressBar* bar(Vec2 midpoint, Vec2 rate, float percent) {
+        ProgressBar* timer = ProgressBar::create(nullptr);
         timer->setContentSize({200, 20});
-        timer->setMidpoint(midpoint);
-        timer->setBarChangeRate(rate);
+        timer->setOrigin(midpoint);
+        timer->setGrowth(rate);
         timer->setPercentage(percent);
         return timer;
     }
@@ -42,7 +42,7 @@ TEST_F(Bars, ShowTheShareOfThePictureThatThePercentageAsks) {
 }
 
 TEST_F(Bars, FollowProgressActionsFromWhereTheyStand) {
-    Ref<ProgressTimer> hp = bar({0, 0.5f}, {1, 0}, 80);
+    Ref<ProgressBar> hp = bar({0, 0.5f}, {1, 0}, 80);
     scene->addChild(hp);
     hp->run(progressTo(1, 30));
     tick();
@@ -57,9 +57,9 @@ class BarPictures : public testing_support::GLTest {};
 TEST_F(BarPictures, AHalfFullBarShowsTheLeftHalfOfItsPicture) {
     asset("hp.png", images::encodePng(testing_support::solid(20, 4, {255, 0, 0, 255})));
     showScene({32, 32});  // 2 pixels a point
-    ProgressTimer* hp = ProgressTimer::create(Sprite::create("hp.png"));
-    hp->setMidpoint({0, 0.5f});
-    hp->setBarChangeRate({1, 0});
+    ProgressBar* hp = ProgressBar::create(Sprite::create("hp.png"));
+    hp->setOrigin({0, 0.5f});
+    hp->setGrowth({1, 0});
     hp->setPercentage(50);
     hp->setPosition({16, 16});  // spans points 6 to 26, of which 6 to 16 show
     scene->addChild(hp);

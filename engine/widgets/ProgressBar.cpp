@@ -1,4 +1,4 @@
-#include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/ProgressBar.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 namespace engine {
 
-bool ProgressTimer::init(Sprite* sprite) {
+bool ProgressBar::init(Sprite* sprite) {
     if (!Node::init()) return false;
     sprite_ = sprite;
     setAnchor({0.5f, 0.5f});
@@ -14,11 +14,11 @@ bool ProgressTimer::init(Sprite* sprite) {
     return true;
 }
 
-void ProgressTimer::setPercentage(float percent) {
+void ProgressBar::setPercentage(float percent) {
     percentage_ = std::clamp(percent, 0.f, 100.f);
 }
 
-Rect ProgressTimer::shownPart() const {
+Rect ProgressBar::shownPart() const {
     Size size = contentSize();
     float p = percentage_ / 100;
     // Along each axis the shown share runs from 1 (rate 0) to the percentage (rate 1), grown from the midpoint.
@@ -29,12 +29,12 @@ Rect ProgressTimer::shownPart() const {
         high = low + share;
     };
     float x0, x1, y0, y1;
-    span(rate_.x, midpoint_.x, x0, x1);
-    span(rate_.y, midpoint_.y, y0, y1);
+    span(growth_.x, origin_.x, x0, x1);
+    span(growth_.y, origin_.y, y0, y1);
     return {{x0 * size.width, y0 * size.height}, {(x1 - x0) * size.width, (y1 - y0) * size.height}};
 }
 
-void ProgressTimer::draw(Renderer& renderer, const Affine& toWorld) {
+void ProgressBar::draw(Renderer& renderer, const Affine& toWorld) {
     if (!sprite_ || !sprite_->frame() || percentage_ <= 0) return;
     widgets::FramePicture picture = widgets::pictureOf(sprite_->frame());
     Size size = contentSize();
@@ -49,8 +49,8 @@ void ProgressTimer::draw(Renderer& renderer, const Affine& toWorld) {
         renderer.drawQuads(sprite_->frame()->texture(), sprite_->program(), Blend::Normal, &quad, 1);
 }
 
-NodeInfo ProgressTimer::info() const {
-    NodeInfo info{"ProgressTimer"};
+NodeInfo ProgressBar::info() const {
+    NodeInfo info{"ProgressBar"};
     if (sprite_) info.picture = sprite_->info().picture;
     return info;
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
-#include "engine/widgets/ControlButton.h"
+#include "engine/widgets/Button.h"
 
 namespace engine::testing {
 namespace {
@@ -30,15 +30,15 @@ protected:
         WidgetTest::SetUp();
         popup = Popup::create();
         scene->addChild(popup);
-        ok = ControlButton::create("OK", "Arial", 20);
-        ok->setPreferredSize({100, 40});
+        ok = Button::create("OK", "Arial", 20);
+        ok->setBackgroundSize({100, 40});
         ok->setPosition({320, 480});
-        ok->addTarget(ControlEvent::TouchUpInside, [this](Control*, ControlEvent) { ++pressed; });
+        ok->on(ControlEvent::Tapped, [this](Control*, ControlEvent) { ++pressed; });
         popup->addChild(ok);
         tick();
     }
     Popup* popup = nullptr;  // the scene holds them
-    ControlButton* ok = nullptr;
+    Button* ok = nullptr;
     int pressed = 0;
 };
 
@@ -49,9 +49,9 @@ TEST_F(Buttons, CallTheirTargetForATouchLiftedInside) {
     EXPECT_EQ(pressed, 1) << "lifted outside";
     press({320, 480});
     moveTo({500, 480});
-    EXPECT_FALSE(ok->highlighted());
+    EXPECT_FALSE(ok->pressed());
     moveTo({330, 480});
-    EXPECT_TRUE(ok->highlighted());
+    EXPECT_TRUE(ok->pressed());
     lift({330, 480});
     EXPECT_EQ(pressed, 2) << "came back before lifting";
 }
@@ -75,9 +75,9 @@ TEST_F(Buttons, DisabledOrHiddenTakeNoTouch) {
 }
 
 TEST_F(Buttons, ShowTheTitleAndColourOfTheirState) {
-    ok->setTitleColor(ControlState::Normal, {244, 11, 17, 255});
-    ok->setTitleColor(ControlState::Highlighted, {166, 166, 166, 255});
-    ok->setTitle(ControlState::Disabled, "...");
+    ok->setTitleColor(ButtonState::Normal, {244, 11, 17, 255});
+    ok->setTitleColor(ButtonState::Pressed, {166, 166, 166, 255});
+    ok->setTitle(ButtonState::Disabled, "...");
     EXPECT_EQ(ok->titleLabel()->color(), (Color{244, 11, 17, 255}));
     press({320, 480});
     EXPECT_EQ(ok->titleLabel()->color(), (Color{166, 166, 166, 255}));
@@ -89,15 +89,15 @@ TEST_F(Buttons, ShowTheTitleAndColourOfTheirState) {
 
 TEST_F(Buttons, KeepTheirBackgroundsSizeWhenToldNotToFitTheTitle) {
     NineSliceSprite* pad = NineSliceSprite::create(static_cast<SpriteFrame*>(nullptr));
-    pad->setPreferredSize({60, 30});
-    ControlButton* button = ControlButton::create(Label::create("A long title", "Arial", 30, {150, 40}), pad);
+    pad->setContentSize({60, 30});
+    Button* button = Button::create(Label::create("A long title", "Arial", 30, {150, 40}), pad);
     EXPECT_GT(button->contentSize().width, 60) << "fits the title by default";
-    button->setAdjustBackgroundImage(false);
-    EXPECT_EQ(pad->preferredSize(), (Size{60, 30}));
+    button->setFitsTitle(false);
+    EXPECT_EQ(pad->contentSize(), (Size{60, 30}));
 }
 
 TEST_F(Buttons, AHandlerMayCloseThePopupUnderTheButton) {
-    ok->addTarget(ControlEvent::TouchUpInside, [this](Control*, ControlEvent) { popup->removeFromParent(); });
+    ok->on(ControlEvent::Tapped, [this](Control*, ControlEvent) { popup->removeFromParent(); });
     tap({320, 480});
     tick();
     EXPECT_EQ(pressed, 1);

@@ -1,0 +1,46 @@
+#include "desktop/Services.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/audio/Audio.h"
+
+namespace host {
+namespace {
+
+TEST(DesktopServices, ServesWhatAComputerHasAndSkipsTheRest) {
+    Services services("0123456789abcdef0123456789abcdef");
+    auto id = services.serve({"deviceId", "()Ljava/lang/String;", {}});
+    ASSERT_TRUE(id);
+    EXPECT_EQ(std::get<std::string>(*id), "0123456789abcdef0123456789abcdef");
+    // No alarm clock or vibration on a computer: the game goes on without them.
+    EXPECT_FALSE(services.serve({"setZumiWatchAlarm", "(IILjava/lang/String;Z)V", {7, 30, std::string("a"), true}}));
+    EXPECT_FALSE(services.serve({"cancelZumiWatchAlarm", "()V", {}}));
+    EXPECT_FALSE(services.serve({"vibrate", "()V", {}}));
+    EXPECT_TRUE(services.serve({"setScreenOn", "(Z)V", {true}}));
+    // A picture that is not there opens nothing.
+    EXPECT_TRUE(services.serve({"likeScreenshot", "(Ljava/lang/String;)V", {std::string("/no/such/picture.jpg")}}));
+}
+
+TEST(DesktopServices, EachHeroMelodyPlaysItsOwnFile) {
+    engine::audio::setOutput(engine::audio::Output::Silent);
+    std::vector<std::string> played;
+    engine::audio::setListener([&](engine::audio::Kind, const std::string& file, bool) { played.push_back(file); });
+    Services services("id");
+    for (const char* method : {"setZumiHeroMute", "playZumiHeroMelody", "pauseZumiHeroMelody", "resumeZumiHeroMelody",
+                               "stopZumiHeroMelody"}) {
+        std::vector<engine::host::Argument> arguments;
+        if (std::string(method) == "setZumiHeroMute") arguments = {true};
+        if (std::string(method) == "playZumiHeroMelody") arguments = {3};
+        EXPECT_TRUE(services.serve({method, "", arguments})) << method;
+    }
+    EXPECT_EQ(played, std::vector<std::string>{melodyFile(3)});
+    EXPECT_EQ(melodyFile(5), "ZumiHero_Melody5.mp3");
+    engine::audio::setListener(nullptr);
+    engine::audio::shutdown();
+    engine::audio::setOutput(engine::audio::Output::Device);
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,112 @@
+// The cat with its baked sheets on a GL context: its animations keep their frames, its reactions take their
+// real time and end where the rules say, and its icon is drawn.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "PetFixture.h"
+#include "app/GameApplication.h"
+#include "engine/GLTest.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+class RealCat : public PetTest {
+protected:
+    void SetUp() override {
+        const char* root = std::getenv("ZUMIRA_ASSETS");
+        ASSERT_NE(root, nullptr);
+        engine::files::setAssetRoot(root);
+        engine::files::setSearchPaths({"graph/hd"});
+        if (!engine::files::exists(engine::files::fullPath("cat_animation1.plist")))
+            GTEST_SKIP() << "the cat's sheets are not baked";
+        static engine::OffscreenGL gl;
+        if (!gl.ready()) {
+            ASSERT_TRUE(gl.init(64, 64)) << "no GL ES 2.0 context";
+        }
+        gl.bind();
+        PetTest::SetUp();
+        app.loadCatResources();
+        start();
+        cat->setName("Mochi");
+        cat->removeStateWithTag(kPetStateInit);
+        cat->setLastStatsComputeTimeInInitState();
+        showAtHome();
+    }
+    void TearDown() override {
+        PetTest::TearDown();
+        engine::sheets::clear();
+        engine::textures::purgeUnused();
+        engine::files::setSearchPaths({});
+        engine::files::setAssetRoot("");
+    }
+    std::string shownFrame() const {
+        engine::SpriteFrame* frame = cat->getPetSprite()->frame();
+        return frame ? frame->name() : "";
+    }
+    GameApplication app;
+};
+
+TEST_F(RealCat, TheAnimationSheetsAreLetGoButTheAnimationsStillPlay) {
+    EXPECT_EQ(engine::sheets::frame("lick0001.png"), nullptr);
+    EXPECT_NE(engine::sheets::frame("normal to hungry0001.png"), nullptr);  // the happy-to-hungry sheet stays
+    PetState* happy = PetState::getStateWithTag(kPetStateHappy, cat->getAllStates());
+    cat->getPetSprite()->run(happy->getAnimations()[4].action->clone());
+    tick(0.05f);
+    tick(0.1f);
+    EXPECT_EQ(shownFrame().rfind("lick0", 0), 0u) << shownFrame();
+}
+
+TEST_F(RealCat, AFedKittenThatIsStillHungryLooksHungryAgainInItsPlace) {
+    cat->setHunger(95);
+    cat->eating();
+    EXPECT_TRUE(cat->isEating());
+    EXPECT_FALSE(cat->isUserInteractionEnabled());
+    play(82 / 24.0 + 0.2);
+    EXPECT_FALSE(cat->isEating());
+    EXPECT_TRUE(cat->isUserInteractionEnabled());
+    EXPECT_EQ(cat->getPetSprite()->position(), (engine::Vec2{320, 0.14f * 960}));
+    EXPECT_EQ(shownFrame().rfind("normal to hungry0", 0), 0u) << shownFrame();
+}
+
+TEST_F(RealCat, AWakeUpLeavesTheTouchesToTheHomeScreen) {
+    cat->addStateWithTag(kPetStateSleeping);
+    cat->removeStateWithTag(kPetStateSleeping);
+    EXPECT_TRUE(cat->isSleepingTohappyRunning() || !cat->isUserInteractionEnabled());
+    play(0.5);
+    EXPECT_FALSE(cat->isUserInteractionEnabled());
+    play(1);
+    EXPECT_FALSE(cat->isSleepingTohappyRunning());
+    EXPECT_TRUE(cat->isUserInteractionEnabled());  // given back by the home screen's handler
+}
+
+TEST_F(RealCat, AnIdleAnimationTakesTheTouchesAndGivesThemBack) {
+    bool tookThem = false;
+    for (int i = 0; i < 1200 && !tookThem; ++i) {
+        play(0.1);
+        tookThem = !cat->isUserInteractionEnabled();
+    }
+    ASSERT_TRUE(tookThem) << "no idle animation in two minutes";
+    // The longest idle animation lasts under five seconds.
+    bool gaveThemBack = false;
+    for (int i = 0; i < 50 && !gaveThemBack; ++i) {
+        play(0.1);
+        gaveThemBack = cat->isUserInteractionEnabled();
+    }
+    EXPECT_TRUE(gaveThemBack);
+}
+
+TEST_F(RealCat, TheIconIsDrawnInTheCatsColours) {
+    cat->setIcon(nullptr);
+    engine::Sprite* first = cat->getIcon();
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(first->contentSize().width, 0);
+    scene->addChild(first, 5, 77);
+    cat->setColors(141, 0, 212, 0);
+    cat->setIcon(nullptr);
+    // A new icon takes the old one's place on screen.
+    EXPECT_NE(cat->getIcon(), first);
+    EXPECT_EQ(scene->childByTag(77), cat->getIcon());
+}
+
+}  // namespace
