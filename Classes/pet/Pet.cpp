@@ -601,7 +601,8 @@ void Pet::updateStateAnimaiton(float) {
     const IdleAnimation* picked = state->getRandomAnimation();
     std::size_t running = petSprite_->runningActions();
     if (!picked || !picked->action || !interactionEnabled_ || !canAnimateAfterSleep_) return;
-    if (!(running == 0 || (running == 1 && !picked->forever))) return;
+    bool forever = picked->action->isEndless();
+    if (!(running == 0 || (running == 1 && !forever))) return;
 
     setDefaultFrame();
     const IdleAnimation* played = picked;
@@ -615,7 +616,7 @@ void Pet::updateStateAnimaiton(float) {
     if (!played) played = picked;
 
     stopSpriteActions();
-    if (picked->forever) {
+    if (forever) {
         petSprite_->run(picked->action->clone());
         return;
     }

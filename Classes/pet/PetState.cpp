@@ -17,9 +17,9 @@ engine::Action* play(FrameRun run, float delay = kFrame) {
     return AnimationHelper::createAnimation(run.prefix, run.count, delay);
 }
 
-IdleAnimation idle(float chance, engine::Action* action, bool forever = false, int tag = -1) {
+IdleAnimation idle(float chance, engine::Action* action, int tag = -1) {
     if (tag != -1) action->setTag(tag);
-    return {chance, action, forever, tag};
+    return {chance, action, tag};
 }
 
 // An overlay sprite from a sheet frame (or a picture file), scaled to the screen and placed on it.
@@ -95,25 +95,25 @@ PetStates PetState::getAllStates() {
     });
 
     hungry->setAnimations({
-        idle(1.0f, repeatForever(sequence({repeat(play(kEager), 10), play(kEagerBlink)})), true),
+        idle(1.0f, repeatForever(sequence({repeat(play(kEager), 10), play(kEagerBlink)}))),
         idle(1.0f / 120, spawn({play(kHungryMeow), call([] {
                                     PlaySoundEffectSingletone::sharedSettings()->playSoundEffect("short-meow-pcm.mp3");
                                 })}),
-             false, kHungryMeowTag),
-        idle(1.0f / 120, play(kStarving), false, kStarvingMeowTag),
+             kHungryMeowTag),
+        idle(1.0f / 120, play(kStarving), kStarvingMeowTag),
     });
 
     sick->setAnimations({
-        idle(0.2f, play(kSick1), false, kSickTag),
-        idle(0.2f, play(kSick2), false, kVerySickTag),
+        idle(0.2f, play(kSick1), kSickTag),
+        idle(0.2f, play(kSick2), kVerySickTag),
     });
     sick->setOverlayAnimations({
         overlay("#thermometer10001.png", {0.8f * W, 0.427f * H},
                 repeatForever(sequence({show(), play(kThermometer), hide(), delay(0.5f)}))),
     });
 
-    sleeping->setAnimations({idle(1.0f, repeatForever(play(kSleeping)), true)});
-    sleepy->setAnimations({idle(1.0f, repeatForever(play(kSleepy)), true)});
+    sleeping->setAnimations({idle(1.0f, repeatForever(play(kSleeping)))});
+    sleepy->setAnimations({idle(1.0f, repeatForever(play(kSleepy)))});
 
     return {init, happy, dirty, hungry, sick, sleeping, sleepy, playing, walking};
 }

@@ -35,7 +35,6 @@ enum PetAnimationTag : int {
 struct IdleAnimation {
     float probability = 0;
     engine::Ref<engine::Action> action;
-    bool forever = false;
     int tag = -1;
 };
 

@@ -207,9 +207,17 @@ Image decodePvrCcz(std::string_view bytes) {
         inflateEnd(&stream);
         return image;
     }
-    std::size_t pixelBytes = std::size_t(width) * height * 4;
-    out.resize(kHeader + metadata + pixelBytes);
-    bool whole = fill(kHeader);
+    // The buffer grows with what the stream really holds, so a short file that claims a huge picture costs
+    // no more memory than its own contents.
+    std::size_t want = kHeader + metadata + std::size_t(width) * height * 4;
+    constexpr std::size_t kStep = 1 << 20;
+    bool whole = true;
+    for (std::size_t have = kHeader; whole && have < want;) {
+        std::size_t next = std::min(want, have + kStep);
+        out.resize(next);
+        whole = fill(have);
+        have = next;
+    }
     inflateEnd(&stream);
     if (!whole) return image;
     image.width = int(width), image.height = int(height);

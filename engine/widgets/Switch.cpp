@@ -31,7 +31,6 @@ bool Switch::init(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Node* on
         part->setAnchor({0.5f, 0.5f});
         addChild(part, 0);
     }
-    thumb->setAnchor({0.5f, 0.5f});
     addChild(thumb, 1);
     thumbX_ = slideTo_ = offX();
     placeTrack(thumbX_);

@@ -10,7 +10,8 @@ namespace engine {
 
 class Switch : public Control {
 public:
-    // The mask gives the switch its size; the labels, if any, ride on the two pictures.
+    // The mask gives the switch its size; the labels, if any, ride on the two pictures. The thumb keeps its
+    // anchor, so art that is not centred in its picture can be set straight.
     static Switch* create(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Node* onLabel = nullptr,
                           Node* offLabel = nullptr) {
         return engine::create<Switch>(mask, on, off, thumb, onLabel, offLabel);

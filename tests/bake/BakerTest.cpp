@@ -75,6 +75,14 @@ TEST(Baker, BakesAGroupAgainOnlyWhenItsFolderOrTheKitChanges) {
     fs::remove(shop.root / "assets/graph/hd/icon.png");
     EXPECT_EQ(bakeAll(shop.settings).baked, 1);
     EXPECT_TRUE(shop.has("graph/hd/icon.png"));
+
+    // The files of a group that no longer exists go when everything is baked.
+    writeFile((shop.root / "stamps/retired.stamp").string(), "0\ngraph/hd/old.png\n");
+    writeFile((shop.root / "assets/graph/hd/old.png").string(), "old");
+    shop.settings.only.clear();
+    bakeAll(shop.settings);
+    EXPECT_FALSE(shop.has("graph/hd/old.png"));
+    EXPECT_TRUE(shop.has("graph/hd/icon.png"));
 }
 
 TEST(Baker, AFailingGroupLeavesNoStampAndIsReported) {

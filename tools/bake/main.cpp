@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
     app.add_option("--out", settings.out, "The asset folder to write");
     app.add_option("--stamps", settings.stamps, "Where the stamps go (default: beside the asset folder)");
     settings.kit = BAKE_KIT_DIR;
+    settings.copy = BAKE_HANDWRITTEN_DIR;
     app.add_option("--kit", settings.kit, "The drawing kit's folder, which every group depends on");
-    app.add_option("--copy", settings.copy, "A folder of hand-written assets, copied as they are");
+    app.add_option("--copy", settings.copy, "The folder of hand-written assets, copied as they are");
     app.add_option("--group", settings.only, "Bake these groups only");
     app.add_option("--jobs,-j", jobs, "Threads (default: one for each core)");
     app.add_flag("--force", settings.force, "Bake even what is up to date");

@@ -237,6 +237,18 @@ BakeReport bakeAll(const BakeSettings& settings) {
 
     fs::create_directories(settings.out);
     fs::create_directories(settings.stamps);
+    // A group that is gone takes its files with it.
+    if (settings.only.empty()) {
+        std::set<std::string> known;
+        for (const Group& group : all) known.insert(stampName(group.name));
+        for (const auto& entry : fs::directory_iterator(settings.stamps)) {
+            const std::string file = entry.path().filename().string();
+            if (entry.path().extension() != ".stamp" || known.count(file)) continue;
+            for (const std::string& output : readStamp(entry.path()).outputs)
+                fs::remove(fs::path(settings.out) / output);
+            fs::remove(entry.path());
+        }
+    }
     BakeReport report;
     std::mutex reportMutex;
     std::atomic<int> finished = 0;

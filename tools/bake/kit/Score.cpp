@@ -402,16 +402,16 @@ private:
                             accent(timed.beat + b, 72));
                 }
             } else if (v.style == "arp" || v.style == "broken") {
+                // "arp" runs up the chord and back down in eighths; "broken" picks low, fifth, the third an
+                // octave up, fifth, as a guitarist's fingers do.
                 std::vector<int> order = keys;
                 if (v.style == "broken")
-                    order = {keys[0], keys[2 % keys.size()], keys[1 % keys.size()], keys.back() + 12 - 12};
+                    order = {keys[0], keys[2 % keys.size()], keys[1 % keys.size()] + 12, keys[2 % keys.size()]};
                 else
                     order.push_back(keys[0] + 12);
-                const int n = int(order.size());
+                const int n = int(order.size()), cycle = v.style == "broken" ? n : std::max(1, 2 * n - 2);
                 int step = 0;
                 for (double b = 0; b < timed.length - 1e-6; b += 0.5, ++step) {
-                    // Up, then back down, without repeating the top.
-                    const int cycle = std::max(1, 2 * n - 2);
                     int index = step % cycle;
                     if (index >= n) index = cycle - index;
                     add(v, at + b, 0.9, order[size_t(index)], accent(timed.beat + b, 70));

@@ -14,8 +14,9 @@ namespace {
 constexpr double kBowlDrop = 28, kBowlRoom = 12;
 
 // The body overlay stands 0.004 of the screen's width right of the head overlay, about 1.4 points of the
-// canvas at the sizes the cat is shown; its drawing moves back by as much so that the two line up.
-constexpr double kBodyOverlayShift = -1.4;
+// canvas at the sizes the cat is shown, and both stand 0.001 of its height (about 0.6 points) below the
+// whole cat; their drawings move back by as much so that the turning head lines up with the cat it replaces.
+constexpr double kBodyOverlayShift = -1.4, kOverlayLift = -0.6;
 
 Drawing drawingOf(const Clip& clip, int index) {
     Pose pose = clip.pose(index);
@@ -57,15 +58,17 @@ CatSheet headSheet() {
     CatSheet sheet{"HappyToHungry-0001-default", false, {}};
     add(sheet, hungerClip());
     sheet.frames.push_back({"cat_body1.png", kCanvasWidth, kCanvasHeight, [](cairo_t* cr) {
-                                cairo_translate(cr, kBodyOverlayShift, 0);
+                                cairo_translate(cr, kBodyOverlayShift, kOverlayLift);
                                 draw(cr, still(), Part::Body);
                             }});
     // Frame k looks at the cell of row (k - 1) / 11 and column (row + 1) * 11 - k.
     for (int k = 1; k <= 55; ++k) {
         int row = (k - 1) / 11, column = (row + 1) * 11 - k;
         Pose pose = lookAt(column, row);
-        sheet.frames.push_back({"head0" + std::to_string(k) + ".png", kCanvasWidth, kCanvasHeight,
-                                [pose](cairo_t* cr) { draw(cr, pose, Part::Head); }});
+        sheet.frames.push_back({"head0" + std::to_string(k) + ".png", kCanvasWidth, kCanvasHeight, [pose](cairo_t* cr) {
+                                    cairo_translate(cr, 0, kOverlayLift);
+                                    draw(cr, pose, Part::Head);
+                                }});
     }
     return sheet;
 }

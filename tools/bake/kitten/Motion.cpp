@@ -350,7 +350,8 @@ Clip wakeUp() {
     return {"sleeping to normal0", 24, [line](int i) {
                 Pose p = line.at(i);
                 if (i > 0) p.snooze = 0;  // the z's go as soon as it stirs
-                p.x = -kSleepShift * std::clamp((i / 24.0 - 0.65) / 0.35, 0.0, 1.0);
+                // Measured at the end of each frame, so that the last one stands where the still will.
+                p.x = -kSleepShift * std::clamp(((i + 1) / 24.0 - 0.65) / 0.35, 0.0, 1.0);
                 return settle(p);
             }};
 }
