@@ -17,6 +17,12 @@ namespace {
 
 constexpr std::size_t kMaxVertices = 65532;  // 16-bit indices, a whole number of quads
 
+// One count for every renderer, since they share the GL programs that remember which projection they hold.
+unsigned newTargetVersion() {
+    static unsigned last = 0;
+    return ++last;
+}
+
 std::unordered_set<Renderer*>& renderers() {
     static std::unordered_set<Renderer*> all;
     return all;
@@ -61,7 +67,7 @@ void contextRestored() {
 
 }  // namespace graphics
 
-Renderer::Renderer() {
+Renderer::Renderer() : targetVersion_(newTargetVersion()) {
     renderers().insert(this);
     levels_.push_back({{{{}, graphics::windowPoints()}, graphics::windowPixels(), 0}, {}});
 }
@@ -77,7 +83,7 @@ void Renderer::restore() {
     indices_.clear();
     batchQuads_ = 0;
     vertexBuffer_ = indexBuffer_ = 0;
-    ++targetVersion_;
+    targetVersion_ = newTargetVersion();
 }
 
 void Renderer::beginFrame() {
@@ -89,7 +95,7 @@ void Renderer::beginFrame() {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     levels_.clear();
     levels_.push_back({{{{}, graphics::windowPoints()}, graphics::windowPixels(), std::uint32_t(bound)}, {}});
-    ++targetVersion_;
+    targetVersion_ = newTargetVersion();
     applyTarget();
     // Other code may have drawn with GL directly since the last frame.
     glDisable(GL_DEPTH_TEST);
@@ -188,7 +194,7 @@ const Renderer::Target& Renderer::target() const {
 void Renderer::pushTarget(const Target& target) {
     flush();
     levels_.push_back({target, {}});
-    ++targetVersion_;
+    targetVersion_ = newTargetVersion();
     applyTarget();
 }
 
@@ -196,7 +202,7 @@ void Renderer::popTarget() {
     flush();
     if (!ENGINE_CHECK(levels_.size() > 1, "popTarget without a pushed target")) return;
     levels_.pop_back();
-    ++targetVersion_;
+    targetVersion_ = newTargetVersion();
     applyTarget();
 }
 

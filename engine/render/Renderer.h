@@ -108,7 +108,7 @@ private:
     unsigned batchQuads_ = 0;
     std::uint32_t vertexBuffer_ = 0, indexBuffer_ = 0;
     bool colorMask_[4] = {true, true, true, true};
-    unsigned targetVersion_ = 1;  // changes with every target, so programs know to take a new projection
+    unsigned targetVersion_ = 0;  // new with every target, so programs know to take a new projection
 };
 
 }  // namespace engine

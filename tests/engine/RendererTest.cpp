@@ -97,6 +97,20 @@ TEST_F(Rendering, TheWindowIsInPointsOverAFramebufferOfMorePixels) {
     EXPECT_FLOAT_EQ(graphics::pixelsPerPoint(), 2);
 }
 
+TEST_F(Rendering, TwoRenderersOverOnePictureProgramEachKeepTheirOwnWindow) {
+    Renderer other;
+    graphics::setWindow({32, 32}, {kWidth, kHeight});
+    other.beginFrame();
+    fill({{0, 0}, {32, 32}}, {255, 0, 0, 255});  // the fixture's window is 64 points: the bottom-left quarter
+    renderer.flush();
+    Quad q = rect({{16, 16}, {16, 16}}, {0, 0, 255, 255});  // 32 points: the top-right quarter
+    other.drawQuads(nullptr, nullptr, Blend::Normal, &q, 1);
+    other.flush();
+    EXPECT_EQ(at(10, 10).r, 255);
+    EXPECT_EQ(at(48, 48).b, 255);
+    EXPECT_EQ(at(20, 20).b, 0);
+}
+
 TEST_F(Rendering, ClipsCutWhatIsDrawnAndNestedClipsIntersect) {
     renderer.pushClip({{0, 0}, {32, 64}});
     renderer.pushClip({{16, 0}, {48, 32}});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "PetFixture.h"
 #include "app/GameApplication.h"
@@ -94,6 +95,50 @@ TEST_F(RealCat, AnIdleAnimationTakesTheTouchesAndGivesThemBack) {
         gaveThemBack = cat->isUserInteractionEnabled();
     }
     EXPECT_TRUE(gaveThemBack);
+}
+
+TEST_F(RealCat, EachReactionPlaysItsOwnFrames) {
+    struct Case {
+        const char* what;
+        std::function<void(ZumiCat*)> act;
+        std::vector<std::string> prefixes;  // one of them shows
+    } cases[] = {
+        {"recovering, not hungry",
+         [](ZumiCat* c) {
+             c->setHunger(10);
+             c->addStateWithTag(kPetStateSick);
+             c->removeStateWithTag(kPetStateSick);
+         },
+         {"sick2 to normal0"}},
+        {"recovering, a little hungry",
+         [](ZumiCat* c) {
+             c->setHunger(10.5f);
+             c->addStateWithTag(kPetStateSick);
+             c->removeStateWithTag(kPetStateSick);
+         },
+         {"sick1 to normal0"}},
+        {"stroked", [](ZumiCat* c) { c->caressed(); }, {"meow0", "front 340"}},
+        {"stroked while sick",
+         [](ZumiCat* c) {
+             c->addStateWithTag(kPetStateSick);
+             c->caressed();
+         },
+         {"meow sick10", "meow sick20"}},
+        {"waking", [](ZumiCat* c) { c->sleepyToHappy(); }, {"sleepy2 to norm0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act(cat.get());
+        tick(0.05f);
+        tick(0.05f);
+        std::string frame = shownFrame();
+        bool known = false;
+        for (const std::string& prefix : c.prefixes) known = known || frame.rfind(prefix, 0) == 0;
+        EXPECT_TRUE(known) << frame;
+        play(5);
+        if (cat->isInStateWithTag(kPetStateSick)) cat->removeStateWithTag(kPetStateSick);
+        play(2);
+    }
 }
 
 TEST_F(RealCat, TheIconIsDrawnInTheCatsColours) {
