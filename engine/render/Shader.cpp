@@ -57,7 +57,8 @@ struct GlProgram {
 
 namespace {
 
-using ProgramCache = std::map<std::pair<std::string, std::string>, std::weak_ptr<GlProgram>>;
+// Kept for the whole run: the game makes its few programs again and again, one for each cat on screen.
+using ProgramCache = std::map<std::pair<std::string, std::string>, std::shared_ptr<GlProgram>>;
 ProgramCache& compiled() {
     static ProgramCache programs;
     return programs;
@@ -113,8 +114,7 @@ void upload(const ActiveUniform& u, const ShaderProgram::Uniform& value) {
 std::shared_ptr<GlProgram> obtain(const std::string& vertex, const std::string& fragment, const std::string& name) {
     auto& cache = compiled();
     auto key = std::make_pair(vertex, fragment);
-    if (auto found = cache.find(key); found != cache.end())
-        if (auto program = found->second.lock()) return program;
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
     auto program = std::make_shared<GlProgram>();
     program->vertex = vertex, program->fragment = fragment, program->name = name;
     if (!program->build()) return nullptr;
@@ -244,8 +244,7 @@ bool ShaderProgram::use(const float* projection, unsigned projectionVersion) con
 namespace programs {
 
 void restoreAll() {
-    for (auto& [key, weak] : compiled())
-        if (auto program = weak.lock()) program->build();
+    for (auto& [key, program] : compiled()) program->build();
 }
 
 }  // namespace programs

@@ -132,6 +132,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data", data, "The folder of the saves (default $XDG_DATA_HOME/zumira)");
     cli.add_option("--assets", assets, "The baked assets");
     cli.add_flag("--verbose", verbose, "Show the game's log");
+    // One line for a bad argument, as for every other reason not to start.
+    cli.failure_message([](const CLI::App*, const CLI::Error& e) { return "zumira: " + std::string(e.what()) + "\n"; });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -58,6 +58,9 @@ sounds, music and host calls that it caused. The end of the script ends the game
     cli.add_flag("--verbose", verbose, "Show the game's log on standard error");
     bool allowMissing = false;
     cli.add_flag("--allow-missing-assets", allowMissing, "Go on past pictures and sounds that are not there");
+    // One line for a bad argument, as for every other reason not to start.
+    cli.failure_message(
+        [](const CLI::App*, const CLI::Error& e) { return "zumira-drive: " + std::string(e.what()) + "\n"; });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

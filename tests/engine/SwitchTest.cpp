@@ -53,6 +53,14 @@ TEST_F(Switches, ADraggedThumbLandsOnTheNearerSide) {
     EXPECT_EQ(heard, (std::vector<bool>{true, true}));
 }
 
+TEST_F(Switches, TurnedAQuarterItSlidesUpAndDown) {
+    toggle->setRotation(-90);  // its on end points up
+    drag({320, 450}, {320, 500});
+    EXPECT_TRUE(toggle->isOn());
+    drag({320, 510}, {320, 460});
+    EXPECT_FALSE(toggle->isOn());
+}
+
 TEST_F(Switches, ADisabledSwitchIgnoresTheFinger) {
     toggle->setEnabled(false);
     tap({320, 480});

@@ -105,6 +105,7 @@ TEST(Desktop, WhatStopsItFromStartingIsSaidInOneLine) {
     const std::vector<std::string> cases[] = {
         {"./zumira", "--size", "10x10", "--data", dir / "a"},
         {"./zumira", "--size", "wide", "--data", dir / "b"},
+        {"./zumira", "--frobnicate", "--data", dir / "b"},
         {"./zumira", "--data", dir / "file/saves"},  // a folder that cannot be made
         {"./zumira", "--data", "/proc/zumira"},      //
         {"./zumira", "--data", dir / "c"},           // no display at all
