@@ -153,8 +153,10 @@ void ZumiCat::updateChangeBrightness(float dt) {
 void ZumiCat::setIcon(engine::Sprite*) {
     // The still picture in the current colours, cut round by the mask: its opaque part is what is cut away.
     // Without the mask picture the portrait is cut to a circle of the size the header expects.
-    engine::Image mask =
-        engine::images::decode(engine::files::read(engine::files::fullPath(kIconMask)).value_or(std::string()));
+    std::string maskFile = engine::files::fullPath(kIconMask);
+    engine::Image mask;
+    if (engine::files::exists(maskFile))
+        mask = engine::images::decode(engine::files::read(maskFile).value_or(std::string()));
     float density = mask.empty() ? engine::Director::shared().pixelsPerPoint() : mask.density;
     engine::Size size = mask.empty() ? kIconSize : engine::Size{mask.width / density, mask.height / density};
     engine::Sprite* still = engine::Sprite::create("default_frames/meow0001.png");

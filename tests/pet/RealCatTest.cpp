@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 #include "PetFixture.h"
 #include "app/GameApplication.h"
@@ -56,6 +57,21 @@ TEST_F(RealCat, TheAnimationSheetsAreLetGoButTheAnimationsStillPlay) {
     tick(0.05f);
     tick(0.1f);
     EXPECT_EQ(shownFrame().rfind("lick0", 0), 0u) << shownFrame();
+}
+
+TEST_F(RealCat, AnAnimationOfARangeShowsOnlyThoseFramesAndPutsTheStillOneBack) {
+    engine::Sprite* sprite = engine::Sprite::create("#normal to hungry0001.png");
+    ASSERT_NE(sprite, nullptr);
+    scene->addChild(sprite);
+    sprite->run(AnimationHelper::createAnimation("normal to hungry0", 3, 5, 1 / 24.f));
+    std::set<std::string> seen;
+    for (int i = 0; i < 12; ++i) {
+        tick(1 / 48.f);
+        seen.insert(sprite->frame()->name());
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"normal to hungry0001.png", "normal to hungry0003.png",
+                                           "normal to hungry0004.png", "normal to hungry0005.png"}));
+    EXPECT_EQ(sprite->frame()->name(), "normal to hungry0001.png");
 }
 
 TEST_F(RealCat, AFedKittenThatIsStillHungryLooksHungryAgainInItsPlace) {
