@@ -221,10 +221,18 @@ void text(cairo_t* c, std::string_view s, double x, double y, const TextStyle& s
     cairo_text_extents_t extents;
     cairo_text_extents(c, copy.c_str(), &extents);
     x -= style.align * extents.x_advance;
+    const double lineWidth = style.lineWidth > 0 ? style.lineWidth : style.size / 5;
+    if (style.shadow > 0) {
+        shadow(c, style.shadow, 0, style.shadow * 0.5, Color::hex(palette::ink).withAlpha(0.4), [&] {
+            cairo_move_to(c, x, y);
+            cairo_text_path(c, copy.c_str());
+            paint(c, "#000000", style.line ? Source("#000000") : Source(), lineWidth);
+        });
+    }
     if (style.line) {
         cairo_move_to(c, x, y);
         cairo_text_path(c, copy.c_str());
-        paint(c, {}, style.line, style.lineWidth > 0 ? style.lineWidth : style.size / 5);
+        paint(c, {}, style.line, lineWidth);
     }
     cairo_move_to(c, x, y);
     cairo_text_path(c, copy.c_str());

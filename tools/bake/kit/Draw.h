@@ -77,6 +77,7 @@ struct TextStyle {
     double lineWidth = 0;  // 0: a fifth of the size
     double align = 0;      // 0 left, 0.5 centred, 1 right of x
     Font font = Font::Black;
+    double shadow = 0;  // the blur of a soft ink shadow under the text, in points; 0: none
 };
 
 // Text with its baseline at y.

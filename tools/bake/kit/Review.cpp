@@ -80,38 +80,52 @@ struct Cell {
     Image image;
 };
 
-// Lays the cells out in rows on a checked ground that shows transparency, each with its label under it.
+// Lays the cells out in rows on a checked ground that shows transparency, each with its label under it. What
+// does not fit on one picture goes on to "name-2.png" and so on.
 void layOut(const std::vector<Cell>& cells, int columns, double cellWidth, double cellHeight, const std::string& png) {
-    const double label = 30, gap = 12;
-    const int rows = int((cells.size() + size_t(columns) - 1) / size_t(columns));
-    Picture sheet{"review", gap + columns * (cellWidth + gap), gap + rows * (cellHeight + label + gap), 1};
-    sheet.draw = [&](cairo_t* c) {
-        box(c, 0, 0, sheet.width, sheet.height, 0, palette::paper);
-        for (size_t i = 0; i < cells.size(); ++i) {
-            const double x = gap + double(i % size_t(columns)) * (cellWidth + gap);
-            const double y = gap + double(i / size_t(columns)) * (cellHeight + label + gap);
-            for (int cy = 0; cy < int(cellHeight / 16); ++cy)
-                for (int cx = 0; cx < int(cellWidth / 16); ++cx)
-                    box(c, x + cx * 16, y + cy * 16, 16, 16, 0, (cx + cy) % 2 ? "#e8e0d4" : "#f8f4ee");
-            const Image& image = cells[i].image;
-            const double fit = std::min({1.0, cellWidth / image.width, cellHeight / image.height});
-            const double w = image.width * fit, h = image.height * fit;
-            cairo_save(c);
-            cairo_translate(c, x + (cellWidth - w) / 2, y + (cellHeight - h) / 2);
-            cairo_scale(c, fit * image.density, fit * image.density);
-            drawImage(c, image, 0, 0);
-            cairo_restore(c);
-            box(c, x, y, cellWidth, cellHeight, 0, {}, "#66330060", 1);
-            std::string text = cells[i].label + "  " + std::to_string(image.width) + "x" + std::to_string(image.height);
-            cairo_save(c);
-            cairo_rectangle(c, x, y + cellHeight, cellWidth, label);
-            cairo_clip(c);
-            bake::text(c, text, x + cellWidth / 2, y + cellHeight + 20,
-                       {.size = 13, .fill = palette::ink, .align = 0.5, .font = Font::Bold});
-            cairo_restore(c);
+    const double label = 30, gap = 12, most = 8000;
+    columns = std::max(1, std::min(columns, int((most - gap) / (cellWidth + gap))));
+    const int rowsPerPage = std::max(1, int((most - gap) / (cellHeight + label + gap)));
+    const size_t perPage = size_t(columns) * size_t(rowsPerPage);
+    for (size_t first = 0, page = 1; first < cells.size(); first += perPage, ++page) {
+        const size_t count = std::min(perPage, cells.size() - first);
+        const int rows = int((count + size_t(columns) - 1) / size_t(columns));
+        Picture sheet{"review", gap + columns * (cellWidth + gap), gap + rows * (cellHeight + label + gap), 1};
+        sheet.draw = [&](cairo_t* c) {
+            box(c, 0, 0, sheet.width, sheet.height, 0, palette::paper);
+            for (size_t k = 0; k < count; ++k) {
+                const Cell& cell = cells[first + k];
+                const double x = gap + double(k % size_t(columns)) * (cellWidth + gap);
+                const double y = gap + double(k / size_t(columns)) * (cellHeight + label + gap);
+                for (int cy = 0; cy < int(cellHeight / 16); ++cy)
+                    for (int cx = 0; cx < int(cellWidth / 16); ++cx)
+                        box(c, x + cx * 16, y + cy * 16, 16, 16, 0, (cx + cy) % 2 ? "#e8e0d4" : "#f8f4ee");
+                const Image& image = cell.image;
+                const double fit = std::min({1.0, cellWidth / image.width, cellHeight / image.height});
+                const double w = image.width * fit, h = image.height * fit;
+                cairo_save(c);
+                cairo_translate(c, x + (cellWidth - w) / 2, y + (cellHeight - h) / 2);
+                cairo_scale(c, fit * image.density, fit * image.density);
+                drawImage(c, image, 0, 0);
+                cairo_restore(c);
+                box(c, x, y, cellWidth, cellHeight, 0, {}, "#66330060", 1);
+                const std::string caption =
+                    cell.label + "  " + std::to_string(image.width) + "x" + std::to_string(image.height);
+                cairo_save(c);
+                cairo_rectangle(c, x, y + cellHeight, cellWidth, label);
+                cairo_clip(c);
+                text(c, caption, x + cellWidth / 2, y + cellHeight + 20,
+                     {.size = 13, .fill = palette::ink, .align = 0.5, .font = Font::Bold});
+                cairo_restore(c);
+            }
+        };
+        std::string name = png;
+        if (page > 1) {
+            const auto dot = png.rfind('.');
+            name = png.substr(0, dot) + "-" + std::to_string(page) + (dot == std::string::npos ? "" : png.substr(dot));
         }
-    };
-    writeFile(png, encodePng(render(sheet)));
+        writeFile(name, encodePng(render(sheet)));
+    }
 }
 
 std::vector<Cell> renderAll(const std::vector<Picture>& pictures, const ReviewLook& look) {
@@ -165,8 +179,10 @@ void contactSheet(const std::string& group, const std::string& png, const Review
         std::vector<Cell> cells = renderAll(collector.collected, look);
         for (auto& [name, image] : collector.made) cells.push_back({name, std::move(image)});
         if (cells.empty()) throw std::runtime_error("group " + group + " has no pictures");
-        const int columns = std::clamp(int(std::ceil(std::sqrt(double(cells.size())))), 1, 8);
-        layOut(cells, columns, 256, 256, png);
+        // Many pictures get smaller cells, so that a page shows more of them.
+        const double cell = cells.size() > 64 ? 160 : 256;
+        const int columns = std::clamp(int(std::ceil(std::sqrt(double(cells.size())))), 1, cells.size() > 64 ? 16 : 8);
+        layOut(cells, columns, cell, cell, png);
         return;
     }
     throw std::runtime_error("there is no group named " + group);
