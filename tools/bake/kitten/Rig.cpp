@@ -192,6 +192,11 @@ void body(cairo_t* c, const Pose& p, const Frame& f) {
              {}, "#009c00", 3.6);
         if (!raised) {
             P foot = lerp(P{39, -9}, P{66, -8}, f.lie);
+            if (p.spread > 0) {
+                P out = lerp(foot, P{72, -34}, clamp01(p.spread));
+                limb(c, hip, out, 20, 0.8);
+                foot = out;
+            }
             oval(c, foot.x, foot.y, 15, 7.6, kCream, kFurLine);
             path(c,
                  fmt("M %.3f %.3f L %.3f %.3f M %.3f %.3f L %.3f %.3f", foot.x + 3, foot.y + 1, foot.x + 4, foot.y + 6,
@@ -230,15 +235,35 @@ void body(cairo_t* c, const Pose& p, const Frame& f) {
 void raisedLimbs(cairo_t* c, const Pose& p, const Frame& f, bool raised) {
     double top = f.torsoTop;
     for (int side : {-1, 1}) {
-        double raise = side == -1 ? clamp01(p.pawR) : 0;
-        raise = std::max(raise, f.beg);
-        if ((raise > 0.5) != raised) continue;
+        // Where the paw is wanted, each pull with its weight: at the mouth, at the chest, above the head or
+        // out to the side; the paw goes to their weighted middle, as far as the strongest pull.
+        struct Pull {
+            double weight;
+            P at;
+        };
+        const Pull pulls[] = {
+            {side == -1 ? clamp01(p.pawR) : 0, {f.head.x - 9, f.head.y + 46}},
+            {f.beg, {side * 10.0, top + 16}},
+            {clamp01(side < 0 ? p.reachR : p.reachL), {side * 64.0, f.head.y - 58}},
+            {clamp01(p.spread), {side * 74.0, f.head.y + 54}},
+        };
+        double raise = 0, weights = 0;
+        P up{0, 0};
+        for (const Pull& pull : pulls) {
+            raise = std::max(raise, pull.weight);
+            weights += pull.weight;
+            up.x += pull.weight * pull.at.x, up.y += pull.weight * pull.at.y;
+        }
+        if (weights > 0) up = {up.x / weights, up.y / weights};
+        // A paw at the mouth, the chest or out to the side passes in front of the head; one reaching up
+        // goes behind it, so a climbing kitten still shows its face.
+        const bool inFront = std::max({pulls[0].weight, pulls[1].weight, pulls[3].weight}) > 0.5;
+        if (inFront != raised) continue;
         double near = std::max(0.0, side * p.bodyYaw);
         double far = std::max(0.0, -side * p.bodyYaw);
         double x0 = side * 13.5 + 6 * p.bodyYaw - side * 2 * far + side * 1.5 * near;
         P ground = lerp(lerp(P{x0, -10}, P{side * 15.0, -9}, f.crouch), P{side * 36.0, -6}, f.lie);
         P shoulder = lerp(lerp(P{x0 + side * 0.5, -52}, P{side * 17.0, -46}, f.crouch), P{side * 24.0, -30}, f.lie);
-        P up = side == -1 && p.pawR > 0 ? P{f.head.x - 9, f.head.y + 46} : P{side * 10.0, top + 16};
         P upShoulder = {side * 16.0, top + 30};
         // The paw travels on an arc, out then up, rather than through the chest.
         double r = raise;
@@ -408,6 +433,8 @@ void draw(cairo_t* cr, const Pose& pose, Part part) {
     cairo_t* c = cr;
     Frame f = frameOf(pose);
     bake::At scope(c, 100 + pose.x, 214 + pose.y, 1, 1, pose.lean);
+    bake::At spun(c, 0, -100, 1, 1, pose.spin);
+    cairo_translate(c, 0, 100);
     if (part != Part::Head) body(c, pose, f);
     if (part != Part::Body) {
         bake::At h(c, f.head.x, f.head.y, 1, 1, pose.tilt);

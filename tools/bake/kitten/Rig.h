@@ -41,6 +41,10 @@ struct Pose {
     double scratch = 0;   // 0 .. 1, the left hind leg rises to the ear (the right of the screen)
     double tail = 0;      // degrees of swing
     double tailCurl = 0;  // -1 .. 1, the tip curls in or out
+    double reachL = 0;    // 0 .. 1, a front paw reaches up above the head, as in climbing
+    double reachR = 0;
+    double spread = 0;    // 0 .. 1, all four legs out to the sides, as in a tumble
+    double spin = 0;      // degrees the whole cat turns about its middle
     double x = 0, y = 0;  // points the whole cat moves on the canvas (y down)
     double snooze = 0;    // 0 none, 1 .. 2 the sleeping z's rise through one cycle
 };
