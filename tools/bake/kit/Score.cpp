@@ -356,29 +356,27 @@ private:
 
     // The chord's notes nearest to where the voice was, so chords move smoothly.
     std::vector<int> voicing(const Chord& chord, double& centre) const {
+        auto classOf = [](int key) { return (key % 12 + 12) % 12; };
+        auto mean = [](const std::vector<int>& keys) {
+            double sum = 0;
+            for (int key : keys) sum += key;
+            return sum / double(keys.size());
+        };
         std::vector<int> best;
         double bestDistance = 1e9;
         for (int lowest = int(centre) - 12; lowest <= int(centre) + 12; ++lowest) {
-            if ((lowest % 12 + 12) % 12 != (chord.root + chord.intervals[1 % chord.intervals.size()]) % 12 &&
-                (lowest % 12 + 12) % 12 != chord.root &&
-                (lowest % 12 + 12) % 12 != (chord.root + chord.intervals[2 % chord.intervals.size()]) % 12)
-                continue;
-            // Stack the chord tones upwards from this one.
+            // The lowest note is the root, the third or the fifth: every inversion, none with a colour note below.
+            bool chordTone = false;
+            for (size_t i = 0; i < std::min<size_t>(3, chord.intervals.size()); ++i)
+                chordTone = chordTone || classOf(lowest) == classOf(chord.root + chord.intervals[i]);
+            if (!chordTone) continue;
             std::vector<int> keys;
-            for (int interval : chord.intervals) {
-                int key = lowest + ((chord.root + interval - lowest) % 12 + 12) % 12;
-                keys.push_back(key);
-            }
+            for (int interval : chord.intervals) keys.push_back(lowest + classOf(chord.root + interval - lowest));
             std::sort(keys.begin(), keys.end());
-            double mean = 0;
-            for (int key : keys) mean += key;
-            mean /= double(keys.size());
-            const double distance = std::abs(mean - centre);
+            const double distance = std::abs(mean(keys) - centre);
             if (distance < bestDistance) bestDistance = distance, best = keys;
         }
-        double mean = 0;
-        for (int key : best) mean += key;
-        centre = 0.7 * centre + 0.3 * (mean / double(best.size()));
+        centre = 0.7 * centre + 0.3 * mean(best);
         return best;
     }
 
@@ -427,9 +425,8 @@ private:
         auto low = [floor](int pc) { return floor + ((pc - floor) % 12 + 12) % 12; };
         for (size_t i = 0; i < progression.size(); ++i) {
             const TimedChord& timed = progression[i];
-            const int root = low(timed.chord.bass), fifth = low(timed.chord.root + 7) < root
-                                                                ? low(timed.chord.root + 7) + 12
-                                                                : low(timed.chord.root + 7);
+            const int root = low(timed.chord.bass);
+            const int fifth = low(timed.chord.root + 7) + (low(timed.chord.root + 7) < root ? 12 : 0);
             const double at = start + timed.beat;
             if (v.style == "root") {
                 for (double b = 0; b < timed.length - 1e-6; b += score_.beats)
