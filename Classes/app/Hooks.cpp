@@ -1,5 +1,6 @@
 #include "app/Hooks.h"
 
+#include "achievements/AchievementModel.h"
 #include "engine/scene/Scene.h"
 
 namespace hooks {
@@ -8,6 +9,8 @@ engine::Scene* mainScreenScene(Pet*) {
     return engine::Scene::create();
 }
 
-void saveAchievementProgress() {}
+void saveAchievementProgress() {
+    AchievementModel::sharedInstance()->serialize();
+}
 
 }  // namespace hooks
