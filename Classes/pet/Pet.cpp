@@ -115,6 +115,9 @@ bool Pet::initWithName(const char* name, const char* shadowImage, const char* fi
     handSprite_ = engine::Sprite::create("default_frames/hand.png");
     if (!handSprite_) handSprite_ = engine::create<engine::Sprite>();
     handSprite_->setScale(SCALE);
+    // A new kitten has its level's size from the start, as a loaded one gets it from its save.
+    scale_ = petrules::spriteScale(level_, scaleAddendum_, SCALE);
+    petSprite_->setScale(scale_);
     catalogue_ = PetState::getAllStates();
     currentStates_.clear();
     lastTouchDate_ = Date();

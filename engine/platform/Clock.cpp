@@ -6,19 +6,29 @@
 
 namespace engine::clock {
 namespace {
+// Whole seconds and nanoseconds apart, so that adding 1/60 s a frame for days drifts by nothing one can see.
 bool isSimulated = false;
-double simulatedSeconds = 0;
+std::int64_t simulatedSeconds = 0, simulatedNanos = 0;
+constexpr std::int64_t kNanos = 1000000000;
+
+void add(double seconds) {
+    double whole = std::floor(seconds);
+    simulatedSeconds += std::int64_t(whole);
+    simulatedNanos += std::llround((seconds - whole) * double(kNanos));
+    simulatedSeconds += simulatedNanos / kNanos;
+    simulatedNanos %= kNanos;
+}
 }  // namespace
 
 std::int64_t now() {
-    if (isSimulated) return std::int64_t(std::floor(simulatedSeconds));
+    if (isSimulated) return simulatedSeconds;
     timeval tv;
     ::gettimeofday(&tv, nullptr);
     return std::int64_t(tv.tv_sec);
 }
 
 double nowPrecise() {
-    if (isSimulated) return simulatedSeconds;
+    if (isSimulated) return double(simulatedSeconds) + double(simulatedNanos) / double(kNanos);
     timeval tv;
     ::gettimeofday(&tv, nullptr);
     return double(tv.tv_sec) + double(tv.tv_usec) / 1e6;
@@ -33,11 +43,13 @@ std::tm localTime(std::int64_t seconds) {
 
 void simulate(double seconds) {
     isSimulated = true;
-    simulatedSeconds = seconds;
+    simulatedSeconds = 0;
+    simulatedNanos = 0;
+    add(seconds);
 }
 
 void advance(double seconds) {
-    if (isSimulated && seconds > 0) simulatedSeconds += seconds;
+    if (isSimulated && seconds > 0) add(seconds);
 }
 
 bool simulated() {

@@ -153,6 +153,8 @@ int main(int argc, char** argv) {
     };
     bool chosen = set("SDL_VIDEODRIVER");
     if (!chosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return failure("No display: DISPLAY is not set");
+    // The screen may sleep as usual; the game keeps it on only while a game asks (setScreenOn).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Closing the window, SIGINT and SIGTERM all arrive as SDL_QUIT, and so all save on the way out.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return failure(std::string("No display: ") + SDL_GetError());
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";

@@ -152,14 +152,17 @@ TEST_P(Audio, MusicPausesResumesAndStops) {
     EXPECT_FALSE(audio::musicPlaying());
     audio::resumeMusic();
     EXPECT_TRUE(audio::musicPlaying());
+    audio::pauseMusic();
+    audio::playMusic("meow.m4a");  // a new track plays even after a pause
+    EXPECT_TRUE(audio::musicPlaying());
     audio::stopMusic();
     EXPECT_FALSE(audio::musicPlaying());
     audio::playMusic("missing.mp3");
     EXPECT_FALSE(audio::musicPlaying());
     EXPECT_FLOAT_EQ(audio::musicVolume(), 0.5f);
-    ASSERT_EQ(heard.size(), 2u);
+    ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard[0].kind, audio::Kind::Music);
-    EXPECT_FALSE(heard[1].found);
+    EXPECT_FALSE(heard[2].found);
 }
 
 TEST_P(Audio, AfterAShutDownItStartsAgainWhenUsed) {

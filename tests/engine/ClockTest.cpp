@@ -32,6 +32,13 @@ TEST(Clock, ASimulatedClockMovesOnlyWhenAdvanced) {
     EXPECT_EQ(clock::now(), 1780318800);
 }
 
+TEST(Clock, FramesAddUpToWholeSecondsWithoutDrift) {
+    clock::simulate(1780315200);
+    for (int frame = 0; frame < 60 * 3600; ++frame) clock::advance(1.0 / 60);
+    EXPECT_EQ(clock::now(), 1780315200 + 3600);
+    EXPECT_NEAR(clock::nowPrecise(), 1780315200.0 + 3600, 1e-3);
+}
+
 TEST(Clock, SecondsBeyond2038AreKept) {
     clock::simulate(4102444800.0);  // 2100-01-01
     EXPECT_EQ(clock::now(), 4102444800LL);

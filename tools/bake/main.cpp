@@ -11,12 +11,12 @@
 int main(int argc, char** argv) {
     CLI::App app{"Bakes the game's pictures, sprite sheets, fonts and sounds."};
     bake::BakeSettings settings;
-    settings.out = "assets";
+    settings.out = BAKE_DEFAULT_OUT;
     unsigned jobs = 0;
     std::string contact, strip;
     std::vector<std::string> review;
     bool list = false;
-    app.add_option("--out", settings.out, "The asset folder to write");
+    app.add_option("--out", settings.out, "The asset folder to write (default: the build's)");
     app.add_option("--stamps", settings.stamps, "Where the stamps go (default: beside the asset folder)");
     settings.kit = BAKE_KIT_DIR;
     settings.copy = BAKE_HANDWRITTEN_DIR;

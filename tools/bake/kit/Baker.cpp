@@ -235,6 +235,9 @@ BakeReport bakeAll(const BakeSettings& settings) {
     for (const std::string& name : settings.only)
         if (!names.count(name)) throw std::runtime_error("there is no group named " + name);
 
+    if (!settings.copy.empty() && fs::exists(settings.copy) && fs::exists(settings.out) &&
+        fs::equivalent(settings.copy, settings.out))
+        throw std::runtime_error("the baked assets would overwrite the hand-written ones in " + settings.copy);
     fs::create_directories(settings.out);
     fs::create_directories(settings.stamps);
     // A group that is gone takes its files with it.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -96,6 +97,16 @@ Chord readChord(const std::string& text) {
 const std::map<char, int> drumKeys = {{'k', 36}, {'s', 38}, {'x', 37}, {'a', 39}, {'h', 42},
                                       {'o', 46}, {'p', 44}, {'c', 49}, {'i', 51}, {'t', 45},
                                       {'m', 47}, {'f', 50}, {'w', 70}, {'b', 54}, {'l', 75}};
+
+// Strips the '!' (louder) and '?' (softer) marks off a token and says how much they change its velocity.
+int takeLoudness(std::string& token) {
+    int loud = 0;
+    while (!token.empty() && (token.back() == '!' || token.back() == '?')) {
+        loud += token.back() == '!' ? 14 : -18;
+        token.pop_back();
+    }
+    return loud;
+}
 
 std::string formatBeats(double beats) {
     std::ostringstream out;
@@ -271,11 +282,7 @@ private:
             const auto& bar = line[size_t(b) % line.size()];
             double at = 0;
             for (std::string token : bar) {
-                int loud = 0;
-                while (!token.empty() && (token.back() == '!' || token.back() == '?')) {
-                    loud += token.back() == '!' ? 14 : -18;
-                    token.pop_back();
-                }
+                const int loud = takeLoudness(token);
                 std::string pitch = token;
                 if (auto colon = token.find(':'); colon != std::string::npos) {
                     pitch = token.substr(0, colon);
@@ -314,11 +321,7 @@ private:
             const double step = score_.beats / double(bar.size());
             for (size_t i = 0; i < bar.size(); ++i) {
                 std::string token = bar[i];
-                int loud = 0;
-                while (!token.empty() && (token.back() == '!' || token.back() == '?')) {
-                    loud += token.back() == '!' ? 14 : -18;
-                    token.pop_back();
-                }
+                const int loud = takeLoudness(token);
                 if (token == ".") continue;
                 const double beat = start + b * score_.beats + double(i) * step;
                 for (size_t k = 0; k < token.size(); k += 2) {
@@ -492,9 +495,13 @@ ParsedScore parseScore(const std::string& score) {
 
 Sound renderScore(const std::string& text) {
     const ParsedScore score = parseScore(text);
-    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    // The synthesiser's chatter goes; its errors still show. Its log table is global, so it is set once.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] {
+        fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+        fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+        fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    });
     std::unique_ptr<fluid_settings_t, SynthDeleter> settings(new_fluid_settings());
     fluid_settings_setnum(settings.get(), "synth.sample-rate", rate);
     fluid_settings_setnum(settings.get(), "synth.gain", 0.5);

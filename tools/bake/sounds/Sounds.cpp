@@ -110,7 +110,7 @@ Samples photo() {
         mix(out, body, at, 0.35);
     }
     Samples whine = sine(0.7, glide({{0, 1800}, {0.7, 5200}}));
-    gain(whine, glide({{0, 0.0}, {0.15, 0.06}, {0.55, 0.05}, {0.7, 0.0}}));
+    gain(whine, glide({{0, 0.0}, {0.15, 0.035}, {0.55, 0.03}, {0.7, 0.0}}));
     mix(out, whine, 0.16);
     return out;
 }
