@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "common/Game.h"
 #include "common/StartingSave.h"
@@ -62,7 +63,10 @@ Drive::Drive(Emit emit) : emit_(std::move(emit)) {}
 
 void Drive::logged(engine::LogLevel level, std::string_view line) {
     if (!current) return;
-    if (current->log_) current->log_(level, line);
+    if (current->log_)
+        current->log_(level, line);
+    else if (level == engine::LogLevel::Error)
+        std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
     if (line.substr(0, kFailedCheck.size()) == kFailedCheck && current->failedCheck_.empty())
         current->failedCheck_ = line.substr(kFailedCheck.size());
 }

@@ -31,7 +31,7 @@ struct DriveOptions {
     std::optional<int> level, coins;
     // Goes on past a picture or sound that is not there, instead of failing (for art still being made).
     bool allowMissingAssets = false;
-    // Where the game's log goes while the drive runs; nowhere when empty.
+    // Where the game's log goes while the drive runs; when empty, only errors, to standard error.
     std::function<void(engine::LogLevel, std::string_view)> log;
 };
 
