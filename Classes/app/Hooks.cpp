@@ -1,12 +1,12 @@
 #include "app/Hooks.h"
 
 #include "achievements/AchievementModel.h"
-#include "engine/scene/Scene.h"
+#include "mainscreen/MainScreen.h"
 
 namespace hooks {
 
-engine::Scene* mainScreenScene(Pet*) {
-    return engine::Scene::create();
+engine::Scene* mainScreenScene(Pet* pet) {
+    return MainScreen::scene(pet);
 }
 
 void saveAchievementProgress() {

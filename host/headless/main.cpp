@@ -68,7 +68,6 @@ that closes itself (the back key at home) ends the run after its answer.)");
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    engine::setLogSink(logToStandardError);
 
     host::DriveOptions options;
     options.dataDir = data;
@@ -76,6 +75,7 @@ that closes itself (the back key at home) ends the run after its answer.)");
     options.level = level;
     options.coins = coins;
     options.allowMissingAssets = allowMissing;
+    options.log = logToStandardError;
     auto frame = host::parseSize(size);
     if (!frame) quit(2, "--size takes WxH, each side from 64 to 8192 pixels, not " + size);
     options.size = *frame;

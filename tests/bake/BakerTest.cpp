@@ -85,7 +85,7 @@ TEST(Baker, BakesAGroupAgainOnlyWhenItsFolderOrTheKitChanges) {
     EXPECT_TRUE(shop.has("graph/hd/icon.png"));
 }
 
-TEST(Baker, AFailingGroupLeavesNoStampAndIsReported) {
+TEST(Baker, AFailingGroupIsReportedAndBakedAgainNextTime) {
     Workshop shop;
     registerGroup({"failing", (shop.root / "group" / "Group.cpp").string(), [](Output& out) {
                        out.picture({"ok.png", 4, 4, 1, {}});
@@ -99,10 +99,11 @@ TEST(Baker, AFailingGroupLeavesNoStampAndIsReported) {
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_NE(log.find("escape"), std::string::npos);
     EXPECT_FALSE(fs::exists(shop.root / "escape.png"));
-    // Still out of date: the next bake tries again.
+    // Still out of date: the next bake tries again, and what it wrote before the failure stays known.
     testing::internal::CaptureStderr();
     EXPECT_EQ(bakeAll(shop.settings).failures.size(), 1u);
     testing::internal::GetCapturedStderr();
+    EXPECT_NE(readFile((shop.root / "stamps/failing.stamp").string()).find("graph/hd/ok.png"), std::string::npos);
 }
 
 TEST(Baker, OutputNamesStayInsideTheAssetFolder) {
