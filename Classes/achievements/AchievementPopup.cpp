@@ -84,6 +84,8 @@ bool AchievementPopup::initWithAchievement(AchievementItem item, std::string hea
 
     auto* ok = Button::create(NineSliceSprite::create(uiStyle::kOkButtonFrame));
     ok->setFitsTitle(false);
+    // The button is drawn for high-density screens; on the others it shrinks with the fonts.
+    ok->setScale(hd / 2);
     ok->setAnchor({0.5f, 0});
     ok->setPosition({l.W / 2, 1.6f * l.s});
     ok->setTag(kOkTag);
