@@ -29,6 +29,12 @@ TEST(PlistWriter, WritesOneLineWithTheEntriesInTheOrderAdded) {
     d->setObject("b", false);  // a key set again keeps its place
     EXPECT_EQ(body(*d), "<key>b</key><false/><key>a</key><integer>-3</integer>");
     EXPECT_EQ(d->toXml().find('\n'), std::string::npos);
+    // An empty list, written out in full, reads back as an empty list.
+    d->setObject("ids", engine::ValueArray{});
+    auto read = engine::parsePlist(d->toXml());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE((*read)["ids"].isArray());
+    EXPECT_TRUE((*read)["ids"].asArray().empty());
 }
 
 TEST(PlistWriter, ValueElements) {
