@@ -160,7 +160,8 @@ engine::Node* MainScreen::createPetsStatsArea() {
     };
     std::vector<engine::Label*> labels;
     for (const Row& row : rows) {
-        engine::Label* label = padLabel(row.label, kStatsFont, 12.5f * k, {0.35f * w, 0.2f * h}, engine::TextAlign::Right);
+        engine::Label* label =
+            padLabel(row.label, kStatsFont, 12.5f * k, {0.35f * w, 0.2f * h}, engine::TextAlign::Right);
         label->setAnchor({0, 0.5f});
         label->setPosition({x0, row.height * h - 0.5f * label->contentSize().height});
         panel->addChild(label, 1);
@@ -184,8 +185,7 @@ engine::Node* MainScreen::createPetsStatsArea() {
     }
     // The touch areas below the pads start under the lower of them.
     const float top = H - mainMenuPadding - h * SCALE;
-    for (engine::Rect* area : {&canceledTouchArea, &leftTouchableArea, &rightTouchableArea})
-        area->size.height = top;
+    for (engine::Rect* area : {&canceledTouchArea, &leftTouchableArea, &rightTouchableArea}) area->size.height = top;
     return panel;
 }
 

@@ -1,5 +1,6 @@
 // The home screen's own pictures: the camera, the arrows, and the plain room that stands until the furnished
 // one is drawn.
+#include "HomePictures.h"
 #include "kit/Bake.h"
 #include "kit/Props.h"
 
@@ -121,6 +122,7 @@ std::vector<Picture> headerPictures() {
 
 BAKE_GROUP("home") {
     for (const Picture& picture : headerPictures()) out.picture(picture);
+    for (const Picture& picture : home::menuPictures()) out.picture(picture);
     out.picture({"room/basic wallpaper.png", kRoomW, kRoomH, 1, walls});
     for (const char* name : {"room/basic ceiling.png", "room/basic ceiling ip5.png"})
         out.picture({name, kRoomW, kRoomH, 1, ceiling});
