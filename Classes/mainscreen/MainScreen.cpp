@@ -284,7 +284,7 @@ void MainScreen::onEnter() {
     }
     deserialize();
     unschedule(&MainScreen::changeDayTime);
-    schedule(&MainScreen::changeDayTime, 60, engine::kRepeatForever, 0.01f);
+    schedule(&MainScreen::changeDayTime, 60, engine::kEndless, 0.01f);
 
     if (nameLabel && pet) {
         nameLabel->setString(pet->getName());
@@ -299,8 +299,8 @@ void MainScreen::onEnter() {
     setBlackOverlayInvisible();
 }
 
-void MainScreen::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
+void MainScreen::onEntranceDone() {
+    engine::Layer::onEntranceDone();
     if (pet && pet->hasLevelledUp()) showUpdateLevelPopup(nullptr, true);
     if (pet) {
         pet->setHasLevelledUp(false);
@@ -311,8 +311,8 @@ void MainScreen::onEnterTransitionDidFinish() {
     engine::textures::purgeUnused();
 }
 
-void MainScreen::onExitTransitionDidStart() {
-    engine::Layer::onExitTransitionDidStart();
+void MainScreen::onExitBegins() {
+    engine::Layer::onExitBegins();
     if (GameApplication* app = GameApplication::sharedInstance()) app->refreshNotificationButtonOnClear = false;
     engine::notifications::forgetAll(this);
     if (pet) {

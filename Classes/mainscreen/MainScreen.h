@@ -52,8 +52,8 @@ public:
     static std::string savePath();
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
+    void onEntranceDone() override;
+    void onExitBegins() override;
     void onExit() override;
     void backKeyPressed() override;
 
