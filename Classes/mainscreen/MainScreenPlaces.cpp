@@ -9,3 +9,4 @@ void MainScreen::stopCloudsAnimation() {}
 void MainScreen::goLeftHandle() {}
 void MainScreen::goRightHandle() {}
 void MainScreen::addFurniture() {}
+void MainScreen::placeActionHandler(engine::MenuItem*) {}
