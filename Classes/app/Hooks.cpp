@@ -1,13 +1,16 @@
 #include "app/Hooks.h"
 
-#include "engine/scene/Scene.h"
+#include "achievements/AchievementModel.h"
+#include "mainscreen/MainScreen.h"
 
 namespace hooks {
 
-engine::Scene* mainScreenScene(Pet*) {
-    return engine::Scene::create();
+engine::Scene* mainScreenScene(Pet* pet) {
+    return MainScreen::scene(pet);
 }
 
-void saveAchievementProgress() {}
+void saveAchievementProgress() {
+    AchievementModel::sharedInstance()->serialize();
+}
 
 }  // namespace hooks

@@ -392,7 +392,7 @@ void Pet::addStateWithTag(int tag) {
     showOverlays(state);
     if (tag == kPetStateSick) {
         if (health_ > petrules::kSickHealthCap) setHealth(petrules::kSickHealthCap);
-        Scheduler::shared().schedule(this, &Pet::updatePetHealthInSickState, 600, engine::kRepeatForever, 0.01f);
+        Scheduler::shared().schedule(this, &Pet::updatePetHealthInSickState, 600, engine::kEndless, 0.01f);
         post(petnotes::kWentSick);
     } else if (tag == kPetStateSleeping) {
         post(petnotes::kWentToSleep);
@@ -479,8 +479,12 @@ void Pet::reactionCutShort() {
 void Pet::submitSleepAchievement(float seconds) {
     std::optional<pethooks::Granted> granted = pethooks::grantSleepAchievement(seconds);
     if (!granted || granted->id <= 0) return;
-    setCurrentTitle(granted->title);
-    pendingAchievements_.push_back(granted->id);
+    addPendingAchievement(granted->id, granted->title);
+}
+
+void Pet::addPendingAchievement(int id, const std::string& title) {
+    setCurrentTitle(title);
+    pendingAchievements_.push_back(id);
     post(petnotes::kNewPendingAchievement);
 }
 
@@ -508,9 +512,9 @@ bool Pet::cheatNameDetectedAndApplied() {
 void Pet::startSchedulers() {
     nStartTimeCounter = 0;
     Scheduler& s = Scheduler::shared();
-    s.schedule(this, &Pet::updatePetStates, 60, engine::kRepeatForever, isInitState_ ? 60.0f : 0.01f);
-    s.schedule(this, &Pet::updateStateAnimaiton, 1, engine::kRepeatForever, 0.01f);
-    s.schedule(this, &Pet::updatePetSleepState, 10, engine::kRepeatForever, 0.01f);
+    s.schedule(this, &Pet::updatePetStates, 60, engine::kEndless, isInitState_ ? 60.0f : 0.01f);
+    s.schedule(this, &Pet::updateStateAnimaiton, 1, engine::kEndless, 0.01f);
+    s.schedule(this, &Pet::updatePetSleepState, 10, engine::kEndless, 0.01f);
 }
 
 void Pet::stopSchedulers() {

@@ -243,16 +243,16 @@ int main(int argc, char** argv) {
                         fingers.erase(it);
                     }
                     break;
-                case SDL_TEXTINPUT: engine::runtime::insertText(e.text.text); break;
+                case SDL_TEXTINPUT: engine::runtime::typeText(e.text.text); break;
                 case SDL_KEYDOWN:
                     switch (e.key.keysym.sym) {
                     case SDLK_ESCAPE:
                         if (!e.key.repeat) engine::runtime::backKey();
                         break;
-                    case SDLK_BACKSPACE: engine::runtime::deleteBackward(); break;
+                    case SDLK_BACKSPACE: engine::runtime::eraseCharacter(); break;
                     case SDLK_RETURN:
                     case SDLK_KP_ENTER:
-                        if (engine::textInput::focused()) engine::runtime::insertText("\n");
+                        if (engine::textInput::focused()) engine::runtime::typeText("\n");
                         break;
                     case SDLK_LEFT: left = true; break;
                     case SDLK_RIGHT: right = true; break;

@@ -206,7 +206,7 @@ bool Drive::run(const Command& c) {
         break;
     }
     case K::Type:
-        engine::runtime::insertText(c.text);
+        engine::runtime::typeText(c.text);
         oneFrame(true);
         break;
     case K::Tilt:

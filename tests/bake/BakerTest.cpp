@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,8 +18,8 @@ namespace {
 // A scratch tree: a kit folder, one group's source folder and the asset folder.
 struct Workshop {
     Workshop() {
-        root = fs::temp_directory_path() /
-               ("bake-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root = fs::temp_directory_path() / ("bake-test-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "kit");
         fs::create_directories(root / "group");

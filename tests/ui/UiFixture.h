@@ -50,6 +50,7 @@ protected:
         });
         engine::Director::shared().setWinSize(window, window);
         InitGlobal(window);
+        baseline_ = engine::Object::liveObjects();
         addSpriteSheets("main", 0, false);
         for (const char* name : {"kNotificationCenterPopupDidDissapear", "kNotificationGameResetRequested",
                                  "kNotificationAchievementDialogDismissed"}) {
@@ -70,6 +71,10 @@ protected:
         Settings::discardInstance();
         engine::sheets::clear();
         engine::textures::purgeUnused();
+        // Nothing that a test made may outlive it.
+        if (baseline_) {
+            EXPECT_EQ(engine::Object::liveObjects(), baseline_);
+        }
         engine::files::setSearchPaths({});
         engine::files::setAssetRoot("");
         std::error_code ignored;
@@ -107,4 +112,5 @@ protected:
 
 private:
     std::string dir_;
+    std::size_t baseline_ = 0;
 };

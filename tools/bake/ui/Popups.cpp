@@ -46,7 +46,8 @@ void glowFrame(cairo_t* c, int frame) {
         ramp(inset, h - inset, {Color::hex(palette::cream), Color::hex(palette::paper).shade(-0.08 * k)}), ink,
         weight::detail);
     box(c, inset + 14, inset + 5, w - 2 * inset - 28, 8, 4, Color{1, 1, 1, 0.55});
-    for (double x : {inset + 4.0, w - inset - 4.0}) sparkle(c, x, inset + 4, 4 + 5 * k);
+    if (k > 0.3)
+        for (double x : {inset + 6.0, w - inset - 6.0}) sparkle(c, x, inset + 4, 9 * k);
 }
 
 // The mark bobs and swells, then rests on its first frame.
