@@ -59,10 +59,13 @@ TEST_F(ShopStock, FillsEveryShelfInTheOrderOfTheGrids) {
                                         "Wardrobes", "Carpets", "Couches", "Chairs", "Plants", "Tables", "Drawers",
                                         "Wallpapers", "Windows", "Painting"}));
     EXPECT_EQ(categoriesOf(kAllClothes), (std::vector<std::string>{"Body", "Feet", "Glasses", "Neck", "Head", "Tail"}));
-    for (int list = kWallColors; list <= kPaintings; ++list)
-        if (list != kUnusedList) EXPECT_GE(shop_->list(list).size(), 5u) << "list " << list;
-    for (int list = kBody; list <= kGlasses; ++list)
+    for (int list = kWallColors; list <= kPaintings; ++list) {
+        if (list == kUnusedList) continue;
+        EXPECT_GE(shop_->list(list).size(), 5u) << "list " << list;
+    }
+    for (int list = kBody; list <= kGlasses; ++list) {
         EXPECT_GE(shop_->list(list).size(), list == kTail ? 9u : 5u) << "list " << list;
+    }
 }
 
 // Clothes of one kind replace each other when worn, and the kind decides how the dressed cat stacks them.
