@@ -246,12 +246,8 @@ void DayTimeOfLocation::stopAnimationWithDayTime(int time) {
 }
 
 void DayTimeOfLocation::adoptClouds(Light& target, Clouds clouds, CloudActions actions) {
-    Node* top = target.background->childByTag(kTopLayerTag);
-    for (const Ref<Node>& cloud : clouds) {
-        target.background->addChild(cloud, cloud->z(), cloud->tag());
-        // Under the top layer, whatever order the picture's children came in.
-        if (top && cloud->z() >= kTopLayerZ && cloud->z() < 2) target.background->reorderChild(cloud, 0);
-    }
+    // Clouds come after the top layer but keep their own z, so they still pass beneath it.
+    for (const Ref<Node>& cloud : clouds) target.background->addChild(cloud, cloud->z(), cloud->tag());
     target.clouds = std::move(clouds);
     target.actions = std::move(actions);
 }
@@ -337,7 +333,7 @@ DayTimeOfLocation* DayTimeOfLocation::createFieldBackgrounds() {
         {206, 937, 5.2f, "star50"}, {119, 889, 5.5f, "star60"}, {44, 884, 5, "star70"},
     };
     for (const Star& star : stars) {
-        night.clouds.push_back(frameSprite(std::string(star.prefix) + "01.png"));
+        night.clouds.push_back(frameSprite(AnimationHelper::frameName(star.prefix, 1)));
         night.actions.push_back(
             clouds::twinkleLoop(design(star.x / 640, star.y / 1136), star.rest, star.prefix, 10, 1 / 12.f));
     }

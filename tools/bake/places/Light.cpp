@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 #include <utility>
 
@@ -94,9 +95,17 @@ void sky(cairo_t* c, const Light& light, double width, double horizon, double su
         const double y = horizon * 0.3;
         halo(c, sunX, y, 170, Color::hex("#dfe6ff"), 0.3);
         oval(c, sunX, y, 44, 44, ramp(y - 44, y + 44, {"#fffbea", "#f2e6c0"}));
-        // A crescent: the dark side of the moon takes the sky's colour.
-        oval(c, sunX + 20, y - 10, 38, 38, mix(light.skyTop, light.skyUpper, 0.5));
-        for (auto [dx, dy, r] : {std::tuple{-22.0, 4.0, 5.0}, {-12.0, 22.0, 3.5}, {-28.0, -14.0, 3.0}})
+        // A crescent: the moon's disc without the part in the earth's shadow, which shows the sky again.
+        cairo_save(c);
+        cairo_arc(c, sunX, y, 44, 0, 2 * std::numbers::pi);
+        cairo_clip(c);
+        cairo_arc(c, sunX + 20, y - 10, 38, 0, 2 * std::numbers::pi);
+        cairo_clip(c);
+        box(c, 0, 0, width, horizon, 0,
+            ramp(0, horizon, {light.skyTop, light.skyUpper, light.skyLower, light.skyHorizon}));
+        halo(c, sunX, y, 170, Color::hex("#dfe6ff"), 0.3);
+        cairo_restore(c);
+        for (auto [dx, dy, r] : {std::tuple{-26.0, 6.0, 5.0}, {-18.0, 24.0, 3.5}, {-30.0, -14.0, 3.0}})
             oval(c, sunX + dx, y + dy, r, r, Color::hex("#e4d6ac"));
         break;
     }

@@ -32,17 +32,18 @@ void gardenBack(cairo_t* c, const Light& l) {
     sky(c, l, kWidth, 660, 420, 11);
     hills(c, kWidth, 600, 50, lit(l, "#9cc8a0", 0.85), 3);
     hills(c, kWidth, 640, 40, lit(l, "#88bc7c", 0.6), 8);
+}
+
+// The house, the apple tree and the fence stand in front of the clouds.
+void gardenFront(cairo_t* c, const Light& l) {
     litTree(c, l, 560, 690, 0.8, "#6cb45e", 0.55);
+    ground(c, kWidth, 700, kHeight, 6, 2, lit(l, "#8cc86a"));
     house(c, l, 380, 740, 190, 150, "#ffe0b0", "#d0584a", 5, 0.25);
     litTree(c, l, 110, 760, 1.15, "#5aa85c");
     // Apples, or their dark shapes by night.
     for (auto [x, y] : {std::pair{80.0, 600.0}, {140.0, 560.0}, {60.0, 650.0}, {170.0, 630.0}, {115.0, 520.0}})
         oval(c, x, y, 8, 8, lit(l, "#f0524a"), lit(l, palette::ink), 2);
-    ground(c, kWidth, 720, kHeight, 6, 2, lit(l, "#8cc86a"));
     fence(c, l, 780, kWidth);
-}
-
-void gardenFront(cairo_t* c, const Light& l) {
     ground(c, kWidth, 790, kHeight, 10, 4, ramp(780, kHeight, {lit(l, "#92d070"), lit(l, "#5aa852")}),
            lit(l, "#3c7048"));
     // Stepping stones up to the kitten's patch.
@@ -164,7 +165,8 @@ void lakeFront(cairo_t* c, const Light& l) {
         path(c, "M " + num(x) + " 830 C " + num(x - 4) + " 790 " + num(x + 4) + " 770 " + num(x) + " 744", {},
              lit(l, "#3c7848"), 3);
     for (double x : {188.0, 490.0}) box(c, x - 5, 748, 10, 26, 5, lit(l, "#8a5630"), lit(l, palette::ink), 1.5);
-    litTree(c, l, 46, 850, 1.35, "#5aa85c");
+    // The left tree keeps clear of the jetty, where the mark stands.
+    litTree(c, l, -6, 860, 0.95, "#5aa85c");
     litTree(c, l, 612, 838, 0.95, "#6cb45e");
     kittenPatch(c, 320, 985, lit(l, "#70b058").withAlpha(0.45));
     meadowDetail(c, l, 860, 1110, 50, 4, true);
@@ -257,6 +259,7 @@ void townNight(cairo_t* c, const Light& l) {
 
 void forest(cairo_t* c, const Light& l) {
     sky(c, l, kWidth, 560, 330, 81);
+    box(c, 0, 560, kWidth, 260, 0, ramp(560, 800, {lit(l, "#7ab08a", 0.8), lit(l, "#3f7a48", 0.2)}));
     for (int row = 0; row < 3; ++row) {
         const double far = 0.8 - row * 0.3, y = 600 + row * 70;
         synth::Noise noise{static_cast<uint64_t>(90 + row)};

@@ -46,15 +46,17 @@ Picture cloudFrame(const std::string& name, double w, double h, const char* top,
             }};
 }
 
-// A long thin streak of cloud, as night and a low sun draw them.
+// A long thin streak of cloud, as night and a low sun draw them: soft overlapping wisps with a lit upper rim.
 Picture streakFrame(const std::string& name, double w, double h, const char* body, const char* rim, int seed) {
     return {name, w, h, kDensity, [=](cairo_t* c) {
                 synth::Noise noise{static_cast<uint64_t>(seed)};
-                for (int i = 0; i < 3; ++i) {
-                    const double y = h * (0.3 + 0.22 * i), x0 = w * 0.1 * noise.uniform(),
-                                 x1 = w * (0.8 + 0.2 * noise.uniform());
-                    box(c, x0, y - h * 0.12, x1 - x0, h * 0.24, h * 0.12, Color::hex(body));
-                    box(c, x0 + 10, y - h * 0.12, x1 - x0 - 20, h * 0.06, h * 0.03, Color::hex(rim));
+                const Color bodyColor = Color::hex(body), rimColor = Color::hex(rim);
+                for (int i = 0; i < 7; ++i) {
+                    const double cx = w * (0.3 + 0.4 * noise.uniform()), cy = h * (0.4 + 0.25 * noise.uniform());
+                    const double rx = w * (0.12 + 0.1 * noise.uniform()), ry = h * (0.18 + 0.12 * noise.uniform());
+                    oval(c, cx, cy, rx, ry,
+                         ramp(cy - ry, cy + ry,
+                              {rimColor.withAlpha(0.9), bodyColor.withAlpha(0.85), bodyColor.withAlpha(0.55)}));
                 }
             }};
 }
