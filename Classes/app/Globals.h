@@ -1,5 +1,5 @@
 #pragma once
-// Screen-fit values written once at launch and read by every screen, the screen tests, and small helpers that
+// Screen-fit values written once at launch and read by every screen, the screen tests, and the small functions that
 // every screen shares.
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "app/Hooks.h"
 
-#include "engine/scene/Scene.h"
+#include "mainscreen/MainScreen.h"
 
 namespace hooks {
 
-engine::Scene* mainScreenScene(Pet*) {
-    return engine::Scene::create();
+engine::Scene* mainScreenScene(Pet* pet) {
+    return MainScreen::scene(pet);
 }
 
 void saveAchievementProgress() {}

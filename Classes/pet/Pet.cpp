@@ -115,6 +115,9 @@ bool Pet::initWithName(const char* name, const char* shadowImage, const char* fi
     handSprite_ = engine::Sprite::create("default_frames/hand.png");
     if (!handSprite_) handSprite_ = engine::create<engine::Sprite>();
     handSprite_->setScale(SCALE);
+    // A new kitten has its level's size from the start, as a loaded one gets it from its save.
+    scale_ = petrules::spriteScale(level_, scaleAddendum_, SCALE);
+    petSprite_->setScale(scale_);
     catalogue_ = PetState::getAllStates();
     currentStates_.clear();
     lastTouchDate_ = Date();
@@ -389,7 +392,7 @@ void Pet::addStateWithTag(int tag) {
     showOverlays(state);
     if (tag == kPetStateSick) {
         if (health_ > petrules::kSickHealthCap) setHealth(petrules::kSickHealthCap);
-        Scheduler::shared().schedule(this, &Pet::updatePetHealthInSickState, 600, engine::kRepeatForever, 0.01f);
+        Scheduler::shared().schedule(this, &Pet::updatePetHealthInSickState, 600, engine::kEndless, 0.01f);
         post(petnotes::kWentSick);
     } else if (tag == kPetStateSleeping) {
         post(petnotes::kWentToSleep);
@@ -505,9 +508,9 @@ bool Pet::cheatNameDetectedAndApplied() {
 void Pet::startSchedulers() {
     nStartTimeCounter = 0;
     Scheduler& s = Scheduler::shared();
-    s.schedule(this, &Pet::updatePetStates, 60, engine::kRepeatForever, isInitState_ ? 60.0f : 0.01f);
-    s.schedule(this, &Pet::updateStateAnimaiton, 1, engine::kRepeatForever, 0.01f);
-    s.schedule(this, &Pet::updatePetSleepState, 10, engine::kRepeatForever, 0.01f);
+    s.schedule(this, &Pet::updatePetStates, 60, engine::kEndless, isInitState_ ? 60.0f : 0.01f);
+    s.schedule(this, &Pet::updateStateAnimaiton, 1, engine::kEndless, 0.01f);
+    s.schedule(this, &Pet::updatePetSleepState, 10, engine::kEndless, 0.01f);
 }
 
 void Pet::stopSchedulers() {

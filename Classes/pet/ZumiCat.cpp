@@ -136,7 +136,7 @@ void ZumiCat::setBrightness(float duration, int furFrom, int furTo, int eyesFrom
     eyesRange_ = float(eyesTo - eyesFrom);
     engine::Scheduler& s = engine::Scheduler::shared();
     s.unschedule(this, &ZumiCat::updateChangeBrightness);
-    s.schedule(this, &ZumiCat::updateChangeBrightness, 0, engine::kRepeatForever, 0);
+    s.schedule(this, &ZumiCat::updateChangeBrightness, 0, engine::kEndless, 0);
 }
 
 void ZumiCat::updateChangeBrightness(float dt) {

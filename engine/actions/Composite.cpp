@@ -290,7 +290,7 @@ Action* spawn(const std::vector<Action*>& parts) {
     return buildSpawn(parts.data(), parts.data() + parts.size());
 }
 Action* repeat(Action* action, unsigned times) {
-    if (times == kRepeatForever) return repeatForever(action);
+    if (times == kEndless) return repeatForever(action);
     Interval* inner = finite(action, "repeat");
     return inner ? make<Repeat>(inner, times) : action;
 }

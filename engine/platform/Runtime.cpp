@@ -133,11 +133,11 @@ void accelerate(float x, float y, float z) {
     device::accelerated({x, y, z, clock::nowPrecise()});
 }
 
-void insertText(const std::string& utf8) {
+void typeText(const std::string& utf8) {
     textInput::typed(utf8);
 }
 
-void deleteBackward() {
+void eraseCharacter() {
     textInput::deletedBackward();
 }
 

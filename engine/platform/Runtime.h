@@ -49,8 +49,8 @@ void backKey();
 // In units of the earth's gravity, as a phone lying flat reads (0, 0, -1); x grows to the right.
 void accelerate(float x, float y, float z);
 // Text typed on the keyboard ("\n" is the return key), and its backspace.
-void insertText(const std::string& utf8);
-void deleteBackward();
+void typeText(const std::string& utf8);
+void eraseCharacter();
 
 }  // namespace runtime
 }  // namespace engine

@@ -93,7 +93,7 @@ void Director::changeScene() {
         transition->setOutgoing(outgoing);
     } else {
         if (running_) {
-            running_->onExitTransitionDidStart();
+            running_->onExitBegins();
             running_->onExit();
             running_->cleanup();
         }
@@ -102,7 +102,7 @@ void Director::changeScene() {
     Ref<Scene> old = std::exchange(running_, next);
     if (!entered) {
         running_->onEnter();
-        running_->onEnterTransitionDidFinish();
+        running_->onEntranceDone();
     }
     bool input = !transition;
     touches::setEnabled(input);
@@ -113,7 +113,7 @@ void Director::purge() {
     next_ = nullptr;
     if (running_) {
         Ref<Scene> old = std::exchange(running_, nullptr);
-        old->onExitTransitionDidStart();
+        old->onExitBegins();
         old->onExit();
         old->cleanup();
     }

@@ -35,7 +35,7 @@ void Node::addChild(Node* child, int z, int tag) {
     child->refreshDisplayed();
     if (running_) {
         child->onEnter();
-        child->onEnterTransitionDidFinish();
+        child->onEntranceDone();
     }
 }
 
@@ -53,7 +53,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     // parent link stays until the handlers have run, as they may still look at it.
     children_.erase(it);
     if (running_ && child->running_) {
-        child->onExitTransitionDidStart();
+        child->onExitBegins();
         child->onExit();
     }
     if (cleanup) child->cleanup();
@@ -74,7 +74,7 @@ void Node::removeAllChildren(bool cleanup) {
     leaving.swap(children_);
     for (Node* child : leaving) {
         if (running_ && child->running_) {
-            child->onExitTransitionDidStart();
+            child->onExitBegins();
             child->onExit();
         }
         if (cleanup) child->cleanup();
@@ -228,14 +228,14 @@ void Node::onEnter() {
     Scheduler::shared().resume(this);
 }
 
-void Node::onEnterTransitionDidFinish() {
+void Node::onEntranceDone() {
     for (auto& child : copyOf(children_))
-        if (child->parent_ == this) child->onEnterTransitionDidFinish();
+        if (child->parent_ == this) child->onEntranceDone();
 }
 
-void Node::onExitTransitionDidStart() {
+void Node::onExitBegins() {
     for (auto& child : copyOf(children_))
-        if (child->parent_ == this) child->onExitTransitionDidStart();
+        if (child->parent_ == this) child->onExitBegins();
 }
 
 void Node::onExit() {
@@ -302,12 +302,12 @@ bool Node::hasTimer(const TimerKey& key) const {
     return Scheduler::shared().isScheduled(this, key);
 }
 
-void Node::scheduleUpdate() {
+void Node::updateEveryFrame() {
     scheduleTimer(
-        TimerKey::of(&Node::update), [this](float dt) { update(dt); }, 0, kRepeatForever, 0);
+        TimerKey::of(&Node::update), [this](float dt) { update(dt); }, 0, kEndless, 0);
 }
 
-void Node::unscheduleUpdate() {
+void Node::stopUpdating() {
     unscheduleTimer(TimerKey::of(&Node::update));
 }
 

@@ -91,8 +91,8 @@ public:
 
     // Lifecycle, called as the node joins and leaves the running scene.
     virtual void onEnter();
-    virtual void onEnterTransitionDidFinish();
-    virtual void onExitTransitionDidStart();
+    virtual void onEntranceDone();
+    virtual void onExitBegins();
     virtual void onExit();
     // Stops the node's actions and timers, and its children's.
     virtual void cleanup();
@@ -112,7 +112,7 @@ public:
     // Timers are known by target and member function; scheduling one again changes only its interval.
     // The first run comes after `delay`, later ones every `interval`; a repeat count of 0 runs once.
     template <class T>
-    void schedule(void (T::*selector)(float), float interval = 0, unsigned repeat = kRepeatForever, float delay = 0) {
+    void schedule(void (T::*selector)(float), float interval = 0, unsigned repeat = kEndless, float delay = 0) {
         scheduleTimer(
             TimerKey::of(selector), [this, selector](float dt) { (static_cast<T*>(this)->*selector)(dt); }, interval,
             repeat, delay);
@@ -130,8 +130,8 @@ public:
         return hasTimer(TimerKey::of(selector));
     }
     // update(dt) every frame.
-    void scheduleUpdate();
-    void unscheduleUpdate();
+    void updateEveryFrame();
+    void stopUpdating();
     void unscheduleAll();
     virtual void update(float /*dt*/) {}
 

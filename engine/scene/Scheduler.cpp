@@ -22,7 +22,7 @@ struct Scheduler::Timer {
     std::function<void(float)> callback;
     float interval = 0, delay = 0;
     double elapsed = 0;
-    unsigned repeat = kRepeatForever, runs = 0;
+    unsigned repeat = kEndless, runs = 0;
     std::uint64_t pass = 0;  // the pass that added it, which it sits out
     bool removed = false;
 };
@@ -232,8 +232,7 @@ void Scheduler::update(float dt) {
                 // The remainder carries over, so a 1/48 s timer runs 48 times a second at any frame rate.
                 float handed = due > 0 ? due : static_cast<float>(timer->elapsed);
                 timer->elapsed = due > 0 ? timer->elapsed - due : 0;
-                if (timer->repeat != kRepeatForever && timer->runs >= timer->repeat)
-                    timer->removed = true, dirty_ = true;
+                if (timer->repeat != kEndless && timer->runs >= timer->repeat) timer->removed = true, dirty_ = true;
                 ++timer->runs;
                 timer->callback(handed);
                 if (due <= 0) break;

@@ -13,7 +13,7 @@ namespace engine {
 
 class Action;
 
-constexpr unsigned kRepeatForever = ~0u;
+constexpr unsigned kEndless = ~0u;
 
 // An opaque key for a member function pointer, so that a timer can be found again by what it calls.
 struct TimerKey {
@@ -35,7 +35,7 @@ public:
     void schedule(Object* target, const TimerKey& key, std::function<void(float)> callback, float interval,
                   unsigned repeat, float delay, bool paused);
     template <class T>
-    void schedule(T* target, void (T::*selector)(float), float interval = 0, unsigned repeat = kRepeatForever,
+    void schedule(T* target, void (T::*selector)(float), float interval = 0, unsigned repeat = kEndless,
                   float delay = 0) {
         schedule(
             target, TimerKey::of(selector), [target, selector](float dt) { (target->*selector)(dt); }, interval, repeat,

@@ -21,9 +21,9 @@ float Transition::progress() const {
 
 void Transition::onEnter() {
     Scene::onEnter();
-    if (out_) out_->onExitTransitionDidStart();
+    if (out_) out_->onExitBegins();
     in_->onEnter();
-    scheduleUpdate();
+    updateEveryFrame();
 }
 
 void Transition::update(float dt) {
@@ -31,7 +31,7 @@ void Transition::update(float dt) {
     elapsed_ += dt;
     if (elapsed_ < duration_) return;
     finished_ = true;
-    unscheduleUpdate();
+    stopUpdating();
     Director::shared().replaceScene(in_);
 }
 
@@ -39,12 +39,12 @@ void Transition::finishNow() {
     finished_ = true;
     if (ended_) return;
     ended_ = true;
-    unscheduleUpdate();
+    stopUpdating();
     if (out_) {
         out_->onExit();
         out_->cleanup();
     }
-    in_->onEnterTransitionDidFinish();
+    in_->onEntranceDone();
     out_ = nullptr;
 }
 
@@ -58,7 +58,7 @@ void Transition::onExit() {
         out_->onExit();
         out_->cleanup();
     }
-    in_->onExitTransitionDidStart();
+    in_->onExitBegins();
     in_->onExit();
     out_ = nullptr;
 }

@@ -23,7 +23,7 @@ void Parallax::placeChildren() {
 
 void Parallax::onEnter() {
     Node::onEnter();
-    scheduleUpdate();
+    updateEveryFrame();
 }
 
 void Parallax::update(float) {

@@ -118,7 +118,7 @@ bool ScrollView::touchBegan(Touch* touch) {
     // under it are asked after the view, so they let go of it at the next frame.
     if (motion_ == Motion::Decelerating) moved_ = true, stopping_ = touch;
     motion_ = Motion::None;
-    scheduleUpdate();
+    updateEveryFrame();
     return true;
 }
 
@@ -178,7 +178,7 @@ void ScrollView::animateTo(Vec2 target, float duration) {
     motion_ = Motion::Sliding;
     slideFrom_ = offset(), slideTo_ = target;
     slideTime_ = 0, slideDuration_ = duration;
-    scheduleUpdate();
+    updateEveryFrame();
 }
 
 void ScrollView::update(float dt) {
@@ -192,7 +192,7 @@ void ScrollView::update(float dt) {
         return;
     }
     switch (motion_) {
-    case Motion::None: unscheduleUpdate(); return;
+    case Motion::None: stopUpdating(); return;
     case Motion::Decelerating: {
         velocity_ = velocity_ * std::pow(kDecelerationPerSecond, dt);
         if (direction_ == ScrollDirection::Horizontal) velocity_.y = 0;
@@ -233,7 +233,7 @@ void ScrollView::onExit() {
     stopping_ = nullptr;
     dragging_ = false;
     motion_ = Motion::None;
-    unscheduleUpdate();
+    stopUpdating();
     Layer::onExit();
 }
 

@@ -61,9 +61,9 @@ void Switch::setOn(bool on, bool animated) {
     on_ = on;
     slideTo_ = on ? onX() : offX();
     if (animated && isRunning()) {
-        scheduleUpdate();
+        updateEveryFrame();
     } else {
-        unscheduleUpdate();
+        stopUpdating();
         placeTrack(slideTo_);
     }
     emit(ControlEvent::Changed);
@@ -79,7 +79,7 @@ bool Switch::touchBegan(Touch* touch) {
     touchId_ = touch->id();
     grabX_ = toNodeSpace(touch->location()).x - thumbX_;
     dragged_ = false;
-    unscheduleUpdate();
+    stopUpdating();
     setPressed(true);
     return true;
 }
@@ -114,7 +114,7 @@ void Switch::update(float dt) {
     float distance = slideTo_ - thumbX_;
     if (std::abs(distance) <= step) {
         placeTrack(slideTo_);
-        unscheduleUpdate();
+        stopUpdating();
     } else {
         placeTrack(thumbX_ + (distance > 0 ? step : -step));
     }

@@ -153,6 +153,8 @@ int main(int argc, char** argv) {
     };
     bool chosen = set("SDL_VIDEODRIVER");
     if (!chosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return failure("No display: DISPLAY is not set");
+    // The screen may sleep as usual; the game keeps it on only while a game asks (setScreenOn).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Closing the window, SIGINT and SIGTERM all arrive as SDL_QUIT, and so all save on the way out.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return failure(std::string("No display: ") + SDL_GetError());
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -241,16 +243,16 @@ int main(int argc, char** argv) {
                         fingers.erase(it);
                     }
                     break;
-                case SDL_TEXTINPUT: engine::runtime::insertText(e.text.text); break;
+                case SDL_TEXTINPUT: engine::runtime::typeText(e.text.text); break;
                 case SDL_KEYDOWN:
                     switch (e.key.keysym.sym) {
                     case SDLK_ESCAPE:
                         if (!e.key.repeat) engine::runtime::backKey();
                         break;
-                    case SDLK_BACKSPACE: engine::runtime::deleteBackward(); break;
+                    case SDLK_BACKSPACE: engine::runtime::eraseCharacter(); break;
                     case SDLK_RETURN:
                     case SDLK_KP_ENTER:
-                        if (engine::textInput::focused()) engine::runtime::insertText("\n");
+                        if (engine::textInput::focused()) engine::runtime::typeText("\n");
                         break;
                     case SDLK_LEFT: left = true; break;
                     case SDLK_RIGHT: right = true; break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "common/Game.h"
 #include "common/StartingSave.h"
@@ -52,12 +53,32 @@ float rounded(float v) {
 
 }  // namespace
 
+namespace {
+// The drive that the log reports to: the log is one for the process, and so is a running drive.
+Drive* current = nullptr;
+constexpr std::string_view kFailedCheck = "Assert failed: ";
+}  // namespace
+
 Drive::Drive(Emit emit) : emit_(std::move(emit)) {}
+
+void Drive::logged(engine::LogLevel level, std::string_view line) {
+    if (!current) return;
+    if (current->log_)
+        current->log_(level, line);
+    else if (level == engine::LogLevel::Error)
+        std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+    if (line.substr(0, kFailedCheck.size()) == kFailedCheck && current->failedCheck_.empty())
+        current->failedCheck_ = line.substr(kFailedCheck.size());
+}
 
 Drive::~Drive() {
     // Nothing is saved: a drive ends as a killed game does. The engine lets go of the game for the next one.
     if (started_) engine::runtime::stop();
     app_.reset();
+    if (current == this) {
+        current = nullptr;
+        engine::setLogSink(nullptr);
+    }
     engine::audio::setListener(nullptr);
     engine::files::setMissingAssetHandler(nullptr);
     engine::host::setHandler(nullptr);
@@ -70,6 +91,9 @@ bool Drive::fail(std::string message) {
 }
 
 bool Drive::start(const DriveOptions& options) {
+    log_ = options.log;
+    current = this;
+    engine::setLogSink(logged);
     if (!data_.open(options.dataDir)) return fail(data_.error());
     engine::clock::simulate(double(options.at.value_or(std::int64_t(std::time(nullptr)))));
 
@@ -100,13 +124,13 @@ bool Drive::start(const DriveOptions& options) {
     if (!app_->launched()) return fail("The game did not start");
     started_ = true;
     oneFrame(true);
-    return checkAssets();
+    return checkFailures();
 }
 
-bool Drive::checkAssets() {
-    if (missing_.empty()) return true;
-    std::string file = std::exchange(missing_, {});
-    return fail("missing asset " + file);
+bool Drive::checkFailures() {
+    if (!missing_.empty()) return fail("missing asset " + std::exchange(missing_, {}));
+    if (!failedCheck_.empty()) return fail("failed check: " + std::exchange(failedCheck_, {}));
+    return true;
 }
 
 void Drive::oneFrame(bool draw) {
@@ -182,7 +206,7 @@ bool Drive::run(const Command& c) {
         break;
     }
     case K::Type:
-        engine::runtime::insertText(c.text);
+        engine::runtime::typeText(c.text);
         oneFrame(true);
         break;
     case K::Tilt:
@@ -205,7 +229,7 @@ bool Drive::run(const Command& c) {
     case K::Tree: answer = tree(); break;
     case K::Stats: answer = stats(); break;
     }
-    if (!checkAssets()) return false;
+    if (!checkFailures()) return false;
     emit_(answer);
     return true;
 }

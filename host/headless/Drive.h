@@ -12,6 +12,7 @@
 
 #include "common/DataDir.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "headless/Script.h"
 
@@ -30,6 +31,8 @@ struct DriveOptions {
     std::optional<int> level, coins;
     // Goes on past a picture or sound that is not there, instead of failing (for art still being made).
     bool allowMissingAssets = false;
+    // Where the game's log goes while the drive runs; when empty, only errors, to standard error.
+    std::function<void(engine::LogLevel, std::string_view)> log;
 };
 
 class Drive {
@@ -56,14 +59,18 @@ private:
     void frames(double seconds);
     void oneFrame(bool draw);
     bool shot(const std::string& path);
-    bool checkAssets();
+    // Fails the command if the game asked for a missing asset or a check of the game failed meanwhile.
+    bool checkFailures();
+    static void logged(engine::LogLevel level, std::string_view line);
 
     Emit emit_;
     DataDir data_;
     std::unique_ptr<engine::OffscreenGL> gl_;
     std::unique_ptr<engine::Application> app_;
     std::string error_;
-    std::string missing_;                  // an asset that the game asked for and that is not there
+    std::string missing_;      // an asset that the game asked for and that is not there
+    std::string failedCheck_;  // the first failed check since the last command
+    std::function<void(engine::LogLevel, std::string_view)> log_;
     std::map<int, engine::Vec2> fingers_;  // down and not yet up, where they are
     float tilt_ = 0;
     int tapId_ = 1000;

@@ -8,6 +8,7 @@
 
 #include "common/Options.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Runtime.h"
 #include "headless/Drive.h"
 
 namespace {
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
   type TEXT            tilt X (in g)             back, background, foreground
   shot FILE.png        tree                      stats
 Each command is answered with one JSON object a line ({"ok":true} when there is nothing to say), after the
-sounds, music and host calls that it caused. The end of the script ends the game without saving.)");
+sounds, music and host calls that it caused. The end of the script ends the game without saving; a game
+that closes itself (the back key at home) ends the run after its answer.)");
     std::string data, size = "640x1136", at, assets = host::defaultAssets();
     std::optional<int> level, coins;
     cli.add_option("--data", data, "The folder of the saves")->required();
@@ -66,7 +68,6 @@ sounds, music and host calls that it caused. The end of the script ends the game
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    engine::setLogSink(logToStandardError);
 
     host::DriveOptions options;
     options.dataDir = data;
@@ -74,6 +75,7 @@ sounds, music and host calls that it caused. The end of the script ends the game
     options.level = level;
     options.coins = coins;
     options.allowMissingAssets = allowMissing;
+    options.log = logToStandardError;
     auto frame = host::parseSize(size);
     if (!frame) quit(2, "--size takes WxH, each side from 64 to 8192 pixels, not " + size);
     options.size = *frame;
@@ -85,7 +87,10 @@ sounds, music and host calls that it caused. The end of the script ends the game
     host::Drive drive(emit);
     if (!drive.start(options)) quit(1, drive.error());
     std::string line;
-    while (std::getline(std::cin, line))
+    while (std::getline(std::cin, line)) {
         if (!drive.runLine(line)) quit(1, drive.error());
+        // The game closed itself (the back key on the home screen), after saving, as a phone's app would.
+        if (engine::runtime::ended()) quit(0);
+    }
     quit(0);
 }

@@ -61,7 +61,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 
 // Called whenever the host's GL surface is made. The first time the game starts; later, after the phone
 // threw the context away, only the GL state is made again.
-JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeInit(JNIEnv* env, jobject, jint width, jint height) {
+JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeSurfaceCreated(JNIEnv* env, jobject, jint width,
+                                                                                jint height) {
     host::jni::findHostClass(env);
     engine::Size pixels{float(width), float(height)};
     lastFrame = std::chrono::steady_clock::now();
@@ -76,7 +77,7 @@ JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeInit(JNIEnv* en
 }
 
 // One frame; false once the game has ended, so that the host closes.
-JNIEXPORT jboolean JNICALL Java_org_zumira_game_ZumiraRenderer_nativeRender(JNIEnv*, jobject) {
+JNIEXPORT jboolean JNICALL Java_org_zumira_game_ZumiraRenderer_nativeDrawFrame(JNIEnv*, jobject) {
     if (!application) return JNI_TRUE;
     auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - lastFrame).count();
@@ -85,52 +86,52 @@ JNIEXPORT jboolean JNICALL Java_org_zumira_game_ZumiraRenderer_nativeRender(JNIE
     return engine::runtime::ended() ? JNI_FALSE : JNI_TRUE;
 }
 
-JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeOnPause(JNIEnv*, jobject) {
+JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativePause(JNIEnv*, jobject) {
     if (application) engine::runtime::enterBackground();
 }
 
-JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeOnResume(JNIEnv*, jobject) {
+JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeResume(JNIEnv*, jobject) {
     lastFrame = std::chrono::steady_clock::now();
     if (application) engine::runtime::enterForeground();
 }
 
-JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeTouchesBegin(JNIEnv*, jobject, jint id, jfloat x,
-                                                                              jfloat y) {
+JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeFingerDown(JNIEnv*, jobject, jint id, jfloat x,
+                                                                            jfloat y) {
     if (application) engine::runtime::touchBegan(int(id), place(x, y));
 }
 
-JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeTouchesEnd(JNIEnv*, jobject, jint id, jfloat x,
-                                                                            jfloat y) {
+JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeFingerUp(JNIEnv*, jobject, jint id, jfloat x,
+                                                                          jfloat y) {
     if (application) engine::runtime::touchEnded(int(id), place(x, y));
 }
 
-JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeTouchesMove(JNIEnv* env, jobject, jintArray ids,
-                                                                             jfloatArray xs, jfloatArray ys) {
+JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeFingersMoved(JNIEnv* env, jobject, jintArray ids,
+                                                                              jfloatArray xs, jfloatArray ys) {
     if (application)
         forEachTouch(env, ids, xs, ys, [](int id, engine::Vec2 at) { engine::runtime::touchMoved(id, at); });
 }
 
-JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeTouchesCancel(JNIEnv* env, jobject, jintArray ids,
-                                                                               jfloatArray xs, jfloatArray ys) {
+JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeFingersCancelled(JNIEnv* env, jobject, jintArray ids,
+                                                                                  jfloatArray xs, jfloatArray ys) {
     if (application) forEachTouch(env, ids, xs, ys, [](int id, engine::Vec2) { engine::runtime::touchCancelled(id); });
 }
 
-JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeBackPressed(JNIEnv*, jobject) {
+JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeBack(JNIEnv*, jobject) {
     if (application) engine::runtime::backKey();
 }
 
-JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeInsertText(JNIEnv* env, jobject, jstring text) {
-    if (application) engine::runtime::insertText(host::jni::fromJava(env, text));
+JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeTyped(JNIEnv* env, jobject, jstring text) {
+    if (application) engine::runtime::typeText(host::jni::fromJava(env, text));
 }
 
-JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeDeleteBackward(JNIEnv*, jobject) {
-    if (application) engine::runtime::deleteBackward();
+JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeErased(JNIEnv*, jobject) {
+    if (application) engine::runtime::eraseCharacter();
 }
 
 // The sensor's values in m/s², as Android reports them: the force that holds the phone up. The game reads
 // gravity in units of g, so the signs turn and the scale divides.
-JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeOnSensorChanged(JNIEnv*, jobject, jfloat x, jfloat y,
-                                                                                 jfloat z, jlong) {
+JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeTilt(JNIEnv*, jobject, jfloat x, jfloat y, jfloat z,
+                                                                      jlong) {
     constexpr float kEarth = 9.80665f;
     if (application) engine::runtime::accelerate(-x / kEarth, -y / kEarth, -z / kEarth);
 }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,8 +18,8 @@ namespace {
 // A scratch tree: a kit folder, one group's source folder and the asset folder.
 struct Workshop {
     Workshop() {
-        root = fs::temp_directory_path() /
-               ("bake-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root = fs::temp_directory_path() / ("bake-test-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "kit");
         fs::create_directories(root / "group");
@@ -85,7 +87,7 @@ TEST(Baker, BakesAGroupAgainOnlyWhenItsFolderOrTheKitChanges) {
     EXPECT_TRUE(shop.has("graph/hd/icon.png"));
 }
 
-TEST(Baker, AFailingGroupLeavesNoStampAndIsReported) {
+TEST(Baker, AFailingGroupIsReportedAndBakedAgainNextTime) {
     Workshop shop;
     registerGroup({"failing", (shop.root / "group" / "Group.cpp").string(), [](Output& out) {
                        out.picture({"ok.png", 4, 4, 1, {}});
@@ -99,10 +101,11 @@ TEST(Baker, AFailingGroupLeavesNoStampAndIsReported) {
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_NE(log.find("escape"), std::string::npos);
     EXPECT_FALSE(fs::exists(shop.root / "escape.png"));
-    // Still out of date: the next bake tries again.
+    // Still out of date: the next bake tries again, and what it wrote before the failure stays known.
     testing::internal::CaptureStderr();
     EXPECT_EQ(bakeAll(shop.settings).failures.size(), 1u);
     testing::internal::GetCapturedStderr();
+    EXPECT_NE(readFile((shop.root / "stamps/failing.stamp").string()).find("graph/hd/ok.png"), std::string::npos);
 }
 
 TEST(Baker, OutputNamesStayInsideTheAssetFolder) {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -106,7 +108,8 @@ TEST(Audio, Mp3AndAacAreRealAndDecodeToTheSameSound) {
     for (const char* name : {"tone.mp3", "tone.m4a", "tone.wav"}) {
         const std::string bytes = encodeAudio(sound, name);
         EXPECT_EQ(encodeAudio(sound, name), bytes) << name << " differs between runs";
-        const fs::path path = fs::temp_directory_path() / ("bake-sound-test-" + std::string(name));
+        const fs::path path =
+            fs::temp_directory_path() / ("bake-sound-test-" + std::to_string(::getpid()) + "-" + name);
         writeFile(path.string(), bytes);
         Sound back = decodeAudio(path.string());
         fs::remove(path);

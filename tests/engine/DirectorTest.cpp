@@ -37,13 +37,13 @@ public:
         Scene::onEnter();
         note("enter");
     }
-    void onEnterTransitionDidFinish() override {
-        Scene::onEnterTransitionDidFinish();
+    void onEntranceDone() override {
+        Scene::onEntranceDone();
         note("entered");
     }
-    void onExitTransitionDidStart() override {
+    void onExitBegins() override {
         note("leaving");
-        Scene::onExitTransitionDidStart();
+        Scene::onExitBegins();
     }
     void onExit() override {
         note("exit");

@@ -128,13 +128,13 @@ public:
         Node::onEnter();
         log_->push_back(name_ + " enter");
     }
-    void onEnterTransitionDidFinish() override {
-        Node::onEnterTransitionDidFinish();
+    void onEntranceDone() override {
+        Node::onEntranceDone();
         log_->push_back(name_ + " entered");
     }
-    void onExitTransitionDidStart() override {
+    void onExitBegins() override {
         log_->push_back(name_ + " leaving");
-        Node::onExitTransitionDidStart();
+        Node::onExitBegins();
     }
     void onExit() override {
         log_->push_back(name_ + " exit");

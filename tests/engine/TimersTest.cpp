@@ -38,8 +38,8 @@ TEST_F(Timers, FirstRunComesAfterTheDelayThenEveryInterval) {
         int runsIn1s, runsIn3s;
     };
     const Case cases[] = {
-        {0.5f, kRepeatForever, 0, 2, 6},  // no delay: the first run after one interval
-        {0.5f, kRepeatForever, 0.75f, 1, 5},
+        {0.5f, kEndless, 0, 2, 6},  // no delay: the first run after one interval
+        {0.5f, kEndless, 0.75f, 1, 5},
         {180, 0, 0.01f, 1, 1},  // a repeat count of 0 runs once
         {0.5f, 2, 0, 2, 3},     // two more after the first
     };
@@ -67,7 +67,7 @@ TEST_F(Timers, SchedulingAgainChangesOnlyTheInterval) {
     Ticker* t = ticker(scene);
     t->schedule(&Ticker::tick, 1.0f, 1, 0);
     seconds(0.5f);
-    t->schedule(&Ticker::tick, 0.25f, kRepeatForever, 5);  // same timer: repeat and delay stay
+    t->schedule(&Ticker::tick, 0.25f, kEndless, 5);  // same timer: repeat and delay stay
     seconds(0.1f);
     EXPECT_EQ(t->handed.size(), 1u);  // half a second waited is more than the new interval: one run, no burst
     seconds(0.3f);
@@ -140,10 +140,10 @@ TEST_F(Timers, AnUpdateRunsEveryFrameWithTheFrameTime) {
     };
     auto* node = engine::create<Updating>();
     scene->addChild(node);
-    node->scheduleUpdate();
+    node->updateEveryFrame();
     seconds(1);
     EXPECT_NEAR(node->total, 1, 1e-4);
-    node->unscheduleUpdate();
+    node->stopUpdating();
     seconds(1);
     EXPECT_NEAR(node->total, 1, 1e-4);
 }

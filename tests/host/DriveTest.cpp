@@ -159,6 +159,14 @@ TEST_F(Driving, AStartingSaveGivesANamedHappyKittenWithItsLevelAndCoins) {
     EXPECT_EQ(GameManager::getInstance()->money, 1234);
 }
 
+TEST_F(Driving, AFailedCheckOfTheGameEndsTheCommand) {
+    ASSERT_TRUE(start());
+    ENGINE_CHECK(false, "Pet instance can't be NULL");  // as the game reports one
+    EXPECT_FALSE(run("wait 0.1"));
+    EXPECT_EQ(drive.error(), "failed check: Pet instance can't be NULL");
+    EXPECT_TRUE(run("wait 0.1"));  // told once
+}
+
 TEST_F(Driving, AMissingAssetEndsTheRun) {
     TempDir empty;
     EXPECT_FALSE(start({.assets = empty.path()}));

@@ -210,7 +210,7 @@ TEST_F(Jni, TheLibraryExportsOnlyItsEntryPoints) {
     void* library = ::dlopen(ZUMIRA_JNI_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_TRUE(library) << ::dlerror();
     EXPECT_TRUE(::dlsym(library, "JNI_OnLoad"));
-    EXPECT_TRUE(::dlsym(library, "Java_org_zumira_game_ZumiraRenderer_nativeRender"));
+    EXPECT_TRUE(::dlsym(library, "Java_org_zumira_game_ZumiraRenderer_nativeDrawFrame"));
     EXPECT_FALSE(::dlsym(library, "_ZN6engine5clock3nowEv"));
     EXPECT_FALSE(::dlsym(library, "_ZN6engine6random4nextEv"));
     ::dlclose(library);
@@ -240,7 +240,7 @@ TEST_F(Jni, TheGamePlaysThroughTheEntryPoints) {
         EXPECT_FALSE(env->ExceptionCheck()) << name;
     };
     auto frame = [&] {
-        bool running = env->CallBooleanMethod(renderer, method("nativeRender", "()Z"));
+        bool running = env->CallBooleanMethod(renderer, method("nativeDrawFrame", "()Z"));
         EXPECT_FALSE(env->ExceptionCheck());
         return running;
     };
@@ -248,14 +248,14 @@ TEST_F(Jni, TheGamePlaysThroughTheEntryPoints) {
     // The phone's GL thread has its surface's context current when it starts the renderer.
     engine::OffscreenGL gl;
     ASSERT_TRUE(gl.init(640, 1136));
-    call("nativeInit", "(II)V", 640, 1136);
+    call("nativeSurfaceCreated", "(II)V", 640, 1136);
     auto launch = takeCalls(env);
     EXPECT_NE(std::find(launch.begin(), launch.end(), "deviceId"), launch.end());
     EXPECT_NE(std::find(launch.begin(), launch.end(), "writablePath"), launch.end());
 
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(frame());
 
-    call("nativeTouchesBegin", "(IFF)V", 0, 100.f, 1000.f);
+    call("nativeFingerDown", "(IFF)V", 0, 100.f, 1000.f);
     jintArray ids = env->NewIntArray(1);
     jfloatArray xs = env->NewFloatArray(1), ys = env->NewFloatArray(1);
     jint id = 0;
@@ -263,30 +263,30 @@ TEST_F(Jni, TheGamePlaysThroughTheEntryPoints) {
     env->SetIntArrayRegion(ids, 0, 1, &id);
     env->SetFloatArrayRegion(xs, 0, 1, &x);
     env->SetFloatArrayRegion(ys, 0, 1, &y);
-    call("nativeTouchesMove", "([I[F[F)V", ids, xs, ys);
+    call("nativeFingersMoved", "([I[F[F)V", ids, xs, ys);
     frame();
-    call("nativeTouchesEnd", "(IFF)V", 0, 120.f, 990.f);
-    call("nativeTouchesCancel", "([I[F[F)V", ids, xs, ys);
-    call("nativeOnSensorChanged", "(FFFJ)V", 1.f, 0.f, 9.8f, jlong(0));
+    call("nativeFingerUp", "(IFF)V", 0, 120.f, 990.f);
+    call("nativeFingersCancelled", "([I[F[F)V", ids, xs, ys);
+    call("nativeTilt", "(FFFJ)V", 1.f, 0.f, 9.8f, jlong(0));
     jstring typed = host::jni::toJava(env, "Mochi 🐱");
-    call("nativeInsertText", "(Ljava/lang/String;)V", typed);
-    call("nativeDeleteBackward", "()V");
+    call("nativeTyped", "(Ljava/lang/String;)V", typed);
+    call("nativeErased", "()V");
     frame();
 
     // Going to the background saves.
-    call("nativeOnPause", "()V");
+    call("nativePause", "()V");
     EXPECT_FALSE(std::filesystem::is_empty(saves.path()));
-    call("nativeOnResume", "()V");
+    call("nativeResume", "()V");
 
     // A new surface after the phone threw the context away: the game goes on, it does not start again.
     takeCalls(env);
     ASSERT_TRUE(gl.loseContext());
-    call("nativeInit", "(II)V", 640, 1136);
+    call("nativeSurfaceCreated", "(II)V", 640, 1136);
     EXPECT_TRUE(frame());
     auto again = takeCalls(env);
     EXPECT_EQ(std::find(again.begin(), again.end(), "deviceId"), again.end());
 
-    call("nativeBackPressed", "()V");
+    call("nativeBack", "()V");
     frame();
     EXPECT_FALSE(env->ExceptionCheck());
     for (jobject o : {jobject(typed), jobject(ids), jobject(xs), jobject(ys), renderer, jobject(rendererClass)})

@@ -89,6 +89,26 @@ TEST_F(CatTouch, ATouchWakesASleepingKittenNineTimesInTen) {
     EXPECT_NEAR(woke / 200.0, 0.9, 0.07);
 }
 
+TEST_F(CatTouch, ATouchOnASleepyKittenCheersItUpWithoutAStroke) {
+    cat->removeStateWithTag(kPetStateHappy);
+    cat->addStateWithTag(kPetStateSleepy);
+    stroke(120);
+    EXPECT_TRUE(cat->isInStateWithTag(kPetStateHappy));
+    EXPECT_FALSE(cat->isInStateWithTag(kPetStateSleepy));
+    EXPECT_EQ(cat->getXP(), 0);
+}
+
+TEST_F(CatTouch, ADragCancelledByTheHomeScreenCountsNothingMore) {
+    engine::touches::began(1, centre);
+    cat->setShouldCancelCurrentTouchEvent();
+    engine::touches::moved(1, {centre.x + 150, centre.y + 20});
+    EXPECT_EQ(cat->getXP(), 0);
+    EXPECT_EQ(cat->getHandSprite()->position(), centre);  // the hand stays where it was
+    engine::touches::ended(1, {centre.x + 150, centre.y + 20});
+    stroke(120);  // the next touch counts again
+    EXPECT_EQ(cat->getXP(), 5);
+}
+
 TEST_F(CatTouch, AReactionCutShortLeavesTheKittenAbleToGoOn) {
     struct Case {
         const char* what;

@@ -13,6 +13,11 @@
 
 namespace {
 
+// The one GL context of the test program, shared with the drawing tests.
+struct SharedGL : testing_support::GLTest {
+    using GLTest::gl;
+};
+
 class RealCat : public PetTest {
 protected:
     void SetUp() override {
@@ -22,11 +27,8 @@ protected:
         engine::files::setSearchPaths({"graph/hd"});
         if (!engine::files::exists(engine::files::fullPath("cat_animation1.plist")))
             GTEST_SKIP() << "the cat's sheets are not baked";
-        static engine::OffscreenGL gl;
-        if (!gl.ready()) {
-            ASSERT_TRUE(gl.init(64, 64)) << "no GL ES 2.0 context";
-        }
-        gl.bind();
+        ASSERT_TRUE(SharedGL::gl().ready()) << "no GL ES 2.0 context";
+        SharedGL::gl().bind();
         PetTest::SetUp();
         app.loadCatResources();
         start();

@@ -229,13 +229,16 @@ double loudness(const Sound& sound) {
     return meanSquare > 0 ? 10 * std::log10(meanSquare) : -200.0;
 }
 
-void levelLoudness(Sound& sound) {
+namespace {
+
+// One pass: scale towards the target, then limit the peaks that now pass the ceiling.
+// `most` is the largest gain still allowed; it shrinks by what this pass uses.
+void levelOnce(Sound& sound, double& most) {
     const double now = loudness(sound), top = peak(sound);
     if (top <= 0) return;
     const double ceiling = std::pow(10.0, peakCeiling / 20);
-    double gain = std::pow(10.0, (targetLoudness - now) / 20);
-    // A limiter may take up to 6 dB off the sharpest peaks; what needs more is turned down as a whole.
-    gain = std::min(gain, 2 * ceiling / top);
+    const double gain = std::min(std::pow(10.0, (targetLoudness - now) / 20), most);
+    most /= gain;
     for (float& s : sound.samples) s = float(s * gain);
     if (top * gain <= ceiling) return;
 
@@ -269,6 +272,18 @@ void levelLoudness(Sound& sound) {
         if (i + half + 1 < frames) sum += held[i + half + 1];
         if (i >= half) sum -= held[i - half];
     }
+}
+
+}  // namespace
+
+void levelLoudness(Sound& sound) {
+    const double top = peak(sound);
+    if (top <= 0) return;
+    // The limiter may take up to 12 dB off the sharpest peaks in all, as a whip's crack or a shutter's click
+    // need; a sound that needs more stays quieter. Limiting takes energy out of the peaks, so a sound whose
+    // loudness lies in them takes a few passes.
+    double most = 4 * std::pow(10.0, peakCeiling / 20) / top;
+    for (int pass = 0; pass < 4 && std::abs(loudness(sound) - targetLoudness) > 0.2; ++pass) levelOnce(sound, most);
 }
 
 void startAtOnce(Sound& sound) {

@@ -16,7 +16,7 @@ Sound decodeAudio(const std::string& path);
 double loudness(const Sound& sound);
 double peak(const Sound& sound);
 // Scales to the common loudness; a short limiter keeps sharp peaks under the ceiling.
-inline constexpr double targetLoudness = -16.0, peakCeiling = -2.0;
+inline constexpr double targetLoudness = -16.0, peakCeiling = -3.0;
 void levelLoudness(Sound& sound);
 // Cuts the silence before the first sound, so that an effect plays the moment it is asked for.
 void startAtOnce(Sound& sound);

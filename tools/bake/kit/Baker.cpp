@@ -279,17 +279,27 @@ BakeReport bakeAll(const BakeSettings& settings) {
         FolderOutput out(settings.out, fs::path(group.source).parent_path().string());
         std::string failure;
         try {
-            fs::remove(stampPath);
             group.bake(out);
-            out.finish();
         } catch (const std::exception& error) {
             failure = error.what();
+        }
+        // What went on in the background ends either way, so the list of written files is whole.
+        try {
+            out.finish();
+        } catch (const std::exception& error) {
+            if (failure.empty()) failure = error.what();
         }
         const std::vector<std::string> written = out.written();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::lock_guard lock(reportMutex);
         const int done = ++finished;
         if (!failure.empty()) {
+            // A stamp that matches no hash: the group bakes again next time, and its files old and new stay known.
+            std::set<std::string> known(before.outputs.begin(), before.outputs.end());
+            known.insert(written.begin(), written.end());
+            std::string text = "failed\n";
+            for (const std::string& name : known) text += name + "\n";
+            writeFile(stampPath.string(), text);
             report.failures.push_back(group.name + ": " + failure);
             std::fprintf(stderr, "[%d/%zu] %s FAILED: %s\n", done, stale.size(), group.name.c_str(), failure.c_str());
             return;

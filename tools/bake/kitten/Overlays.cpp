@@ -40,7 +40,9 @@ void drawStink(cairo_t* cr, int index) {
     struct Ribbon {
         double x, bottom, top, width;
     };
-    for (const Ribbon& r : {Ribbon{70, 250, 40, 7}, Ribbon{160, 220, 10, 8}, Ribbon{250, 250, 40, 7}}) {
+    // Beside the cat rather than across it: the sprite stands over the middle of the kitten's body.
+    for (const Ribbon& r :
+         {Ribbon{42, 250, 40, 8}, Ribbon{358, 250, 40, 8}, Ribbon{14, 200, 100, 6}, Ribbon{386, 200, 100, 6}}) {
         // The ribbon is cut into puffs that rise one wavelength a loop; each fades in low and out high.
         for (int part = 0; part < 5; ++part) {
             double length = (r.bottom - r.top) / 4;

@@ -6,7 +6,7 @@
 namespace kitten {
 
 constexpr int kStinkFrames = 13, kFlyOneFrames = 62, kFlyTwoFrames = 51, kThermometerFrames = 13;
-constexpr double kStinkWidth = 320, kStinkHeight = 260;
+constexpr double kStinkWidth = 400, kStinkHeight = 260;
 constexpr double kFlyOneWidth = 380, kFlyOneHeight = 300;
 constexpr double kFlyTwoWidth = 300, kFlyTwoHeight = 150;
 constexpr double kThermometerWidth = 100, kThermometerHeight = 175;

@@ -39,7 +39,7 @@ Samples whip() {
     Samples snap = sine(0.06, glide({{0, 2600}, {0.05, 900}}));
     envelope(snap, 0.0005, 0.012, 0.02);
     Samples out = rush;
-    mix(out, crack, 0.255, 1.6);
+    mix(out, crack, 0.255, 0.9);
     mix(out, snap, 0.255, 0.5);
     fadeOut(out, 0.04);
     return out;

@@ -7,16 +7,16 @@ public class ZumiraRenderer {
         System.load(path);
     }
 
-    public native void nativeInit(int width, int height);
-    public native boolean nativeRender();
-    public native void nativeOnPause();
-    public native void nativeOnResume();
-    public native void nativeTouchesBegin(int id, float x, float y);
-    public native void nativeTouchesEnd(int id, float x, float y);
-    public native void nativeTouchesMove(int[] ids, float[] xs, float[] ys);
-    public native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
-    public native void nativeBackPressed();
-    public native void nativeInsertText(String text);
-    public native void nativeDeleteBackward();
-    public native void nativeOnSensorChanged(float x, float y, float z, long timestamp);
+    public native void nativeSurfaceCreated(int width, int height);
+    public native boolean nativeDrawFrame();
+    public native void nativePause();
+    public native void nativeResume();
+    public native void nativeFingerDown(int id, float x, float y);
+    public native void nativeFingerUp(int id, float x, float y);
+    public native void nativeFingersMoved(int[] ids, float[] xs, float[] ys);
+    public native void nativeFingersCancelled(int[] ids, float[] xs, float[] ys);
+    public native void nativeBack();
+    public native void nativeTyped(String text);
+    public native void nativeErased();
+    public native void nativeTilt(float x, float y, float z, long timestamp);
 }

@@ -1,0 +1,48 @@
+#include "mainscreen/HomeHooks.h"
+
+#include "app/Hooks.h"
+#include "engine/core/Log.h"
+
+namespace homehooks {
+
+void openShop(MainScreen*) {
+    engine::log("The shop is not open yet");
+}
+
+bool closeShop(MainScreen*) {
+    return false;
+}
+
+void openGameChooser(MainScreen*) {
+    engine::log("The game chooser is not open yet");
+}
+
+bool closeGameChooser(MainScreen*) {
+    return false;
+}
+
+void openSnapshotDialog(MainScreen*) {
+    engine::log("The snapshot dialog is not open yet");
+}
+
+engine::Layer* createSettingsDialog(Pet*) {
+    return nullptr;
+}
+
+void showSettingsDialog(MainScreen*, engine::Layer*) {
+    engine::log("The settings dialog is not open yet");
+}
+
+bool closeSettingsDialog(engine::Layer*) {
+    return false;
+}
+
+void openAchievements() {
+    engine::log("The achievements are not open yet");
+}
+
+void saveAchievementProgress() {
+    hooks::saveAchievementProgress();
+}
+
+}  // namespace homehooks

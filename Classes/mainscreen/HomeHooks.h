@@ -1,0 +1,34 @@
+#pragma once
+// Where the home screen reaches the screens and services built beside it: the shop, the achievements, the
+// game chooser, the settings and snapshot dialogs. Each call stands in for its part until that part exists;
+// then this file's source, and nothing else on the home screen, changes.
+#include <string>
+
+namespace engine {
+class Layer;
+class Node;
+}  // namespace engine
+class MainScreen;
+class Pet;
+
+namespace homehooks {
+
+// The shop layer, opened over the home screen (tag 12345), and its close.
+void openShop(MainScreen* screen);
+bool closeShop(MainScreen* screen);
+// The game chooser (tag 12445); closing reports whether one was open.
+void openGameChooser(MainScreen* screen);
+bool closeGameChooser(MainScreen* screen);
+// The snapshot dialog (tag 12446).
+void openSnapshotDialog(MainScreen* screen);
+// The settings dialog: made once for the screen's life, then shown again and again.
+engine::Layer* createSettingsDialog(Pet* pet);
+void showSettingsDialog(MainScreen* screen, engine::Layer* dialog);
+// Closes the settings dialog when it is shown; false when there was nothing to close.
+bool closeSettingsDialog(engine::Layer* dialog);
+// The achievements screen.
+void openAchievements();
+// The achievement progress written with its digest.
+void saveAchievementProgress();
+
+}  // namespace homehooks

@@ -1,0 +1,193 @@
+#pragma once
+// The home: the cat in its room or outdoors, with the header, the stats panel, the bottom menu, the camera
+// button and the arrows. Every other screen comes back here, and each return builds a new one around the same
+// pet. The class is split by concern over MainScreen*.cpp; the tags and z-orders are in MainScreenTags.h.
+#include <string>
+#include <vector>
+
+#include "app/Globals.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Scene.h"
+#include "pet/Pet.h"
+
+namespace engine {
+class Button;
+class ColorLayer;
+class Label;
+class Menu;
+class MenuItem;
+class ProgressBar;
+class Sprite;
+class ToggleItem;
+}  // namespace engine
+class DictionarySerializable;
+class DropDownMenu;
+class MinimizableMenu;
+class NotificationCenter;
+class ZumiCat;
+
+// The file-level values that the builders set and the touch handling reads.
+extern float mainMenuPadding;
+extern engine::Rect canceledTouchArea, leftTouchableArea, rightTouchableArea, goLeftbtn_rect, goRightbtn_rect;
+
+class MainScreen : public engine::Layer {
+public:
+    static MainScreen* create(Pet* pet);
+    static engine::Scene* scene(Pet* pet);
+    // The main screen made last; valid while that screen exists.
+    static MainScreen* getInstance();
+    // The sheet "main", loaded once and never removed.
+    static void loadResources();
+
+    ~MainScreen() override;
+    virtual bool initWithPet(Pet* pet);
+    virtual Pet* getPet() const { return pet; }
+    virtual void setPet(Pet* pet);
+
+    // Saving the place: "mainscreen.plist" holds "bg_section" and "bg_row".
+    virtual DictionarySerializable* serialize();
+    virtual bool synchronize(DictionarySerializable* dictionary);
+    virtual bool deserialize();
+    static std::string savePath();
+
+    void onEnter() override;
+    void onEntranceDone() override;
+    void onExitBegins() override;
+    void onExit() override;
+    void backKeyPressed() override;
+
+    // The black fade around a change of place; it lies just below the cat.
+    void addBlackOverlay();
+    void showBlackOverlay();
+    void hideBlackOverlay();
+    void setBlackOverlayInvisible();
+
+    static void pauseSchedulerAndActionsRecursive(engine::Node* node);
+    static void resumeSchedulerAndActionsRecursive(engine::Node* node);
+    static void removeNode(engine::Node* node);
+
+    // Header and stats panel.
+    engine::Node* createPetsStatusArea();
+    engine::Node* createPetsStatsArea();
+    virtual void showStatsGrowingAnimation(int value, int kind);
+    void showUpdateLevelPopup(engine::Object* sender, bool levelledUpAway);
+    void updatePetInfoStatsObserverHandle(engine::Object* object);
+    void updateHungryFieldObserverHandle(engine::Object* object);
+    void updatePlayfulFieldObserverHandle(engine::Object* object);
+    void updateHealthFieldObserverHandle(engine::Object* object);
+    void updateXPFieldObserverHandle(engine::Object* object);
+    void updateCoinsObserverHandle(engine::Object* object);
+    void updateCurrentTitleObserverHandle(engine::Object* object);
+    void updateLevelObserverHandle(engine::Object* object);
+    void petIsSickOccuriedObserverHandle(engine::Object* object);
+    void petIsSleepOccuriedObserverHandle(engine::Object* object);
+    void petIsAwakeOccuriedObserverHandle(engine::Object* object);
+    void foregroundObserverHandle(engine::Object* object);
+    void backgroundObserverHandle(engine::Object* object);
+    // The font size that fits the pet's name in the header.
+    static float nameFontSize(const std::string& name);
+
+    // Bottom menu.
+    engine::Menu* createMainMenu();
+    void updateFoodMenu();
+    void updateMedicineMenu();
+    void lockButtons();
+    void unlockButtons();
+    void takeASnapshotHandler(engine::Object* sender);
+    bool getIsShopOpen() const { return isShopOpen; }
+    void setIsShopOpen(bool open) { isShopOpen = open; }
+    void shopClosed();
+    // Whether the bottom menu's place menu or an open drop-down menu is showing.
+    bool areMenusOpen() const;
+
+    // Care actions and achievements.
+    void setGroomButtonEnabled(bool enabled);
+    void submitPlayfulAchievement();
+    void checkPendingAchievements();
+    void pendingAchievementHandle(engine::Object* object);
+    void processAchievements(const std::vector<int>& ids);
+    static void updateCatCurrentTitle(const std::vector<int>& ids);
+
+    // Places and the home room.
+    virtual void getPreviousBackground(engine::Object* sender, unsigned controlEvent);
+    virtual void getNextBackground(engine::Object* sender, unsigned controlEvent);
+    void changeBackgroundFrame();
+    void changeDayTime(float dt);
+    void stopCloudsAnimation();
+    void goLeftHandle();
+    void goRightHandle();
+    void addFurniture();
+    bool isHomeLocation() const { return bgSection == 0; }
+    int getPetLevel() const;
+
+    // Touch and the rotating head.
+    bool touchBegan(engine::Touch* touch) override;
+    void touchMoved(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
+    void touchCancelled(engine::Touch* touch) override;
+
+    // Overlay recolour and the dressed cat.
+    engine::Menu* createDressingMenu(float x, float y);
+    void setRotatingCatColor(float dt);
+    void dressCat(bool dressed);
+
+    // The new cat and the reset.
+    void gameResetHandle(engine::Object* object);
+
+    int getBgSection() const { return bgSection; }
+    int getBgRow() const { return bgRow; }
+    NotificationCenter* getNotificationCenter() const { return notificationCenter; }
+
+protected:
+    void registerTouches() override;
+
+    engine::Menu* mainMenu = nullptr;
+    engine::Menu* roomArrowsMenu = nullptr;
+    engine::ToggleItem* dressingToggle = nullptr;
+    bool isShopOpen = false;
+    engine::Button* cameraButton = nullptr;
+    int bgSection = 0;
+    int bgRow = 0;
+    int headColumn = 5, headRow = 2;
+    engine::Sprite* backgroundSprite = nullptr;
+    engine::Sprite* petIcon = nullptr;
+    engine::Label* nameLabel = nullptr;
+    engine::Label* levelLabel = nullptr;
+    engine::ProgressBar *playfulBar = nullptr, *hungerBar = nullptr, *healthBar = nullptr;
+    engine::ProgressBar* xpBar = nullptr;
+    engine::Label* coinsLabel = nullptr;
+    engine::Label* titleLabel = nullptr;
+    bool canAffordComb = true, canAffordWash = true;
+    int furColorIndex = 0, eyesColorIndex = 0;
+    bool isHeadRotating = false;
+    bool isWashing = false;
+    engine::Ref<engine::Sprite> catBodyOverlay, catHeadOverlay;
+    int recolorUniformLocations[8] = {};
+    unsigned statsGrowingAnimationsNumber = 0;
+    engine::Menu* openDropDownMenu = nullptr;
+    std::vector<engine::Ref<engine::Menu>> dropDownMenus;
+    engine::Node* placeMenu = nullptr;
+    // The settings dialog, made at the first entry and kept for the screen's life.
+    engine::Ref<engine::Layer> settingsPopup;
+    bool isTrackingTouch = false;
+    std::vector<Point2i> headPath;
+    int noMoveTicks = 0;
+    bool cancelTouchRequested = false, cancelTouchHandled = false;
+    bool isDressedCatShown = false;
+    // Held, so that a screen left standing at the end of a run never reaches a cat that is gone.
+    engine::Ref<Pet> pet;
+    engine::Sprite* dressedCatSprite = nullptr;
+    NotificationCenter* notificationCenter = nullptr;
+    int turnQuadrants = 0;
+
+    // The header pad and the stats panel, for placing what hangs off them.
+    engine::Node* statusArea = nullptr;
+    engine::Node* statsArea = nullptr;
+
+private:
+    void registerObservers();
+    void buildHomeRoom();
+    void buildCameraAndArrows();
+    void buildRoomArrows();
+};

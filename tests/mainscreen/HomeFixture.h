@@ -1,0 +1,73 @@
+#pragma once
+// The home screen around a kitten, on a director without a window, with saves of its own and a clock that
+// moves only when told to.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/GameManager.h"
+#include "app/Globals.h"
+#include "app/Settings.h"
+#include "engine/platform/Clock.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Store.h"
+#include "mainscreen/MainScreen.h"
+#include "pet/ZumiCat.h"
+
+class HomeTest : public ::testing::Test {
+public:
+    static constexpr double kStart = 1780315200;  // 2026-06-01, a Monday
+
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zumira-home-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        engine::files::setWritableDir(dir_);
+        engine::files::setWriteFault(nullptr);
+        engine::store::reload();
+        engine::clock::simulate(kStart);
+        engine::Director::shared().setWinSize({640, 1136}, {640, 1136});
+        InitGlobal(engine::Size{640, 1136});
+        cat = ZumiCat::create("ZumiCat");
+        cat->deserialize();
+    }
+    void TearDown() override {
+        engine::files::setWriteFault(nullptr);
+        engine::Director::shared().purge();
+        if (cat) cat->removeFromParent();
+        cat = nullptr;
+        GameManager::discardInstance();
+        Settings::discardInstance();
+        isCatAnimating = false;
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    // Goes home, as every other screen does, and lets the screen settle.
+    MainScreen* goHome() {
+        engine::Director& director = engine::Director::shared();
+        if (director.runningScene())
+            director.replaceScene(MainScreen::scene(cat.get()));
+        else
+            director.runWithScene(MainScreen::scene(cat.get()));
+        tick(0);
+        tick(0.1f);
+        return MainScreen::getInstance();
+    }
+    void tick(float seconds) {
+        engine::Director& director = engine::Director::shared();
+        for (float t = 0; t < seconds || seconds == 0; t += 1.0f / 60) {
+            director.tick(1.0f / 60);
+            if (seconds == 0) break;
+        }
+    }
+    std::string file(const std::string& name) const { return dir_ + "/" + name; }
+
+    engine::Ref<ZumiCat> cat;
+
+private:
+    std::string dir_;
+};

@@ -1,0 +1,95 @@
+// The home screen's own pictures: the camera, the arrows, and the plain room that stands until the furnished
+// one is drawn.
+#include "kit/Bake.h"
+#include "kit/Props.h"
+
+using namespace bake;
+
+namespace {
+
+constexpr double kRoomW = 640, kRoomH = 1136;
+
+// The two walls of the room's corner meet in the middle; the right wall is the lighter one.
+void walls(cairo_t* c) {
+    for (int side : {-1, 1}) {
+        At here(c, kRoomW / 2, 0, side);
+        const bool right = side > 0;
+        path(c, "M 0 0 L 320 0 L 320 850 L 0 740 Z",
+             ramp(0, 850, {right ? "#d6f2e8" : "#bfe6dc", right ? "#bce6da" : "#a4d8cc"}));
+        for (double x = 22; x < 320; x += 56) {
+            cairo_move_to(c, x, 0);
+            cairo_line_to(c, x, 740 + x * 0.344);
+            paint(c, nullptr, Color::hex("#ffffff38"), 22);
+        }
+    }
+}
+
+void ceiling(cairo_t* c) {
+    for (int side : {-1, 1}) {
+        At here(c, kRoomW / 2, 0, side);
+        path(c, "M 0 0 L 320 0 L 320 150 L 0 240 Z", "#fff4e2");
+        path(c, "M 0 240 L 330 147", nullptr, "#ecd6b8", 12);
+    }
+}
+
+void floorBoards(cairo_t* c) {
+    cairo_save(c);
+    trace(c, "M 320 740 L 640 850 L 640 1136 L 0 1136 L 0 850 Z");
+    cairo_clip(c);
+    box(c, 0, 700, 640, 440, 1, ramp(740, 1136, {"#d29a5c", "#ecbb7c"}));
+    for (int i = -6; i < 14; ++i) {
+        cairo_move_to(c, -10, 640 + i * 46);
+        cairo_line_to(c, 650, 867 + i * 46);
+        paint(c, nullptr, Color::hex("#a86c3860"), 2.5);
+    }
+    cairo_restore(c);
+}
+
+void molding(cairo_t* c) {
+    for (int side : {-1, 1}) {
+        At here(c, kRoomW / 2, 0, side);
+        path(c, "M 0 716 L 330 826 L 330 854 L 0 740 Z", palette::cream, "#c9a67c", 2.5);
+    }
+}
+
+// A round cream camera on a plum disc, the snapshot button beside the header.
+void camera(cairo_t* c, double size) {
+    At here(c, size / 2, size / 2, size / 96);
+    shadow(c, 3, 0, 3, Color::hex("#00000040"), [&] { oval(c, 0, 0, 44, 44, "#000000"); });
+    oval(c, 0, 0, 44, 44, ramp(-44, 44, {shade(palette::plum, 0.3), Color::hex(palette::plum)}), palette::ink, 3.5);
+    box(c, -26, -14, 52, 36, 8, palette::cream, palette::ink, 3.5);
+    box(c, -12, -22, 22, 10, 4, palette::cream, palette::ink, 3);
+    oval(c, 0, 4, 12, 12, ramp(-8, 16, {"#7cc8f4", "#35708f"}), palette::ink, 3);
+    oval(c, -4, 0, 3.5, 3.5, "#ffffffc0");
+    oval(c, 17, -7, 3, 3, palette::orange);
+}
+
+// A fat cream arrow pointing right, mirrored for the left one.
+void arrow(cairo_t* c, double w, double h, bool left) {
+    At here(c, left ? w : 0, 0, left ? -1 : 1, 1);
+    shadow(c, 3, 0, 3, Color::hex("#00000040"),
+           [&] { path(c, "M 6 30 L 40 30 L 40 8 L 78 46 L 40 84 L 40 62 L 6 62 Z", "#000000"); });
+    path(c, "M 6 30 L 40 30 L 40 8 L 78 46 L 40 84 L 40 62 L 6 62 Z",
+         ramp(8, 84, {shade(palette::gold, 0.35), Color::hex(palette::gold)}), palette::ink, 3.5);
+    path(c, "M 14 36 L 44 36 L 44 22", nullptr, "#ffffff70", 4);
+    (void)h;
+}
+
+}  // namespace
+
+BAKE_GROUP("home") {
+    out.picture({"room/basic wallpaper.png", kRoomW, kRoomH, 1, walls});
+    for (const char* name : {"room/basic ceiling.png", "room/basic ceiling ip5.png"})
+        out.picture({name, kRoomW, kRoomH, 1, ceiling});
+    for (const char* name : {"room/basic floor.png", "room/basic floor ip5.png"})
+        out.picture({name, kRoomW, kRoomH, 1, floorBoards});
+    for (const char* name : {"room/molding.png", "room/molding ip5.png"})
+        out.picture({name, kRoomW, kRoomH, 1, molding});
+    out.picture({"camera.png", 96, 96, 2, [](cairo_t* c) { camera(c, 96); }});
+    for (bool left : {true, false}) {
+        const char* frame = left ? "left arrow.png" : "right arrow.png";
+        const char* shop = left ? "shop/left arrow.png" : "shop/right arrow.png";
+        out.picture({frame, 84, 92, 2, [left](cairo_t* c) { arrow(c, 84, 92, left); }});
+        out.picture({shop, 84, 92, 2, [left](cairo_t* c) { arrow(c, 84, 92, left); }});
+    }
+}
