@@ -19,8 +19,6 @@ DayTimeOfLocation::MinigameButtonMaker& buttonMaker() {
     return maker;
 }
 
-// The exclamation mark's frames have a small sheet of their own, so that any screen can show the mark.
-constexpr const char* kExclamationSheet = "mainscreen_exclamation";
 constexpr int kFieldMinigameTag = 7801;
 constexpr int kLakeMinigameTag = 7802;
 
@@ -56,13 +54,11 @@ struct Mark {
     Ref<Sprite> button;
     Ref<Action> blink;
 };
-// `at` is given the button's size, since the field's mark stands against the right edge.
+// `at` is given the button's size, since the field's mark stands against the right edge. The mark's frames are in
+// the shared sheet that stays loaded.
 Mark exclamationMark(int tag, const std::function<Vec2(Size)>& at) {
-    DayTimeOfLocation::addSpriteSheets(kExclamationSheet, 0, false);
     Sprite* button = DayTimeOfLocation::createMinigameButton(tag);
-    Mark mark{button, blinkLoop(at(button->contentSize()))};
-    DayTimeOfLocation::removeSpriteSheets(kExclamationSheet, 0, false);
-    return mark;
+    return {button, blinkLoop(at(button->contentSize()))};
 }
 
 Mark lakeMark() {

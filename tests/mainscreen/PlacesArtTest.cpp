@@ -53,6 +53,8 @@ protected:
         missing().clear();
         engine::files::setMissingAssetHandler([](const std::string& name) { missing().push_back(name); });
         window({640, 1136});
+        // The marks' frames come from the sheet that the home screen keeps loaded.
+        addSpriteSheets("main", 0, false);
     }
     void TearDown() override {
         scene = nullptr;

@@ -1,5 +1,5 @@
-// What moves over the outdoor places: clouds for each light, the field's twinkling stars and the blinking mark
-// that invites the kitten to a game. The group that bakes the places is here too.
+// What moves over the outdoor places: clouds for each light and the field's twinkling stars. The group that
+// bakes the places is here too.
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -93,27 +93,6 @@ std::vector<Picture> starFrames(int n, double size, const char* color) {
     return frames;
 }
 
-// The mark that says "a game is here": a gold badge that hops and squashes, then rests on its first frame.
-std::vector<Picture> exclamationFrames() {
-    std::vector<Picture> frames;
-    constexpr double w = 64, h = 84;
-    for (int f = 1; f <= 30; ++f) {
-        const double t = (f - 1) / 29.0, hop = std::sin(t * std::numbers::pi);
-        const double squash = 1 + 0.12 * std::sin(t * 2 * std::numbers::pi);
-        char name[32];
-        std::snprintf(name, sizeof name, "exclamation0%03d.png", f);
-        frames.push_back({name, w, h, 2, [=](cairo_t* c) {
-                              groundShadow(c, w / 2, h - 5, 18 - 6 * hop, 4, 0.25);
-                              At at(c, w / 2, h - 8 - 14 * hop, 1 / squash, squash);
-                              oval(c, 0, -30, 26, 26, ramp(-56, -4, {"#ffe98a", palette::orange}), palette::ink, 3.5);
-                              path(c, "M -5 -46 L 5 -46 L 3 -24 L -3 -24 Z", palette::ink, palette::ink, 2);
-                              oval(c, 0, -15, 4, 4, palette::ink);
-                              oval(c, -10, -44, 6, 4, Color::hex("#ffffff").withAlpha(0.7));
-                          }});
-    }
-    return frames;
-}
-
 }  // namespace
 
 }  // namespace places
@@ -161,5 +140,4 @@ BAKE_GROUP("places") {
                {cloudFrame("cloud.png", 380, 150, "#ffd8c0", "#f0a0a8", 5, 51),
                 cloudFrame("cloud1.png", 260, 130, "#ffffff", "#d8eaf8", 4, 52),
                 cloudFrame("cloud2.png", 300, 140, "#ffffff", "#d4e8f6", 4, 53)}});
-    out.sheet({"mainscreen_exclamation", places::exclamationFrames()});
 }
