@@ -23,6 +23,9 @@
 #include "pet/Pet.h"
 #include "pet/PetNotifications.h"
 #include "pet/ZumiCat.h"
+#include "ui/DropDownMenu.h"
+#include "ui/MinimizableMenu.h"
+#include "ui/NotificationCenter.h"
 
 using namespace mainscreen;
 
@@ -59,13 +62,7 @@ MainScreen* MainScreen::getInstance() {
 }
 
 void MainScreen::loadResources() {
-    // Loaded by the first screen and kept; later screens find its frames in the cache.
-    static bool loaded = false;
-    if (loaded) return;
-    const SheetFiles sheet = sheetFiles("main", 0, false);
-    if (!engine::files::exists(engine::files::fullPath(sheet.plist))) return;
     addSpriteSheets("main", 0, false);
-    loaded = true;
 }
 
 MainScreen::~MainScreen() {

@@ -2,6 +2,7 @@
 // The home: the cat in its room or outdoors, with the header, the stats panel, the bottom menu, the camera
 // button and the arrows. Every other screen comes back here, and each return builds a new one around the same
 // pet. The class is split by concern over MainScreen*.cpp; the tags and z-orders are in MainScreenTags.h.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class ToggleItem;
 }  // namespace engine
 class DictionarySerializable;
 class DropDownMenu;
+class MenuItemSpriteWithThirdState;
 class MinimizableMenu;
 class NotificationCenter;
 class ZumiCat;
@@ -91,18 +93,36 @@ public:
 
     // Bottom menu.
     engine::Menu* createMainMenu();
-    void updateFoodMenu();
-    void updateMedicineMenu();
+    void mainMenuButtonsHandle(engine::MenuItem* sender);
+    void mainMenuButtonsHandleWithSender(MenuItemSpriteWithThirdState* sender);
+    void foodHorizontalDropDownMenusHandle(engine::MenuItem* sender);
+    // Closes a drop-down after one of its things was chosen, its open sub-menus at once.
+    void closeDropDownMenu(DropDownMenu* menu, const std::vector<engine::Ref<DropDownMenu>>* subMenus);
+    void settingsActionsHandle(engine::MenuItem* sender);
+    void shopDropDownActionHandle(engine::MenuItem* sender);
+    void shopClosed();
+    bool isShopClosed() const { return !isShopOpen; }
+    bool isPlaceWindowClosed() const;
+    bool getIsShopOpen() const { return isShopOpen; }
     void lockButtons();
     void unlockButtons();
+    void unlockAllButtons();
+    void setMainMenuEnabled(bool enabled);
+    void setMainMenuDisabledForDressedCat();
+    void updateFoodMenu();
+    void updateMedicineMenu();
+    static void updateMenuItemSprite(engine::MenuItem* item, int count);
+    static int convertFoodTagToShopTag(int tag);
+    static int convertMedicineTagToShopTag(int tag);
     void takeASnapshotHandler(engine::Object* sender);
-    bool getIsShopOpen() const { return isShopOpen; }
-    void setIsShopOpen(bool open) { isShopOpen = open; }
-    void shopClosed();
-    // Whether the bottom menu's place menu or an open drop-down menu is showing.
+    // Whether the shop, the place chooser or a drop-down menu is open over the cat.
     bool areMenusOpen() const;
+    // The item of the bottom menu's tree at the end of a path of tags, or null.
+    engine::Node* nodeAtTagPath(std::initializer_list<int> tags) const;
 
     // Care actions and achievements.
+    void foodActionsHandle(engine::MenuItem* sender);
+    void petActionHandler(engine::MenuItem* sender);
     void setGroomButtonEnabled(bool enabled);
     void submitPlayfulAchievement();
     void checkPendingAchievements();
@@ -112,7 +132,7 @@ public:
 
     // Places and the home room.
     // A place menu item (tag 30000 plus the place) takes the kitten there.
-    void placeActionHandler(engine::Node* sender);
+    void placeActionHandler(engine::MenuItem* sender);
     // A new background of the place; null at home, which is a room.
     DayTimeOfLocation* getBackground(int index);
     void setBg(engine::Sprite* sprite);
@@ -181,9 +201,15 @@ protected:
     engine::Ref<engine::Sprite> catBodyOverlay, catHeadOverlay;
     int recolorUniformLocations[8] = {};
     unsigned statsGrowingAnimationsNumber = 0;
-    engine::Menu* openDropDownMenu = nullptr;
-    std::vector<engine::Ref<engine::Menu>> dropDownMenus;
-    engine::Node* placeMenu = nullptr;
+    DropDownMenu* openDropDownMenu = nullptr;
+    // A vertical drop-down with its horizontal sub-menus; the actions drop-down stands alone.
+    struct DropDownGroup {
+        engine::Ref<DropDownMenu> menu;
+        std::vector<engine::Ref<DropDownMenu>> subMenus;
+        bool alone = false;
+    };
+    std::vector<DropDownGroup> dropDownMenus;
+    MinimizableMenu* placeMenu = nullptr;
     // The settings dialog, made at the first entry and kept for the screen's life.
     engine::Ref<engine::Layer> settingsPopup;
     bool isTrackingTouch = false;

@@ -7,3 +7,5 @@ void MainScreen::checkPendingAchievements() {}
 void MainScreen::pendingAchievementHandle(engine::Object*) {}
 void MainScreen::processAchievements(const std::vector<int>&) {}
 void MainScreen::updateCatCurrentTitle(const std::vector<int>&) {}
+void MainScreen::foodActionsHandle(engine::MenuItem*) {}
+void MainScreen::petActionHandler(engine::MenuItem*) {}

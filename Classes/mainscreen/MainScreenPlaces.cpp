@@ -70,11 +70,11 @@ DayTimeOfLocation* MainScreen::getBackground(int index) {
     return info.build();
 }
 
-void MainScreen::placeActionHandler(engine::Node* sender) {
+void MainScreen::placeActionHandler(engine::MenuItem* sender) {
     if (!sender) return;
     const int tag = sender->tag();
     MySoundManager::shared()->onPlayEffect(0);
-    if (auto* menu = dynamic_cast<MinimizableMenu*>(placeMenu)) menu->minimize();
+    if (placeMenu) placeMenu->minimize();
     if (mainMenu)
         if (auto* button = dynamic_cast<MenuItemSpriteWithThirdState*>(mainMenu->childByTag(kTagPlaceButton)))
             button->unpushed();

@@ -1,5 +1,7 @@
 #include "mainscreen/PlaceHooks.h"
 
+#include "achievements/AchievementModel.h"
+
 namespace placehooks {
 
 engine::Scene* minigameScene(int /*tag*/) {
@@ -7,11 +9,11 @@ engine::Scene* minigameScene(int /*tag*/) {
 }
 
 int submitGoOutsideAchievement() {
-    return -1;
+    return AchievementModel::sharedInstance()->submitGoOutsideAchievement();
 }
 
 int submitGoHomeAchievement() {
-    return -1;
+    return AchievementModel::sharedInstance()->submitGoHomeAchievement();
 }
 
 }  // namespace placehooks

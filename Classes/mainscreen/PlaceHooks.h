@@ -1,7 +1,7 @@
 #pragma once
 // Where the places reach parts built beside them: the minigames that the blinking marks open, and the
-// achievements for going out and coming home. Each stands in until its part exists; then only this file's
-// source changes.
+// achievements for going out and coming home. A game not yet in the build stands in here; when it lands, only
+// this file's source changes.
 namespace engine {
 class Scene;
 }

@@ -479,8 +479,12 @@ void Pet::reactionCutShort() {
 void Pet::submitSleepAchievement(float seconds) {
     std::optional<pethooks::Granted> granted = pethooks::grantSleepAchievement(seconds);
     if (!granted || granted->id <= 0) return;
-    setCurrentTitle(granted->title);
-    pendingAchievements_.push_back(granted->id);
+    addPendingAchievement(granted->id, granted->title);
+}
+
+void Pet::addPendingAchievement(int id, const std::string& title) {
+    setCurrentTitle(title);
+    pendingAchievements_.push_back(id);
     post(petnotes::kNewPendingAchievement);
 }
 
