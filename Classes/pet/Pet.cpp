@@ -719,6 +719,8 @@ std::optional<engine::Value> Pet::deserialize() {
         for (const auto& state : std::vector(currentStates_)) hideOverlays(state.get());
         removeAllStates();
         for (int tag : l.states) addStateWithTag(tag);
+        // A list with no state the kitten knows leaves it awake and content, not in no state at all.
+        if (currentStates_.empty()) addStateWithTag(kPetStateHappy);
 
         if (l.stats && saves::vouches(petsave::kDigestKey, petsave::statsText(*l.stats))) {
             playful_ = l.stats->playful;
