@@ -10,6 +10,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Scene.h"
+#include "mainscreen/DayTimeOfLocation.h"
 #include "pet/Pet.h"
 
 namespace engine {
@@ -130,7 +131,18 @@ public:
     static void updateCatCurrentTitle(const std::vector<int>& ids);
 
     // Places and the home room.
+    // A place menu item (tag 30000 plus the place) takes the kitten there.
     void placeActionHandler(engine::MenuItem* sender);
+    // A new background of the place; null at home, which is a room.
+    DayTimeOfLocation* getBackground(int index);
+    void setBg(engine::Sprite* sprite);
+    void changeBgOpacity(bool visible);
+    // The blinking mark of the field (7801) and the lake (7802) that opens a minigame.
+    engine::Sprite* createMinigameAnimatedButtonWithTag(int tag);
+    void runMinigameMenuButtonHandle(engine::Object* sender);
+    // Whether the shop, a dialog or a popup lies over the screen, so that what is under it takes no tap.
+    bool isCoveredByDialog() const;
+    void saveRoomScreenshot() {}
     virtual void getPreviousBackground(engine::Object* sender, unsigned controlEvent);
     virtual void getNextBackground(engine::Object* sender, unsigned controlEvent);
     void changeBackgroundFrame();
@@ -170,6 +182,9 @@ protected:
     engine::Button* cameraButton = nullptr;
     int bgSection = 0;
     int bgRow = 0;
+    // The outdoor place on screen and its light (0 at home), for the minute's check of the time of day.
+    engine::Ref<DayTimeOfLocation> shownPlace;
+    int shownDayTime = 0;
     int headColumn = 5, headRow = 2;
     engine::Sprite* backgroundSprite = nullptr;
     engine::Sprite* petIcon = nullptr;
