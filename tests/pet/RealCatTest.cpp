@@ -173,3 +173,27 @@ TEST_F(RealCat, TheIconIsDrawnInTheCatsColours) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RealCat, AStarvingKittenMeowsItsStarvingMeowAndAHungryOneItsHungryMeow) {
+    struct Case {
+        float hunger;
+        const char *plays, *never;
+    };
+    for (Case c : {Case{100, "hungry20", "new hungry10"}, Case{95, "new hungry10", "hungry20"}}) {
+        SCOPED_TRACE(c.hunger);
+        cat->setHunger(c.hunger);
+        play(4);  // what the last case started has ended
+        bool played = false;
+        for (int i = 0; i < 6000 && !played; ++i) {  // ten minutes at most
+            play(0.1);
+            std::string frame = shownFrame();
+            ASSERT_NE(frame.rfind(c.never, 0), 0u) << frame;
+            played = frame.rfind(c.plays, 0) == 0;
+        }
+        EXPECT_TRUE(played) << "no meow in ten minutes";
+    }
+}
+
+}  // namespace
