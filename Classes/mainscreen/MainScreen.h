@@ -10,6 +10,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Scene.h"
+#include "mainscreen/DayTimeOfLocation.h"
 #include "pet/Pet.h"
 
 namespace engine {
@@ -118,10 +119,28 @@ public:
     bool areMenusOpen() const;
     // The item of the bottom menu's tree at the end of a path of tags, or null.
     engine::Node* nodeAtTagPath(std::initializer_list<int> tags) const;
+    // The place chooser's item of a place, or null.
+    engine::MenuItem* placeItem(int tag) const;
 
     // Care actions and achievements.
     void foodActionsHandle(engine::MenuItem* sender);
     void petActionHandler(engine::MenuItem* sender);
+    void showEmptyBowl();
+    void removeEmptyBowl(engine::Node* bowl);
+    void washCat(engine::MenuItem* item);
+    void removeWash(engine::Node* wash, engine::MenuItem* item);
+    void combCat(engine::MenuItem* item);
+    void removeComb(engine::Node* comb, engine::MenuItem* item);
+    // Undoes a wash or combing that was cut short, so that the cat takes care again.
+    void stopGrooming();
+    void processAchievement(int id);
+    void showAchievements(const std::vector<int>& ids);
+    void submitPetAchievement();
+    void submitHealAchievement();
+    void submitClothesAchievement(int kind);
+    void submitFurnitureAchievement(int kind);
+    void showPetNotPlayfulPopup();
+    bool getIsWashing() const { return isWashing; }
     void setGroomButtonEnabled(bool enabled);
     void submitPlayfulAchievement();
     void checkPendingAchievements();
@@ -130,7 +149,18 @@ public:
     static void updateCatCurrentTitle(const std::vector<int>& ids);
 
     // Places and the home room.
+    // A place menu item (tag 30000 plus the place) takes the kitten there.
     void placeActionHandler(engine::MenuItem* sender);
+    // A new background of the place; null at home, which is a room.
+    DayTimeOfLocation* getBackground(int index);
+    void setBg(engine::Sprite* sprite);
+    void changeBgOpacity(bool visible);
+    // The blinking mark of the field (7801) and the lake (7802) that opens a minigame.
+    engine::Sprite* createMinigameAnimatedButtonWithTag(int tag);
+    void runMinigameMenuButtonHandle(engine::Object* sender);
+    // Whether the shop, a dialog or a popup lies over the screen, so that what is under it takes no tap.
+    bool isCoveredByDialog() const;
+    void saveRoomScreenshot() {}
     virtual void getPreviousBackground(engine::Object* sender, unsigned controlEvent);
     virtual void getNextBackground(engine::Object* sender, unsigned controlEvent);
     void changeBackgroundFrame();
@@ -158,7 +188,7 @@ public:
 
     int getBgSection() const { return bgSection; }
     int getBgRow() const { return bgRow; }
-    NotificationCenter* getNotificationCenter() const { return notificationCenter; }
+    NotificationCenter* getNotificationCenter() const { return notificationCenter.get(); }
 
 protected:
     void registerTouches() override;
@@ -170,6 +200,9 @@ protected:
     engine::Button* cameraButton = nullptr;
     int bgSection = 0;
     int bgRow = 0;
+    // The outdoor place on screen and its light (0 at home), for the minute's check of the time of day.
+    engine::Ref<DayTimeOfLocation> shownPlace;
+    int shownDayTime = 0;
     int headColumn = 5, headRow = 2;
     engine::Sprite* backgroundSprite = nullptr;
     engine::Sprite* petIcon = nullptr;
@@ -205,7 +238,7 @@ protected:
     // Held, so that a screen left standing at the end of a run never reaches a cat that is gone.
     engine::Ref<Pet> pet;
     engine::Sprite* dressedCatSprite = nullptr;
-    NotificationCenter* notificationCenter = nullptr;
+    engine::Ref<NotificationCenter> notificationCenter;
     int turnQuadrants = 0;
 
     // The header pad and the stats panel, for placing what hangs off them.
@@ -213,6 +246,7 @@ protected:
     engine::Node* statsArea = nullptr;
 
 private:
+    void putCatBackFromRotatingHead();
     void registerObservers();
     void buildHomeRoom();
     void buildCameraAndArrows();
