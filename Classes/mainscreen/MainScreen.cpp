@@ -267,6 +267,11 @@ void MainScreen::onEnter() {
     engine::Layer::onEnter();
     registerObservers();
 
+    // The queue's button hangs below the stats panel's lower-right corner.
+    const float queueY = statsArea ? statsArea->toWorldSpace({statsArea->contentSize().width, 0}).y : winSize.height;
+    notificationCenter =
+        NotificationCenter::createWithParent(this, {0.85f * winSize.width, queueY}, kTagNotificationButton, kZPads);
+
     GameApplication* app = GameApplication::sharedInstance();
     if (app && app->startMusicOnMainScreenEnter) {
         MySoundManager::shared()->onPlayMusic(Settings::sharedSettings()->isAlternativeBackMusic() ? 1 : 0);
@@ -312,10 +317,12 @@ void MainScreen::onExitBegins() {
     engine::Layer::onExitBegins();
     if (GameApplication* app = GameApplication::sharedInstance()) app->refreshNotificationButtonOnClear = false;
     engine::notifications::forgetAll(this);
+    if (notificationCenter) notificationCenter->removeObserver();
     if (pet) {
         pet->stopSchedulers();
         if (engine::Sprite* sprite = pet->getPetSprite()) sprite->stopAllActions();
     }
+    stopGrooming();
     stopAllActions();
     for (engine::Node* child : children()) child->stopAllActions();
     dropDownMenus.clear();
@@ -410,7 +417,10 @@ void MainScreen::removeNode(engine::Node* node) {
 }
 
 void MainScreen::backKeyPressed() {
-    if (childByTag(kTagShop) && homehooks::closeShop(this)) return;
+    if (childByTag(kTagShop)) {
+        if (notificationCenter) notificationCenter->closeAndClearAllStaticNotifications();
+        if (homehooks::closeShop(this)) return;
+    }
     if (childByTag(kTagGameChooser) && homehooks::closeGameChooser(this)) return;
     if (engine::Node* snapshot = childByTag(kTagSnapshotDialog)) {
         snapshot->removeFromParent();

@@ -119,10 +119,28 @@ public:
     bool areMenusOpen() const;
     // The item of the bottom menu's tree at the end of a path of tags, or null.
     engine::Node* nodeAtTagPath(std::initializer_list<int> tags) const;
+    // The place chooser's item of a place, or null.
+    engine::MenuItem* placeItem(int tag) const;
 
     // Care actions and achievements.
     void foodActionsHandle(engine::MenuItem* sender);
     void petActionHandler(engine::MenuItem* sender);
+    void showEmptyBowl();
+    void removeEmptyBowl(engine::Node* bowl);
+    void washCat(engine::MenuItem* item);
+    void removeWash(engine::Node* wash, engine::MenuItem* item);
+    void combCat(engine::MenuItem* item);
+    void removeComb(engine::Node* comb, engine::MenuItem* item);
+    // Undoes a wash or combing that was cut short, so that the cat takes care again.
+    void stopGrooming();
+    void processAchievement(int id);
+    void showAchievements(const std::vector<int>& ids);
+    void submitPetAchievement();
+    void submitHealAchievement();
+    void submitClothesAchievement(int kind);
+    void submitFurnitureAchievement(int kind);
+    void showPetNotPlayfulPopup();
+    bool getIsWashing() const { return isWashing; }
     void setGroomButtonEnabled(bool enabled);
     void submitPlayfulAchievement();
     void checkPendingAchievements();
@@ -170,7 +188,7 @@ public:
 
     int getBgSection() const { return bgSection; }
     int getBgRow() const { return bgRow; }
-    NotificationCenter* getNotificationCenter() const { return notificationCenter; }
+    NotificationCenter* getNotificationCenter() const { return notificationCenter.get(); }
 
 protected:
     void registerTouches() override;
@@ -220,7 +238,7 @@ protected:
     // Held, so that a screen left standing at the end of a run never reaches a cat that is gone.
     engine::Ref<Pet> pet;
     engine::Sprite* dressedCatSprite = nullptr;
-    NotificationCenter* notificationCenter = nullptr;
+    engine::Ref<NotificationCenter> notificationCenter;
     int turnQuadrants = 0;
 
     // The header pad and the stats panel, for placing what hangs off them.
@@ -228,6 +246,7 @@ protected:
     engine::Node* statsArea = nullptr;
 
 private:
+    void putCatBackFromRotatingHead();
     void registerObservers();
     void buildHomeRoom();
     void buildCameraAndArrows();

@@ -436,6 +436,13 @@ engine::Node* MainScreen::nodeAtTagPath(std::initializer_list<int> tags) const {
     return const_cast<engine::Node*>(node);
 }
 
+engine::MenuItem* MainScreen::placeItem(int tag) const {
+    if (!placeMenu) return nullptr;
+    for (const engine::Ref<engine::MenuItem>& item : placeMenu->getMenuItems())
+        if (item->tag() == tag) return item.get();
+    return nullptr;
+}
+
 void MainScreen::lockButtons() {
     if (!childByTag(kTagMainMenu) || !placeMenu) return;
     for (const engine::Ref<engine::MenuItem>& item : placeMenu->getMenuItems()) item->setEnabled(false);

@@ -128,6 +128,8 @@ std::vector<Picture> headerPictures() {
 BAKE_GROUP("home") {
     for (const Picture& picture : headerPictures()) out.picture(picture);
     for (const Picture& picture : home::menuPictures()) out.picture(picture);
+    for (const Picture& picture : home::carePictures()) out.picture(picture);
+    for (const Sound& sound : home::careSounds()) out.sound(sound);
     out.picture({"room/basic wallpaper.png", kRoomW, kRoomH, 1, walls});
     for (const char* name : {"room/basic ceiling.png", "room/basic ceiling ip5.png"})
         out.picture({name, kRoomW, kRoomH, 1, ceiling});

@@ -1,5 +1,6 @@
 #pragma once
-// The home screen's pictures, by the part of the screen that shows them; the group in Home.cpp writes them all.
+// The home screen's pictures and sounds, by the part of the screen that shows them; the group in Home.cpp writes them
+// all.
 #include <vector>
 
 #include "kit/Bake.h"
@@ -8,6 +9,10 @@ namespace home {
 
 // The bottom menu's buttons and everything in its drop-down menus and place chooser.
 std::vector<bake::Picture> menuPictures();
+// The empty bowl, the comb and the wash's foam.
+std::vector<bake::Picture> carePictures();
+// The sounds of eating, lapping and washing.
+std::vector<bake::Sound> careSounds();
 
 // Button sizes in points: five bottom buttons and their padding span a 640-point screen.
 inline constexpr double kBottomButtonW = 112, kBottomButtonH = 104;
