@@ -369,13 +369,7 @@ void MainScreen::updateLevelObserverHandle(engine::Object* object) {
     levelLabel->setString(level);
 }
 
-void MainScreen::petIsSickOccuriedObserverHandle(engine::Object*) {
-    if (bgSection == 0) return;
-    stopCloudsAnimation();
-    bgSection = bgRow = 0;
-    if (pet && pet->isInStateWithTag(kPetStateWalking)) pet->removeStateWithTag(kPetStateWalking);
-    changeBackgroundFrame();
-}
+void MainScreen::petIsSickOccuriedObserverHandle(engine::Object*) {}
 
 void MainScreen::setSleepingButtons(bool asleep) {
     for (int tag : {kTagFoodButton, kTagPlaceButton})
