@@ -33,6 +33,10 @@ void ceiling(cairo_t* c) {
     }
 }
 
+void molding(cairo_t* c);
+
+// The floor carries the skirting board along its edge too: furnished or not, the room lays a floor over the
+// wallpaper, which would hide the wallpaper's own molding.
 void floorBoards(cairo_t* c) {
     cairo_save(c);
     trace(c, "M 320 740 L 640 850 L 640 1136 L 0 1136 L 0 850 Z");
@@ -44,6 +48,7 @@ void floorBoards(cairo_t* c) {
         paint(c, nullptr, Color::hex("#a86c3860"), 2.5);
     }
     cairo_restore(c);
+    molding(c);
 }
 
 void molding(cairo_t* c) {
