@@ -130,6 +130,16 @@ BAKE_GROUP("home") {
     for (const Picture& picture : home::menuPictures()) out.picture(picture);
     for (const Picture& picture : home::carePictures()) out.picture(picture);
     for (const Sound& sound : home::careSounds()) out.sound(sound);
+    // The level-up banner: the word, then the level's digits cut from a strip of ten.
+    const TextStyle gold{.size = 64,
+                         .fill = ramp(0, 80, {"#fff2a0", palette::gold, "#f5a81c"}),
+                         .line = palette::ink,
+                         .lineWidth = 8,
+                         .font = Font::Black,
+                         .shadow = 3};
+    out.picture({"minigame_common/gameInfo/leveltip_text.png", 230, 84, 2,
+                 [gold](cairo_t* c) { text(c, "Level", 8, 62, gold); }});
+    out.picture(digitStrip("minigame_common/gameInfo/level_num.png", "0123456789", 44, 84, 2, gold));
     out.picture({"room/basic wallpaper.png", kRoomW, kRoomH, 1, walls});
     for (const char* name : {"room/basic ceiling.png", "room/basic ceiling ip5.png"})
         out.picture({name, kRoomW, kRoomH, 1, ceiling});
