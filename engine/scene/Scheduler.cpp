@@ -52,7 +52,7 @@ struct Scheduler::Entry {
 
 Scheduler& Scheduler::shared() {
     static Scheduler* scheduler = [] {
-        Object::setDestroyHook([](const Object* object) { Scheduler::shared().forget(object); });
+        Object::addDestroyHook([](const Object* object) { Scheduler::shared().forget(object); });
         return new Scheduler();
     }();
     return *scheduler;
