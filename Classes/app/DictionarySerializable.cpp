@@ -36,6 +36,15 @@ const engine::Value& DictionarySerializable::objectForKey(const std::string& key
 std::string DictionarySerializable::archiveObject(const engine::Value& value) {
     // Nested dictionaries have no use in the game's files; their key stays and the value is left out.
     if (value.isNull() || value.isMap()) return {};
+    if (value.isArray()) {
+        // Written out in full even when empty, and up to the first null element, as the game's files always were.
+        std::string text = "<array>";
+        for (const engine::Value& element : value.asArray()) {
+            if (element.isNull()) break;
+            text += archiveObject(element);
+        }
+        return text + "</array>";
+    }
     return engine::writePlistElement(value);
 }
 

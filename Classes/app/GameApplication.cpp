@@ -27,9 +27,13 @@ GameApplication::~GameApplication() = default;
 bool GameApplication::launched() {
     engine::random::seed(long(engine::clock::now()));
     engine::Director& director = engine::Director::shared();
-    // The window is the design size: layouts scale themselves through the globals below.
+    // The host has already given the director its surface: the window in points is the surface the game
+    // started on, and the pixels per point follow the surface's height, so there is no content scale or
+    // design resolution left to set here, and no border to fit. Layouts scale themselves through the globals
+    // below.
     winSize = director.winSize();
     engine::files::setSearchPaths({"graph/hd"});
+    // The engine draws no frame statistics and keeps every texture as 8-bit RGBA, so neither needs a switch.
     director.setAnimationInterval(1.0f / 60);
     InitGlobal(director);
     obtainDeviceId();

@@ -1,5 +1,6 @@
 #include "app/Hooks.h"
 
+#include "achievements/AchievementModel.h"
 #include "mainscreen/MainScreen.h"
 
 namespace hooks {
@@ -8,6 +9,8 @@ engine::Scene* mainScreenScene(Pet* pet) {
     return MainScreen::scene(pet);
 }
 
-void saveAchievementProgress() {}
+void saveAchievementProgress() {
+    AchievementModel::sharedInstance()->serialize();
+}
 
 }  // namespace hooks

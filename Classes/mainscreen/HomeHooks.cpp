@@ -45,4 +45,34 @@ void saveAchievementProgress() {
     hooks::saveAchievementProgress();
 }
 
+std::vector<int> submitFoodAchievement(int, int) {
+    return {};
+}
+std::vector<int> submitPetAchievement() {
+    return {};
+}
+std::vector<int> submitClothesAchievement(int) {
+    return {};
+}
+int submitFurnitureAchievement(int) {
+    return -1;
+}
+int submitCombAchievement() {
+    return -1;
+}
+int submitWashAchievement() {
+    return -1;
+}
+int submitHealAchievement() {
+    return -1;
+}
+int submitPlayfulAchievement() {
+    return -1;
+}
+std::optional<std::string> achievementTitle(int) {
+    return std::nullopt;
+}
+void payAchievement(int) {}
+void showAchievementPopup(int, NotificationCenter*) {}
+
 }  // namespace homehooks

@@ -2,13 +2,16 @@
 // Where the home screen reaches the screens and services built beside it: the shop, the achievements, the
 // game chooser, the settings and snapshot dialogs. Each call stands in for its part until that part exists;
 // then this file's source, and nothing else on the home screen, changes.
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Layer;
 class Node;
 }  // namespace engine
 class MainScreen;
+class NotificationCenter;
 class Pet;
 
 namespace homehooks {
@@ -30,5 +33,22 @@ bool closeSettingsDialog(engine::Layer* dialog);
 void openAchievements();
 // The achievement progress written with its digest.
 void saveAchievementProgress();
+
+// The achievement model: what each care action reached. A list may be empty; a single id is -1 when nothing
+// was reached.
+std::vector<int> submitFoodAchievement(int kind, int variant);
+std::vector<int> submitPetAchievement();
+std::vector<int> submitClothesAchievement(int kind);
+int submitFurnitureAchievement(int kind);
+int submitCombAchievement();
+int submitWashAchievement();
+int submitHealAchievement();
+int submitPlayfulAchievement();
+// A reached achievement: its catalogue title, or none when the id names no achievement.
+std::optional<std::string> achievementTitle(int id);
+// Pays the achievement's reward.
+void payAchievement(int id);
+// Queues the achievement's popup, which marks it received.
+void showAchievementPopup(int id, NotificationCenter* queue);
 
 }  // namespace homehooks

@@ -23,6 +23,9 @@
 #include "pet/Pet.h"
 #include "pet/PetNotifications.h"
 #include "pet/ZumiCat.h"
+#include "ui/DropDownMenu.h"
+#include "ui/MinimizableMenu.h"
+#include "ui/NotificationCenter.h"
 
 using namespace mainscreen;
 
@@ -59,13 +62,7 @@ MainScreen* MainScreen::getInstance() {
 }
 
 void MainScreen::loadResources() {
-    // Loaded by the first screen and kept; later screens find its frames in the cache.
-    static bool loaded = false;
-    if (loaded) return;
-    const SheetFiles sheet = sheetFiles("main", 0, false);
-    if (!engine::files::exists(engine::files::fullPath(sheet.plist))) return;
     addSpriteSheets("main", 0, false);
-    loaded = true;
 }
 
 MainScreen::~MainScreen() {
@@ -270,6 +267,11 @@ void MainScreen::onEnter() {
     engine::Layer::onEnter();
     registerObservers();
 
+    // The queue's button hangs below the stats panel's lower-right corner.
+    const float queueY = statsArea ? statsArea->toWorldSpace({statsArea->contentSize().width, 0}).y : winSize.height;
+    notificationCenter =
+        NotificationCenter::createWithParent(this, {0.85f * winSize.width, queueY}, kTagNotificationButton, kZPads);
+
     GameApplication* app = GameApplication::sharedInstance();
     if (app && app->startMusicOnMainScreenEnter) {
         MySoundManager::shared()->onPlayMusic(Settings::sharedSettings()->isAlternativeBackMusic() ? 1 : 0);
@@ -315,10 +317,12 @@ void MainScreen::onExitBegins() {
     engine::Layer::onExitBegins();
     if (GameApplication* app = GameApplication::sharedInstance()) app->refreshNotificationButtonOnClear = false;
     engine::notifications::forgetAll(this);
+    if (notificationCenter) notificationCenter->removeObserver();
     if (pet) {
         pet->stopSchedulers();
         if (engine::Sprite* sprite = pet->getPetSprite()) sprite->stopAllActions();
     }
+    stopGrooming();
     stopAllActions();
     for (engine::Node* child : children()) child->stopAllActions();
     dropDownMenus.clear();
@@ -413,7 +417,10 @@ void MainScreen::removeNode(engine::Node* node) {
 }
 
 void MainScreen::backKeyPressed() {
-    if (childByTag(kTagShop) && homehooks::closeShop(this)) return;
+    if (childByTag(kTagShop)) {
+        if (notificationCenter) notificationCenter->closeAndClearAllStaticNotifications();
+        if (homehooks::closeShop(this)) return;
+    }
     if (childByTag(kTagGameChooser) && homehooks::closeGameChooser(this)) return;
     if (engine::Node* snapshot = childByTag(kTagSnapshotDialog)) {
         snapshot->removeFromParent();

@@ -2,6 +2,7 @@
 // The home: the cat in its room or outdoors, with the header, the stats panel, the bottom menu, the camera
 // button and the arrows. Every other screen comes back here, and each return builds a new one around the same
 // pet. The class is split by concern over MainScreen*.cpp; the tags and z-orders are in MainScreenTags.h.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Scene.h"
+#include "mainscreen/DayTimeOfLocation.h"
 #include "pet/Pet.h"
 
 namespace engine {
@@ -23,6 +25,7 @@ class ToggleItem;
 }  // namespace engine
 class DictionarySerializable;
 class DropDownMenu;
+class MenuItemSpriteWithThirdState;
 class MinimizableMenu;
 class NotificationCenter;
 class ZumiCat;
@@ -90,18 +93,54 @@ public:
 
     // Bottom menu.
     engine::Menu* createMainMenu();
-    void updateFoodMenu();
-    void updateMedicineMenu();
+    void mainMenuButtonsHandle(engine::MenuItem* sender);
+    void mainMenuButtonsHandleWithSender(MenuItemSpriteWithThirdState* sender);
+    void foodHorizontalDropDownMenusHandle(engine::MenuItem* sender);
+    // Closes a drop-down after one of its things was chosen, its open sub-menus at once.
+    void closeDropDownMenu(DropDownMenu* menu, const std::vector<engine::Ref<DropDownMenu>>* subMenus);
+    void settingsActionsHandle(engine::MenuItem* sender);
+    void shopDropDownActionHandle(engine::MenuItem* sender);
+    void shopClosed();
+    bool isShopClosed() const { return !isShopOpen; }
+    bool isPlaceWindowClosed() const;
+    bool getIsShopOpen() const { return isShopOpen; }
     void lockButtons();
     void unlockButtons();
+    void unlockAllButtons();
+    void setMainMenuEnabled(bool enabled);
+    void setMainMenuDisabledForDressedCat();
+    void updateFoodMenu();
+    void updateMedicineMenu();
+    static void updateMenuItemSprite(engine::MenuItem* item, int count);
+    static int convertFoodTagToShopTag(int tag);
+    static int convertMedicineTagToShopTag(int tag);
     void takeASnapshotHandler(engine::Object* sender);
-    bool getIsShopOpen() const { return isShopOpen; }
-    void setIsShopOpen(bool open) { isShopOpen = open; }
-    void shopClosed();
-    // Whether the bottom menu's place menu or an open drop-down menu is showing.
+    // Whether the shop, the place chooser or a drop-down menu is open over the cat.
     bool areMenusOpen() const;
+    // The item of the bottom menu's tree at the end of a path of tags, or null.
+    engine::Node* nodeAtTagPath(std::initializer_list<int> tags) const;
+    // The place chooser's item of a place, or null.
+    engine::MenuItem* placeItem(int tag) const;
 
     // Care actions and achievements.
+    void foodActionsHandle(engine::MenuItem* sender);
+    void petActionHandler(engine::MenuItem* sender);
+    void showEmptyBowl();
+    void removeEmptyBowl(engine::Node* bowl);
+    void washCat(engine::MenuItem* item);
+    void removeWash(engine::Node* wash, engine::MenuItem* item);
+    void combCat(engine::MenuItem* item);
+    void removeComb(engine::Node* comb, engine::MenuItem* item);
+    // Undoes a wash or combing that was cut short, so that the cat takes care again.
+    void stopGrooming();
+    void processAchievement(int id);
+    void showAchievements(const std::vector<int>& ids);
+    void submitPetAchievement();
+    void submitHealAchievement();
+    void submitClothesAchievement(int kind);
+    void submitFurnitureAchievement(int kind);
+    void showPetNotPlayfulPopup();
+    bool getIsWashing() const { return isWashing; }
     void setGroomButtonEnabled(bool enabled);
     void submitPlayfulAchievement();
     void checkPendingAchievements();
@@ -110,6 +149,18 @@ public:
     static void updateCatCurrentTitle(const std::vector<int>& ids);
 
     // Places and the home room.
+    // A place menu item (tag 30000 plus the place) takes the kitten there.
+    void placeActionHandler(engine::MenuItem* sender);
+    // A new background of the place; null at home, which is a room.
+    DayTimeOfLocation* getBackground(int index);
+    void setBg(engine::Sprite* sprite);
+    void changeBgOpacity(bool visible);
+    // The blinking mark of the field (7801) and the lake (7802) that opens a minigame.
+    engine::Sprite* createMinigameAnimatedButtonWithTag(int tag);
+    void runMinigameMenuButtonHandle(engine::Object* sender);
+    // Whether the shop, a dialog or a popup lies over the screen, so that what is under it takes no tap.
+    bool isCoveredByDialog() const;
+    void saveRoomScreenshot() {}
     virtual void getPreviousBackground(engine::Object* sender, unsigned controlEvent);
     virtual void getNextBackground(engine::Object* sender, unsigned controlEvent);
     void changeBackgroundFrame();
@@ -137,7 +188,7 @@ public:
 
     int getBgSection() const { return bgSection; }
     int getBgRow() const { return bgRow; }
-    NotificationCenter* getNotificationCenter() const { return notificationCenter; }
+    NotificationCenter* getNotificationCenter() const { return notificationCenter.get(); }
 
 protected:
     void registerTouches() override;
@@ -149,6 +200,9 @@ protected:
     engine::Button* cameraButton = nullptr;
     int bgSection = 0;
     int bgRow = 0;
+    // The outdoor place on screen and its light (0 at home), for the minute's check of the time of day.
+    engine::Ref<DayTimeOfLocation> shownPlace;
+    int shownDayTime = 0;
     int headColumn = 5, headRow = 2;
     engine::Sprite* backgroundSprite = nullptr;
     engine::Sprite* petIcon = nullptr;
@@ -165,9 +219,15 @@ protected:
     engine::Ref<engine::Sprite> catBodyOverlay, catHeadOverlay;
     int recolorUniformLocations[8] = {};
     unsigned statsGrowingAnimationsNumber = 0;
-    engine::Menu* openDropDownMenu = nullptr;
-    std::vector<engine::Ref<engine::Menu>> dropDownMenus;
-    engine::Node* placeMenu = nullptr;
+    DropDownMenu* openDropDownMenu = nullptr;
+    // A vertical drop-down with its horizontal sub-menus; the actions drop-down stands alone.
+    struct DropDownGroup {
+        engine::Ref<DropDownMenu> menu;
+        std::vector<engine::Ref<DropDownMenu>> subMenus;
+        bool alone = false;
+    };
+    std::vector<DropDownGroup> dropDownMenus;
+    MinimizableMenu* placeMenu = nullptr;
     // The settings dialog, made at the first entry and kept for the screen's life.
     engine::Ref<engine::Layer> settingsPopup;
     bool isTrackingTouch = false;
@@ -178,7 +238,7 @@ protected:
     // Held, so that a screen left standing at the end of a run never reaches a cat that is gone.
     engine::Ref<Pet> pet;
     engine::Sprite* dressedCatSprite = nullptr;
-    NotificationCenter* notificationCenter = nullptr;
+    engine::Ref<NotificationCenter> notificationCenter;
     int turnQuadrants = 0;
 
     // The header pad and the stats panel, for placing what hangs off them.
@@ -186,6 +246,7 @@ protected:
     engine::Node* statsArea = nullptr;
 
 private:
+    void putCatBackFromRotatingHead();
     void registerObservers();
     void buildHomeRoom();
     void buildCameraAndArrows();

@@ -1,37 +1,307 @@
-// The header pad (icon, name, level, experience, coins, title) and the stats panel (playfulness, hunger,
+// The header pad (icon, name, title, level, experience, coins) and the stats panel (playfulness, hunger,
 // health), and the observers that keep them current.
+#include <cinttypes>
+#include <cstdio>
+
+#include "app/Globals.h"
+#include "app/Settings.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Boxed.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "mainscreen/MainScreen.h"
+#include "mainscreen/MainScreenTags.h"
 #include "pet/Pet.h"
+#include "pet/PetRules.h"
+
+using namespace mainscreen;
+
+namespace {
+
+constexpr const char* kHeaderFont = "fonts/proximanovaextrabold.ttf";
+constexpr const char* kStatsFont = "fonts/proximanovabold.ttf";
+
+engine::Label* padLabel(const std::string& text, const char* font, float size, engine::Size box,
+                        engine::TextAlign align = engine::TextAlign::Left) {
+    return engine::Label::create(text, font, size, box, align, engine::VerticalAlign::Center);
+}
+
+engine::ProgressBar* bar(const char* frame) {
+    engine::ProgressBar* bar = engine::ProgressBar::create(engine::Sprite::create(frame));
+    bar->setOrigin({0, 0});
+    bar->setGrowth({1, 0});
+    return bar;
+}
+
+float experienceShare(const Pet& pet) {
+    return pet.getXP() / float(pet.getLevel() * 20 + 100) * 100;
+}
+
+// Moves a bar to the value over a fifth of a second, or not at all when it shows it already.
+void moveBar(engine::ProgressBar* bar, float value) {
+    if (!bar || bar->percentage() == value) return;
+    bar->stopAllActions();
+    bar->run(engine::progressFromTo(0.2f, bar->percentage(), value));
+}
+
+std::string coinsText(float coins) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%" PRIu64, coins > 0 ? std::uint64_t(coins) : std::uint64_t(0));
+    return text;
+}
+
+}  // namespace
+
+float MainScreen::nameFontSize(const std::string& name) {
+    return float(name.size() >= 13 ? 10 : 12) * float(highDensityFactor());
+}
+
+static float titleFontSize(const std::string& title) {
+    return float(title.size() > 12 ? 10 : 12) * float(highDensityFactor());
+}
 
 engine::Node* MainScreen::createPetsStatusArea() {
-    engine::Node* pad = engine::Node::create();
-    pad->setAnchor({0.5f, 1});
-    pad->setPosition({winSize.width / 2, winSize.height});
+    const float W = winSize.width, H = winSize.height;
+    const float k = float(highDensityFactor());
+    engine::Sprite* pad = engine::Sprite::create("empty pad.png");
+    pad->setAnchor({0, 1});
+    pad->setPosition({0.02f * W, H - mainMenuPadding});
+    const float w = pad->contentSize().width, h = pad->contentSize().height;
+
+    engine::Sprite* iconPad = engine::Sprite::create("pet icon pad.png");
+    const engine::Vec2 I{0.225f * w, 0.5f * h};
+    iconPad->setPosition(I);
+    const float iconPadHeight = iconPad->contentSize().height;
+
+    if (pet && pet->getIcon()) {
+        petIcon = pet->getIcon();
+        petIcon->removeFromParent(false);
+        petIcon->setPosition(I);
+        pad->addChild(petIcon, 2);
+    }
+    pad->addChild(iconPad, 1);
+
+    const std::string name = pet ? pet->getName() : std::string();
+    nameLabel = padLabel(name, kHeaderFont, nameFontSize(name), {0.75f * w, 0.2f * h});
+    nameLabel->setAnchor({0, 1});
+    nameLabel->setPosition({0.42f * w, I.y + 0.6f * iconPadHeight});
+    pad->addChild(nameLabel, 2);
+
+    const std::string title = pet ? pet->getCurrentTitle() : std::string();
+    titleLabel = padLabel(title, kHeaderFont, titleFontSize(title), {0.75f * w, 0.2f * h});
+    titleLabel->setAnchor({0, 1});
+    titleLabel->setPosition({0.42f * w, I.y + 0.37f * iconPadHeight});
+    titleLabel->setColor({255, 233, 196, 255});
+    pad->addChild(titleLabel, 2, kTagTitleLabel);
+
+    char level[32];
+    std::snprintf(level, sizeof level, "Level %d", pet ? pet->getLevel() : 1);
+    levelLabel = padLabel(level, kHeaderFont, 12 * k, {0.55f * w, 0.2f * h});
+    levelLabel->setAnchor({0, 1});
+    levelLabel->setPosition({0.42f * w, 0.6f * h});
+    pad->addChild(levelLabel, 2);
+
+    engine::Sprite* xpPad = engine::Sprite::create("smallprogress pad.png");
+    xpPad->setAnchor({1, 1});
+    xpPad->setPosition({0.95f * w, 0.96f * levelLabel->position().y - levelLabel->contentSize().height});
+    pad->addChild(xpPad, 2);
+    xpBar = bar("xp bar.png");
+    xpBar->setAnchor(xpPad->anchor());
+    xpBar->setPosition(xpPad->position());
+    xpBar->setPercentage(pet ? experienceShare(*pet) : 0);
+    pad->addChild(xpBar, 2);
+    const float xpMiddle = xpPad->position().y - xpPad->contentSize().height / 2;
+
+    engine::Label* xpLabel = padLabel("XP", kHeaderFont, 10 * k, {0.55f * w, 0.2f * h});
+    xpLabel->setAnchor({0, 0.5f});
+    xpLabel->setPosition({levelLabel->position().x, xpMiddle});
+    pad->addChild(xpLabel, 2);
+
+    engine::Sprite* coinsPad = engine::Sprite::create("smallprogress pad.png");
+    coinsPad->setAnchor(xpPad->anchor());
+    coinsPad->setPosition({xpPad->position().x, 0.93f * xpPad->position().y - xpPad->contentSize().height});
+    pad->addChild(coinsPad, 2);
+    const engine::Size coinsPadSize = coinsPad->contentSize();
+    engine::Sprite* coin = engine::Sprite::create("coin1.png");
+    coin->setAnchor({0, 0.5f});
+    coin->setPosition({0.95f * levelLabel->position().x, 1.05f * (coinsPad->position().y - coinsPadSize.height / 2)});
+    pad->addChild(coin, 2);
+
+    coinsLabel = padLabel(coinsText(pet ? pet->getCoins() : 0), kHeaderFont, 8 * k,
+                          {0.96f * coinsPadSize.width, coinsPadSize.height}, engine::TextAlign::Right);
+    coinsLabel->setColor({255, 255, 0, 255});
+    coinsLabel->setAnchor({0, 0.5f});
+    coinsLabel->setPosition({0, 0.45f * coinsPadSize.height});
+    coinsPad->addChild(coinsLabel);
     return pad;
 }
 
 engine::Node* MainScreen::createPetsStatsArea() {
-    engine::Node* panel = engine::Node::create();
+    const float W = winSize.width, H = winSize.height;
+    const float k = float(highDensityFactor());
+    engine::Sprite* panel = engine::Sprite::create("empty pad.png");
     panel->setAnchor({1, 1});
-    panel->setPosition({winSize.width, winSize.height});
+    panel->setPosition({0.98f * W, H - mainMenuPadding});
+    const float w = panel->contentSize().width, h = panel->contentSize().height;
+    const float x0 = isTallScreen() ? 5 : 0;
+
+    struct Row {
+        const char* label;
+        float height;
+        const char* bar;
+        engine::ProgressBar** member;
+        float value;
+    };
+    const Row rows[] = {
+        {"Playful", 0.88f, "playful bar.png", &playfulBar, pet ? pet->getPlayful() : 0},
+        {"Hunger", 0.6f, "hunger bar.png", &hungerBar, pet ? pet->getHunger() : 0},
+        {"Health", 0.3f, "health bar.png", &healthBar, pet ? pet->getHealth() : 0},
+    };
+    std::vector<engine::Label*> labels;
+    for (const Row& row : rows) {
+        engine::Label* label =
+            padLabel(row.label, kStatsFont, 12.5f * k, {0.35f * w, 0.2f * h}, engine::TextAlign::Right);
+        label->setAnchor({0, 0.5f});
+        label->setPosition({x0, row.height * h - 0.5f * label->contentSize().height});
+        panel->addChild(label, 1);
+        labels.push_back(label);
+    }
+    std::vector<engine::Vec2> places;
+    for (engine::Label* label : labels) {
+        engine::Sprite* pad = engine::Sprite::create("bigprogress pad.png");
+        pad->setAnchor({0, 0.5f});
+        pad->setPosition({label->position().x + label->contentSize().width + 10, label->position().y});
+        panel->addChild(pad, 1);
+        places.push_back(pad->position());
+    }
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        engine::ProgressBar* b = bar(rows[i].bar);
+        b->setAnchor({0, 0.5f});
+        b->setPosition(places[i]);
+        b->setPercentage(rows[i].value);
+        panel->addChild(b, 2);
+        *rows[i].member = b;
+    }
+    // The touch areas below the pads start under the lower of them.
+    const float top = H - mainMenuPadding - h * SCALE;
+    for (engine::Rect* area : {&canceledTouchArea, &leftTouchableArea, &rightTouchableArea}) area->size.height = top;
     return panel;
 }
 
-float MainScreen::nameFontSize(const std::string& name) {
-    return float(name.size() > 10 ? 26 : 32) * float(highDensityFactor());
+void MainScreen::showStatsGrowingAnimation(int value, int kind) {
+    if (kind != kGrowingExperience && kind != kGrowingCoins) return;
+    const float k = float(highDensityFactor());
+    char text[32];
+    if (kind == kGrowingExperience)
+        std::snprintf(text, sizeof text, "+%d XP", value);
+    else
+        std::snprintf(text, sizeof text, value > 0 ? "+%d" : "%d", value);
+    engine::Label* label = engine::Label::create(text, kHeaderFont, 20 * k);
+    label->enableStroke(kind == kGrowingExperience ? engine::Color{102, 51, 0, 255} : engine::Color{255, 238, 104, 255},
+                        2 * k);
+    label->setColor(kind == kGrowingExperience ? engine::Color{255, 246, 232, 255} : engine::Color{102, 51, 0, 255});
+    // Labels that rise together stand one above the other.
+    const float y = winSize.height * 0.55f + float(statsGrowingAnimationsNumber) * label->contentSize().height;
+    label->setPosition({winSize.width / 2, y});
+    if (kind == kGrowingCoins) {
+        engine::Sprite* coin = engine::Sprite::create("coin1.png");
+        coin->setScale(2);
+        coin->setAnchor({1, 0.5f});
+        coin->setPosition({0, label->contentSize().height / 2});
+        label->addChild(coin);
+    }
+    addChild(label, kZFloatingLabels);
+    ++statsGrowingAnimationsNumber;
+    label->run(engine::sequence({engine::spawn({engine::moveBy(1.2f, {0, 0.12f * winSize.height}),
+                                                engine::sequence({engine::delay(0.7f), engine::fadeOut(0.5f)})}),
+                                 engine::call([this] {
+                                     if (statsGrowingAnimationsNumber > 0) --statsGrowingAnimationsNumber;
+                                 }),
+                                 engine::removeSelf()}));
 }
 
-void MainScreen::showStatsGrowingAnimation(int, int) {}
 void MainScreen::showUpdateLevelPopup(engine::Object*, bool) {}
-void MainScreen::updatePetInfoStatsObserverHandle(engine::Object*) {}
-void MainScreen::updateHungryFieldObserverHandle(engine::Object*) {}
-void MainScreen::updatePlayfulFieldObserverHandle(engine::Object*) {}
-void MainScreen::updateHealthFieldObserverHandle(engine::Object*) {}
-void MainScreen::updateXPFieldObserverHandle(engine::Object*) {}
-void MainScreen::updateCoinsObserverHandle(engine::Object*) {}
-void MainScreen::updateCurrentTitleObserverHandle(engine::Object*) {}
-void MainScreen::updateLevelObserverHandle(engine::Object*) {}
+
+void MainScreen::updatePetInfoStatsObserverHandle(engine::Object*) {
+    if (!pet) return;
+    if (nameLabel) {
+        nameLabel->setString(pet->getName());
+        nameLabel->setFontSize(nameFontSize(pet->getName()));
+    }
+    updateLevelObserverHandle(nullptr);
+    updateHungryFieldObserverHandle(nullptr);
+    updatePlayfulFieldObserverHandle(nullptr);
+    updateHealthFieldObserverHandle(nullptr);
+    updateXPFieldObserverHandle(nullptr);
+    updateCoinsObserverHandle(nullptr);
+}
+
+void MainScreen::updateHungryFieldObserverHandle(engine::Object*) {
+    if (pet) moveBar(hungerBar, pet->getHunger());
+}
+
+void MainScreen::updateHealthFieldObserverHandle(engine::Object*) {
+    if (pet) moveBar(healthBar, pet->getHealth());
+}
+
+void MainScreen::updatePlayfulFieldObserverHandle(engine::Object*) {
+    if (!pet) return;
+    setGroomButtonEnabled(pet->getPlayful() > 1);
+    if (!playfulBar || playfulBar->percentage() == pet->getPlayful()) return;
+    moveBar(playfulBar, pet->getPlayful());
+    struct Step {
+        int count;
+        const char* title;
+    };
+    static constexpr Step ladder[] = {{1, "Noob"}, {5, "Player"}, {10, "Gamer"}, {50, "Global player"}, {100, "Gosu"}};
+    const int count = Settings::isGameDate("Noob") + 1;
+    Settings::setGameData("Noob", count);
+    for (const Step& step : ladder)
+        if (count == step.count) submitAchievement(step.title, 100);
+}
+
+void MainScreen::updateXPFieldObserverHandle(engine::Object* object) {
+    if (!pet || !xpBar) return;
+    const float share = experienceShare(*pet);
+    if (xpBar->percentage() == share) return;
+    xpBar->stopAllActions();
+    if (pet->getXP() == 0)
+        xpBar->run(engine::progressTo(0, 0));
+    else
+        xpBar->run(engine::progressFromTo(0.2f, xpBar->percentage(), share));
+    if (auto* old = dynamic_cast<engine::BoxedFloat*>(object)) {
+        if (pet->getXP() != 0 && pet->getXP() != old->value())
+            showStatsGrowingAnimation(int(pet->getXP() - old->value()), kGrowingExperience);
+    }
+}
+
+void MainScreen::updateCoinsObserverHandle(engine::Object*) {
+    if (!pet || !coinsLabel) return;
+    const float old = std::strtof(coinsLabel->string().c_str(), nullptr);
+    const float coins = pet->getCoins();
+    coinsLabel->setString(coinsText(coins));
+    canAffordComb = coins >= 100;
+    canAffordWash = coins >= 150;
+    if (coins == old || old == 0) return;
+    showStatsGrowingAnimation(int(coins - old), kGrowingCoins);
+}
+
+void MainScreen::updateCurrentTitleObserverHandle(engine::Object*) {
+    if (!pet || !titleLabel) return;
+    const std::string& title = pet->getCurrentTitle();
+    if (titleLabel->string() == title) return;
+    titleLabel->setString(title);
+    titleLabel->setFontSize(titleFontSize(title));
+}
+
+void MainScreen::updateLevelObserverHandle(engine::Object*) {
+    if (!pet || !levelLabel) return;
+    char level[32];
+    std::snprintf(level, sizeof level, "Level %d", pet->getLevel());
+    levelLabel->setString(level);
+}
+
 void MainScreen::petIsSickOccuriedObserverHandle(engine::Object*) {}
 void MainScreen::petIsSleepOccuriedObserverHandle(engine::Object*) {}
 void MainScreen::petIsAwakeOccuriedObserverHandle(engine::Object*) {}

@@ -1,29 +1,516 @@
-// The bottom menu: food, place, pet, shop and actions, their drop-down menus, the place menu and the camera.
+// The bottom menu: food, pet, shop, place and actions, their drop-down menus, the place chooser, the count
+// labels on food and medicine, the place locks, and the camera.
+#include <algorithm>
+#include <string>
+
+#include "app/GameManager.h"
+#include "app/MySoundManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Menu.h"
 #include "mainscreen/HomeHooks.h"
 #include "mainscreen/MainScreen.h"
+#include "mainscreen/MainScreenTags.h"
+#include "pet/PetState.h"
+#include "ui/DropDownMenu.h"
+#include "ui/MenuItemSpriteWithThirdState.h"
+#include "ui/MinimizableMenu.h"
+
+using namespace mainscreen;
+
+namespace {
+
+constexpr float kSlideTime = 0.2f;
+constexpr const char* kCountFont = "fonts/proximanovabold.ttf";
+
+// Pictures named "name.png" (normal) and "name1.png" (pressed and disabled), as the menus draw them.
+struct Looks {
+    std::string normal, selected, disabled;
+};
+Looks looks(const std::string& base) {
+    return {base + ".png", base + "1.png", base + "1.png"};
+}
+
+engine::Sprite* picture(const std::string& name) {
+    return name.empty() ? nullptr : engine::Sprite::create(name);
+}
+
+MenuItemSpriteWithThirdState* pushable(const Looks& l, int tag, engine::MenuItem::Callback callback) {
+    auto* item = MenuItemSpriteWithThirdState::create(picture(l.normal), picture(l.selected), picture(l.disabled),
+                                                      std::move(callback));
+    item->setTag(tag);
+    item->setAnchor({0, 0});
+    item->setPosition({0, 0});
+    return item;
+}
+
+engine::SpriteItem* plain(const Looks& l, int tag, engine::MenuItem::Callback callback) {
+    auto* item =
+        engine::SpriteItem::create(picture(l.normal), picture(l.selected), picture(l.disabled), std::move(callback));
+    item->setTag(tag);
+    item->setAnchor({0, 0});
+    item->setPosition({0, 0});
+    return item;
+}
+
+// The number of units owned, in the item's top-right corner; hidden below two.
+void addCountLabel(engine::MenuItem* item, engine::Size cell) {
+    engine::Label* label = engine::Label::create("0", kCountFont, 35);
+    label->setColor({255, 255, 255, 255});
+    label->enableStroke({0, 0, 0, 255}, 1);
+    label->setAnchor({1, 1});
+    label->setPosition({cell.width - 10, cell.height - 10});
+    item->addChild(label, 0, kTagCountLabel);
+}
+
+// A sub-menu hangs to the right of the item that opens it.
+void attachSubMenu(engine::MenuItem* item, DropDownMenu* menu, float padding, int tag) {
+    menu->setAnchor({0, 0});
+    menu->setPosition({item->contentSize().width + padding, 0});
+    item->addChild(menu, 1, tag);
+}
+
+DropDownMenu* firstDropDown(engine::Node* node) {
+    for (engine::Node* child : node->children())
+        if (auto* menu = dynamic_cast<DropDownMenu*>(child)) return menu;
+    return nullptr;
+}
+
+void showNormal(engine::Node* node) {
+    if (auto* item = dynamic_cast<MenuItemSpriteWithThirdState*>(node)) item->unpushed();
+}
+
+// Food and medicine tags and their catalogue ids.
+struct CatalogueId {
+    int tag, id;
+};
+constexpr CatalogueId kFoodIds[] = {{20009, 137}, {20008, 138}, {20003, 139}, {20002, 140},
+                                    {20010, 141}, {20005, 142}, {20006, 143}};
+constexpr CatalogueId kMedicineIds[] = {{20018, 131}, {20120, 132}, {20019, 133},
+                                        {20119, 134}, {20118, 135}, {20020, 136}};
+
+// Places in the chooser's order, and the level above which each opens.
+struct Place {
+    int tag;
+    const char* picture;
+    int levelAbove;
+    const char* lockLabel;
+};
+constexpr Place kPlaces[] = {
+    {30000, "home", 0, nullptr},   {30001, "garden", 2, "Lv. 3"}, {30002, "field", 4, "Lv. 5"},
+    {30003, "lake", 6, "Lv. 7"},   {30004, "road", 9, "Lv. 10"},  {30006, "forest", 14, "Lv. 15"},
+    {30005, "town", 19, "Lv. 20"},
+};
+
+}  // namespace
+
+int MainScreen::convertFoodTagToShopTag(int tag) {
+    for (const CatalogueId& c : kFoodIds)
+        if (c.tag == tag) return c.id;
+    return 0;
+}
+
+int MainScreen::convertMedicineTagToShopTag(int tag) {
+    for (const CatalogueId& c : kMedicineIds)
+        if (c.tag == tag) return c.id;
+    return 0;
+}
 
 engine::Menu* MainScreen::createMainMenu() {
-    mainMenuPadding = 0.018f * winSize.width;
-    engine::Menu* menu = engine::Menu::create();
-    menu->setPosition({winSize.width / 2, 0});
+    const float W = winSize.width;
+    auto open = [this](engine::MenuItem* sender) { mainMenuButtonsHandle(sender); };
+    auto* food = pushable(looks("food"), kTagFoodButton, open);
+    auto* petButton = pushable(looks("pet"), kTagPetButton, open);
+    auto* shop = pushable(looks("shop"), kTagShopButton, [this](engine::MenuItem* s) { shopDropDownActionHandle(s); });
+    auto* place = pushable(looks("place"), kTagPlaceButton, open);
+    auto* actions = pushable(looks("actions"), kTagActionsButton, open);
+    std::vector<engine::MenuItem*> buttons = {food, petButton, shop, place, actions};
+    for (engine::MenuItem* b : buttons) b->setAnchor({0.5f, 0});
+    engine::Menu* menu = engine::Menu::create(buttons);
+    mainMenu = menu;
+
+    const double n = double(buttons.size());
+    const float p = float((n - 2) * 0.03 / n * double(W));
+    mainMenuPadding = p;
+    menu->setAnchor({0.5f, 0});
+    menu->setPosition({0.5f * W, p});
+    // The buttons stand in a row centred on the menu's origin, their feet on it.
+    menu->arrangeInRow(p);
+    menu->setTouchPriority(1);
+    const engine::Size button = food->contentSize();
+
+    const float touchFloor = food->position().y + button.width + p;
+    for (engine::Rect* area : {&canceledTouchArea, &rightTouchableArea, &leftTouchableArea})
+        area->origin.y = touchFloor;
+
+    dropDownMenus.clear();
+    openDropDownMenu = nullptr;
+    const float w = button.width, h = button.height;
+
+    // Food: canned, snacks, dry food and drink; three of them open rows of things to eat.
+    auto eat = [this](engine::MenuItem* s) { foodActionsHandle(s); };
+    auto subOpen = [this](engine::MenuItem* s) { foodHorizontalDropDownMenusHandle(s); };
+    struct FoodRow {
+        const char* base;
+        int tag;
+        std::vector<std::pair<const char*, int>> things;
+    };
+    const FoodRow foodRows[] = {
+        {"canned", 20001, {{"fish can", 20002}, {"chicken", 20003}}},
+        {"snacks", 20004, {{"cheese", 20010}, {"catnip", 20005}}},
+        {"dryfood", 20006, {}},
+        {"drink", 20007, {{"milk", 20008}, {"water", 20009}}},
+    };
+    DropDownGroup foodGroup;
+    std::vector<engine::MenuItem*> foodItems;
+    for (const FoodRow& row : foodRows) {
+        if (row.things.empty()) {
+            engine::SpriteItem* item = plain(looks(row.base), row.tag, eat);
+            addCountLabel(item, item->contentSize());
+            foodItems.push_back(item);
+            continue;
+        }
+        MenuItemSpriteWithThirdState* item = pushable(looks(row.base), row.tag, subOpen);
+        std::vector<engine::MenuItem*> things;
+        for (const auto& [base, tag] : row.things) things.push_back(pushable(looks(base), tag, eat));
+        const engine::Size cell = things.front()->contentSize();
+        for (engine::MenuItem* thing : things) addCountLabel(thing, cell);
+        DropDownMenu* sub = DropDownMenu::create(false, p, kSlideTime, things);
+        attachSubMenu(item, sub, p, kTagCountLabel);
+        foodGroup.subMenus.push_back(sub);
+        foodItems.push_back(item);
+    }
+    foodGroup.menu = DropDownMenu::create(true, p, kSlideTime, foodItems);
+    foodGroup.menu->setAnchor({0, 0});
+    foodGroup.menu->setPosition({food->position().x + 2 * (w + p), h + p});
+    food->addChild(foodGroup.menu, 1, kTagCountLabel);
+    dropDownMenus.push_back(foodGroup);
+
+    // Pet: grooming (comb, wash) and medicine.
+    auto care = [this](engine::MenuItem* s) { petActionHandler(s); };
+    DropDownGroup petGroup;
+    MenuItemSpriteWithThirdState* groom = pushable(looks("groom"), 50, open);
+    DropDownMenu* groomMenu = DropDownMenu::create(
+        false, p, kSlideTime, {pushable(looks("comb"), 20016, care), pushable(looks("wash"), 20017, care)});
+    attachSubMenu(groom, groomMenu, p, 50);
+    MenuItemSpriteWithThirdState* medicine =
+        pushable({"medicine20001.png", "medicine20002.png", "medicine20002.png"}, 100, open);
+    struct Medicine {
+        int tag;
+        Looks looks;
+        bool file;
+    };
+    const Medicine medicines[] = {
+        {20018, {"medicine20003.png", "medicine20006.png", "medicine20006.png"}, false},
+        {20019, {"medicine20004.png", "medicine20007.png", "medicine20007.png"}, false},
+        {20020, {"medicine20005.png", "medicine20008.png", "medicine20008.png"}, false},
+        {20118,
+         {"medicine_buttons/power booster.png", "medicine_buttons/power booster bw.png",
+          "medicine_buttons/power booster bw.png"},
+         true},
+        {20119,
+         {"medicine_buttons/vita drink.png", "medicine_buttons/vita drink bw.png",
+          "medicine_buttons/vita drink bw.png"},
+         true},
+        {20120,
+         {"medicine_buttons/first aid kit.png", "medicine_buttons/first aid kit bw.png",
+          "medicine_buttons/first aid kit bw.png"},
+         true},
+    };
+    std::vector<engine::MenuItem*> medicineItems;
+    for (const Medicine& m : medicines) {
+        engine::SpriteItem* item = plain(m.looks, m.tag, care);
+        if (m.file) item->setAnchor({0.5f, 0.5f});
+        medicineItems.push_back(item);
+    }
+    const engine::Size medicineCell = medicineItems.front()->contentSize();
+    for (engine::MenuItem* item : medicineItems) addCountLabel(item, medicineCell);
+    DropDownMenu* medicineMenu = DropDownMenu::create(false, p, kSlideTime, 3, medicineItems);
+    attachSubMenu(medicine, medicineMenu, p, kTagCountLabel);
+    petGroup.menu = DropDownMenu::create(true, p, kSlideTime, {groom, medicine});
+    petGroup.menu->setAnchor({0, 0});
+    petGroup.menu->setPosition({petButton->position().x + (w + p), h + p});
+    petButton->addChild(petGroup.menu, 1, kTagCountLabel);
+    petGroup.subMenus = {groomMenu, medicineMenu};
+    dropDownMenus.push_back(petGroup);
+
+    // The place chooser, in a pad over the place button.
+    std::vector<engine::MenuItem*> placeItems;
+    for (const Place& pl : kPlaces) {
+        engine::SpriteItem* item =
+            plain(looks(pl.picture), pl.tag, [this](engine::MenuItem* s) { placeActionHandler(s); });
+        if (pl.lockLabel) {
+            if (engine::Node* lockedLook = item->disabledLook()) {
+                const float s = item->contentSize().width * item->scaleX();
+                engine::Label* label = engine::Label::create(pl.lockLabel, kCountFont, 30);
+                label->setColor({255, 255, 255, 255});
+                label->enableStroke({0, 0, 0, 255}, 1);
+                label->setPosition({s / 2, s / 2});
+                lockedLook->addChild(label);
+            }
+        }
+        placeItems.push_back(item);
+    }
+    placeMenu = MinimizableMenu::create(placeItems, p);
+    const engine::Vec2 placeRight = place->toWorldSpace({place->contentSize().width, 0});
+    placeMenu->setPosition({placeRight.x - p, place->position().y + h * SCALE * SCALE + 2 * p});
+    placeMenu->setContentSize({3 * w + 4 * p, 3 * h + 4 * p});
+    addChild(placeMenu, kZMenus);
+    placeMenu->needsLayout();
+
+    // Actions: settings, achievements and games.
+    auto act = [this](engine::MenuItem* s) { settingsActionsHandle(s); };
+    DropDownGroup actionsGroup;
+    actionsGroup.alone = true;
+    actionsGroup.menu = DropDownMenu::create(
+        true, p, kSlideTime,
+        {plain({"setup.png", "setup1.png", ""}, 20012, act), plain({"levels.png", "levels1.png", ""}, 20013, act),
+         plain({"games0001.png", "games0002.png", ""}, 20014, act)});
+    actionsGroup.menu->setAnchor({0, 0});
+    actionsGroup.menu->setPosition({actions->position().x - 2 * (w + p), h + p});
+    actions->addChild(actionsGroup.menu, 1);
+    dropDownMenus.push_back(actionsGroup);
     return menu;
 }
 
-void MainScreen::updateFoodMenu() {}
-void MainScreen::updateMedicineMenu() {}
-void MainScreen::lockButtons() {}
-void MainScreen::unlockButtons() {}
+void MainScreen::mainMenuButtonsHandle(engine::MenuItem* sender) {
+    auto* item = dynamic_cast<MenuItemSpriteWithThirdState*>(sender);
+    if (!item) return;
+    if (item->tag() == kTagPlaceButton && placeMenu) {
+        lockButtons();
+        unlockButtons();
+        if (placeMenu->isMinimized()) {
+            placeMenu->maximize();
+            item->pushed();
+            if (roomArrowsMenu) roomArrowsMenu->setEnabled(false);
+        } else {
+            placeMenu->minimize();
+            item->unpushed();
+            if (roomArrowsMenu) roomArrowsMenu->setEnabled(true);
+        }
+        if (roomArrowsMenu) reorderChild(roomArrowsMenu, kZRoomArrows);
+        openDropDownMenu = nullptr;
+    }
+    mainMenuButtonsHandleWithSender(item);
+}
 
-void MainScreen::takeASnapshotHandler(engine::Object*) {
-    homehooks::openSnapshotDialog(this);
+void MainScreen::foodHorizontalDropDownMenusHandle(engine::MenuItem* sender) {
+    if (auto* item = dynamic_cast<MenuItemSpriteWithThirdState*>(sender)) mainMenuButtonsHandleWithSender(item);
+}
+
+void MainScreen::mainMenuButtonsHandleWithSender(MenuItemSpriteWithThirdState* sender) {
+    const bool wasPushed = sender->isPushed();
+    MySoundManager::shared()->onPlayEffect(0);
+    DropDownMenu* M = firstDropDown(sender);
+    if (M && M->isVertical()) openDropDownMenu = M;
+
+    for (DropDownGroup& group : dropDownMenus) {
+        if (group.alone) {
+            if (group.menu != M && group.menu->isActive()) {
+                group.menu->pullDown();
+                showNormal(group.menu->parent());
+            }
+            continue;
+        }
+        if (!group.menu->isActive()) continue;
+        const bool holdsM = std::any_of(group.subMenus.begin(), group.subMenus.end(),
+                                        [M](const engine::Ref<DropDownMenu>& s) { return s.get() == M; });
+        for (const engine::Ref<DropDownMenu>& sub : group.subMenus) {
+            if (!sub->isActive()) continue;
+            if (holdsM)
+                sub->pullDown();
+            else
+                sub->pullDownImmediately();
+            showNormal(sub->parent());
+        }
+        if (group.menu.get() != openDropDownMenu) {
+            group.menu->pullDown();
+            showNormal(group.menu->parent());
+        }
+    }
+
+    if (sender->tag() != kTagPlaceButton && placeMenu && !placeMenu->isMinimized()) {
+        placeMenu->minimize();
+        showNormal(nodeAtTagPath({kTagMainMenu, kTagPlaceButton}));
+    }
+    if (sender->tag() == kTagPetButton) {
+        engine::Node* groomMenu = nodeAtTagPath({kTagMainMenu, kTagPetButton, 100, 50, 50});
+        if (groomMenu) {
+            for (engine::Node* child : groomMenu->children()) {
+                auto* thing = dynamic_cast<engine::MenuItem*>(child);
+                if (!thing) continue;
+                if (thing->tag() == 20016) thing->setEnabled(canAffordComb);
+                if (thing->tag() == 20017) thing->setEnabled(canAffordWash);
+            }
+        }
+    }
+    if (!M) return;
+    if (!wasPushed) {
+        M->pullUp();
+        sender->pushed();
+        if (roomArrowsMenu) {
+            reorderChild(roomArrowsMenu, kZRoomArrows);
+            roomArrowsMenu->setEnabled(false);
+        }
+    } else if (M->isVertical()) {
+        openDropDownMenu = nullptr;
+        M->pullDown();
+        sender->unpushed();
+        if (roomArrowsMenu) {
+            reorderChild(roomArrowsMenu, kZRoomArrows);
+            roomArrowsMenu->setEnabled(true);
+        }
+    }
+}
+
+void MainScreen::closeDropDownMenu(DropDownMenu* menu, const std::vector<engine::Ref<DropDownMenu>>* subMenus) {
+    if (subMenus) {
+        for (const engine::Ref<DropDownMenu>& sub : *subMenus) {
+            if (!sub->isActive()) continue;
+            sub->pullDownImmediately();
+            showNormal(sub->parent());
+        }
+    }
+    if (roomArrowsMenu) roomArrowsMenu->setEnabled(true);
+    if (menu) {
+        menu->pullDown();
+        showNormal(menu->parent());
+    }
+    openDropDownMenu = nullptr;
+}
+
+void MainScreen::settingsActionsHandle(engine::MenuItem* sender) {
+    MySoundManager::shared()->onPlayEffect(0);
+    closeDropDownMenu(dynamic_cast<DropDownMenu*>(sender->parent()), nullptr);
+    switch (sender->tag()) {
+    case 20012:
+        if (settingsPopup) homehooks::showSettingsDialog(this, settingsPopup);
+        break;
+    case 20013: homehooks::openAchievements(); break;
+    case 20014:
+        if (pet && pet->isInStateWithTag(kPetStateSleeping)) break;
+        homehooks::openGameChooser(this);
+        break;
+    default: break;
+    }
+}
+
+void MainScreen::shopDropDownActionHandle(engine::MenuItem*) {
+    if (pet) pet->setUserInteractionEnable(false);
+    if (roomArrowsMenu) roomArrowsMenu->setTouchEnabled(false);
+    if (mainMenu) mainMenu->setTouchEnabled(false);
+    if (cameraButton) cameraButton->setEnabled(false);
+    isShopOpen = true;
+    MySoundManager::shared()->onPlayEffect(0);
+    homehooks::openShop(this);
 }
 
 void MainScreen::shopClosed() {
+    if (pet) pet->setUserInteractionEnable(true);
+    if (roomArrowsMenu) roomArrowsMenu->setTouchEnabled(true);
+    if (mainMenu) mainMenu->setTouchEnabled(true);
+    if (cameraButton) cameraButton->setEnabled(true);
+    if (dressingToggle) dressingToggle->setEnabled(true);
     isShopOpen = false;
     changeBackgroundFrame();
+    checkPendingAchievements();
+    updateCoinsObserverHandle(nullptr);
+}
+
+bool MainScreen::isPlaceWindowClosed() const {
+    return !placeMenu || placeMenu->isMinimized();
 }
 
 bool MainScreen::areMenusOpen() const {
-    return isShopOpen || openDropDownMenu != nullptr;
+    return isShopOpen || openDropDownMenu != nullptr || !isPlaceWindowClosed();
+}
+
+engine::Node* MainScreen::nodeAtTagPath(std::initializer_list<int> tags) const {
+    const engine::Node* node = this;
+    for (int tag : tags) {
+        node = node ? node->childByTag(tag) : nullptr;
+        if (!node) return nullptr;
+    }
+    return const_cast<engine::Node*>(node);
+}
+
+engine::MenuItem* MainScreen::placeItem(int tag) const {
+    if (!placeMenu) return nullptr;
+    for (const engine::Ref<engine::MenuItem>& item : placeMenu->getMenuItems())
+        if (item->tag() == tag) return item.get();
+    return nullptr;
+}
+
+void MainScreen::lockButtons() {
+    if (!childByTag(kTagMainMenu) || !placeMenu) return;
+    for (const engine::Ref<engine::MenuItem>& item : placeMenu->getMenuItems()) item->setEnabled(false);
+}
+
+void MainScreen::unlockAllButtons() {
+    if (!childByTag(kTagMainMenu) || !placeMenu) return;
+    for (const engine::Ref<engine::MenuItem>& item : placeMenu->getMenuItems()) item->setEnabled(true);
+}
+
+void MainScreen::unlockButtons() {
+    if (!childByTag(kTagMainMenu) || !placeMenu) return;
+    const int level = getPetLevel();
+    for (const engine::Ref<engine::MenuItem>& item : placeMenu->getMenuItems())
+        for (const Place& pl : kPlaces)
+            if (pl.tag == item->tag() && level > pl.levelAbove) item->setEnabled(true);
+}
+
+void MainScreen::setMainMenuEnabled(bool enabled) {
+    for (int tag : {kTagFoodButton, kTagPetButton, kTagActionsButton, kTagPlaceButton})
+        if (auto* item = dynamic_cast<engine::MenuItem*>(nodeAtTagPath({kTagMainMenu, tag}))) item->setEnabled(enabled);
+    if (enabled) return;
+    if (placeMenu && !placeMenu->isMinimized()) placeMenu->minimize();
+    if (openDropDownMenu) openDropDownMenu->pullDown();
+}
+
+void MainScreen::setMainMenuDisabledForDressedCat() {
+    for (int tag : {kTagFoodButton, kTagPetButton})
+        if (auto* item = dynamic_cast<engine::MenuItem*>(nodeAtTagPath({kTagMainMenu, tag}))) item->setEnabled(false);
+    if (placeMenu && !placeMenu->isMinimized()) placeMenu->minimize();
+    if (openDropDownMenu) openDropDownMenu->pullDown();
+}
+
+void MainScreen::updateMenuItemSprite(engine::MenuItem* item, int count) {
+    if (!item) return;
+    item->setEnabled(count > 0);
+    auto* label = dynamic_cast<engine::Label*>(item->childByTag(kTagCountLabel));
+    if (!label) return;
+    label->setVisible(count >= 2);
+    if (count >= 2) label->setString(std::to_string(count));
+}
+
+void MainScreen::updateFoodMenu() {
+    const std::multiset<int> owned = GameManager::getInstance()->boughtFood;
+    engine::Node* foodMenu = nodeAtTagPath({kTagMainMenu, kTagFoodButton, 100});
+    if (!foodMenu) return;
+    auto update = [&](engine::Node* node) {
+        if (auto* item = dynamic_cast<engine::MenuItem*>(node))
+            updateMenuItemSprite(item, int(owned.count(convertFoodTagToShopTag(item->tag()))));
+    };
+    for (int row : {20001, 20004, 20007}) {
+        engine::Node* sub = nodeAtTagPath({kTagMainMenu, kTagFoodButton, 100, row, 100});
+        if (sub)
+            for (engine::Node* child : sub->children()) update(child);
+    }
+    update(foodMenu->childByTag(20006));
+}
+
+void MainScreen::updateMedicineMenu() {
+    const std::multiset<int> owned = GameManager::getInstance()->boughtMedicine;
+    engine::Node* sub = nodeAtTagPath({kTagMainMenu, kTagPetButton, 100, 100, 100});
+    if (!sub) return;
+    for (engine::Node* child : sub->children())
+        if (auto* item = dynamic_cast<engine::MenuItem*>(child))
+            updateMenuItemSprite(item, int(owned.count(convertMedicineTagToShopTag(item->tag()))));
+}
+
+void MainScreen::takeASnapshotHandler(engine::Object*) {
+    MySoundManager::shared()->onPlayEffect(5);
+    homehooks::openSnapshotDialog(this);
 }

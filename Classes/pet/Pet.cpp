@@ -479,8 +479,12 @@ void Pet::reactionCutShort() {
 void Pet::submitSleepAchievement(float seconds) {
     std::optional<pethooks::Granted> granted = pethooks::grantSleepAchievement(seconds);
     if (!granted || granted->id <= 0) return;
-    setCurrentTitle(granted->title);
-    pendingAchievements_.push_back(granted->id);
+    addPendingAchievement(granted->id, granted->title);
+}
+
+void Pet::addPendingAchievement(int id, const std::string& title) {
+    setCurrentTitle(title);
+    pendingAchievements_.push_back(id);
     post(petnotes::kNewPendingAchievement);
 }
 
@@ -715,6 +719,8 @@ std::optional<engine::Value> Pet::deserialize() {
         for (const auto& state : std::vector(currentStates_)) hideOverlays(state.get());
         removeAllStates();
         for (int tag : l.states) addStateWithTag(tag);
+        // A list with no state the kitten knows leaves it awake and content, not in no state at all.
+        if (currentStates_.empty()) addStateWithTag(kPetStateHappy);
 
         if (l.stats && saves::vouches(petsave::kDigestKey, petsave::statsText(*l.stats))) {
             playful_ = l.stats->playful;

@@ -143,6 +143,8 @@ public:
     bool hasPendingAchievements() const { return !pendingAchievements_.empty(); }
     std::vector<int> getPendingAchievements() const { return pendingAchievements_; }
     void clearPendingAchievements() { pendingAchievements_.clear(); }
+    // An achievement already paid whose popup waits for the home screen; the title becomes the cat's.
+    void addPendingAchievement(int id, const std::string& title);
     virtual void getAllAchievments() {}
 
     virtual bool cheatNameDetectedAndApplied();

@@ -1,5 +1,8 @@
 #include "pet/PetHooks.h"
 
+#include "achievements/AchievementManager.h"
+#include "achievements/AchievementModel.h"
+#include "app/GameApplication.h"
 #include "pet/Pet.h"
 
 namespace pethooks {
@@ -8,7 +11,19 @@ bool homeMenusOpen() {
     return false;
 }
 
-void submitPetAchievement() {}
+void submitPetAchievement() {
+    // A caress pays at once; its popups wait on the cat until the home screen shows them.
+    std::vector<int> ids = AchievementModel::sharedInstance()->submitPetAchievement();
+    AchievementManager* manager = AchievementManager::sharedInstance();
+    GameApplication* app = GameApplication::sharedInstance();
+    Pet* pet = app ? app->getPet() : nullptr;
+    for (int id : ids) {
+        AchievementItem item = manager->achievementWithId(id);
+        if (item.id <= 0) continue;
+        manager->increaseStats(item);
+        if (pet) pet->addPendingAchievement(item.id, item.title);
+    }
+}
 
 void onSleepingToHappyAnimation(Pet* pet) {
     // What the home screen does once the cat is awake: back in its place, still, and touchable.
@@ -17,8 +32,13 @@ void onSleepingToHappyAnimation(Pet* pet) {
     pet->setUserInteractionEnable(true);
 }
 
-std::optional<Granted> grantSleepAchievement(float) {
-    return std::nullopt;
+std::optional<Granted> grantSleepAchievement(float seconds) {
+    int id = AchievementModel::sharedInstance()->submitSleepAchievement(seconds);
+    AchievementManager* manager = AchievementManager::sharedInstance();
+    AchievementItem item = manager->achievementWithId(id);
+    if (item.id <= 0) return std::nullopt;
+    manager->increaseStats(item);
+    return Granted{item.id, item.title};
 }
 
 }  // namespace pethooks

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Store.h"
 #include "pet/AnimationHelper.h"
@@ -160,6 +161,14 @@ const IdleAnimation* PetState::getRandomAnimation() const {
     IdlePick pick = pickIdleAnimation(chances, fired);
     engine::store::setFloat("blinkState", pick.lastFired);
     return pick.index < 0 ? nullptr : &animations_[std::size_t(pick.index)];
+}
+
+void PetState::setOverlayAnimations(std::vector<Overlay> overlays) {
+    std::erase_if(overlays, [](const Overlay& o) {
+        ENGINE_CHECK(o.sprite, "overlay_sprite must be a sprite");
+        return !o.sprite;
+    });
+    overlays_ = std::move(overlays);
 }
 
 const IdleAnimation* PetState::getAnimationWithTag(int tag) const {

@@ -69,7 +69,8 @@ public:
     const std::vector<IdleAnimation>& getAnimations() const { return animations_; }
     void setAnimations(std::vector<IdleAnimation> animations) { animations_ = std::move(animations); }
     const std::vector<Overlay>& getOverlayAnimations() const { return overlays_; }
-    void setOverlayAnimations(std::vector<Overlay> overlays) { overlays_ = std::move(overlays); }
+    // An overlay without a sprite is refused (logged): there would be nothing to show beside the cat.
+    void setOverlayAnimations(std::vector<Overlay> overlays);
     // What is announced when the pet enters the state; empty for none.
     const std::string& getStateOccuriedDescription() const { return announcement_; }
     void setStateOccuriedDescription(std::string text) { announcement_ = std::move(text); }

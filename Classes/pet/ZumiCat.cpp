@@ -1,5 +1,8 @@
 #include "pet/ZumiCat.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/DictionarySerializable.h"
 #include "app/Globals.h"
 #include "app/MySoundManager.h"
@@ -17,6 +20,7 @@
 #include "engine/storage/Files.h"
 #include "pet/CatFrames.h"
 #include "pet/CatRecolor.h"
+#include "pet/MaskedNode.h"
 #include "pet/PetHooks.h"
 #include "pet/PetRules.h"
 
@@ -150,43 +154,46 @@ void ZumiCat::updateChangeBrightness(float dt) {
                            colors_.eyesHue, fadedDelta(colors_.eyesDelta, eyesStart_, eyesRange_, elapsed_, duration_));
 }
 
+namespace {
+
+// The mask that cuts the portrait round when the mask picture is missing: opaque outside the circle.
+engine::Sprite* roundMask(engine::Size size, float density) {
+    engine::Image picture;
+    picture.width = std::max(1, int(size.width * density));
+    picture.height = std::max(1, int(size.height * density));
+    picture.density = density;
+    picture.pixels.assign(std::size_t(picture.width) * std::size_t(picture.height) * 4, 0);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            float dx = (x + 0.5f) / float(picture.width) - 0.5f, dy = (y + 0.5f) / float(picture.height) - 0.5f;
+            if (dx * dx + dy * dy > 0.25f) std::fill_n(picture.at(x, y), 4, std::uint8_t(255));
+        }
+    }
+    engine::Texture* texture = engine::Texture::create(std::move(picture));
+    return texture ? engine::Sprite::create(texture, {{0, 0}, texture->pixelSize()}) : nullptr;
+}
+
+}  // namespace
+
 void ZumiCat::setIcon(engine::Sprite*) {
     // The still picture in the current colours, cut round by the mask: its opaque part is what is cut away.
     // Without the mask picture the portrait is cut to a circle of the size the header expects.
-    std::string maskFile = engine::files::fullPath(kIconMask);
-    engine::Image mask;
-    if (engine::files::exists(maskFile))
-        mask = engine::images::decode(engine::files::read(maskFile).value_or(std::string()));
-    float density = mask.empty() ? engine::Director::shared().pixelsPerPoint() : mask.density;
-    engine::Size size = mask.empty() ? kIconSize : engine::Size{mask.width / density, mask.height / density};
+    engine::Sprite* mask = nullptr;
+    if (engine::files::exists(engine::files::fullPath(kIconMask))) mask = engine::Sprite::create(kIconMask);
+    if (!mask) mask = roundMask(kIconSize, engine::Director::shared().pixelsPerPoint());
     engine::Sprite* still = engine::Sprite::create("default_frames/meow0001.png");
-    engine::RenderTarget* target = engine::RenderTarget::create(size, density);
-    if (!still || !target) return;
+    if (!mask || !still) return;
+    engine::Size size = mask->contentSize();
+    mask->setPosition({0.5f * size.width, 0.5f * size.height});
     still->setScale(2 * 0.3f);
     still->setPosition({0.5f * size.width, 0.65f * size.height});
     applyCatColors(still, shown_);
-    engine::Node* root = engine::Node::create();
-    root->addChild(still);
-    engine::Renderer& renderer = engine::Director::shared().renderer();
-    target->begin(renderer);
-    target->clear({0, 0, 0, 0});
-    target->draw(renderer, root);
-    target->end(renderer);
-    engine::Image picture = target->image();
+
+    MaskedNode* cut = MaskedNode::createMaskForObject(still, mask);
+    if (!cut || !cut->getMasked()) return;
+    cut->mask();
+    engine::Image picture = cut->getMasked()->image();
     if (picture.empty()) return;
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            unsigned keep;
-            if (!mask.empty()) {
-                keep = 255u - mask.at(x * mask.width / picture.width, y * mask.height / picture.height)[3];
-            } else {
-                float dx = (x + 0.5f) / picture.width - 0.5f, dy = (y + 0.5f) / picture.height - 0.5f;
-                keep = dx * dx + dy * dy <= 0.25f ? 255u : 0u;
-            }
-            std::uint8_t* p = picture.at(x, y);
-            for (int c = 0; c < 4; ++c) p[c] = std::uint8_t(p[c] * keep / 255u);
-        }
-    }
     engine::Texture* texture = engine::Texture::create(std::move(picture));
     if (!texture) return;
     engine::Sprite* icon = engine::Sprite::create(texture, {{0, 0}, texture->pixelSize()});

@@ -29,6 +29,12 @@ TEST(PlistWriter, WritesOneLineWithTheEntriesInTheOrderAdded) {
     d->setObject("b", false);  // a key set again keeps its place
     EXPECT_EQ(body(*d), "<key>b</key><false/><key>a</key><integer>-3</integer>");
     EXPECT_EQ(d->toXml().find('\n'), std::string::npos);
+    // An empty list, written out in full, reads back as an empty list.
+    d->setObject("ids", engine::ValueArray{});
+    auto read = engine::parsePlist(d->toXml());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE((*read)["ids"].isArray());
+    EXPECT_TRUE((*read)["ids"].asArray().empty());
 }
 
 TEST(PlistWriter, ValueElements) {
@@ -45,6 +51,9 @@ TEST(PlistWriter, ValueElements) {
         {99.99999f, "<real>99.99999</real>"},
         {9999999.0f, "<real>9999999</real>"},
         {engine::ValueArray{0.1f, 2.0f}, "<array><real>0.1</real><real>2</real></array>"},
+        {engine::ValueArray{}, "<array></array>"},
+        {engine::ValueArray{1, engine::ValueArray{}, engine::ValueMap{{"x", 1}}, engine::Value(), 2},
+         "<array><integer>1</integer><array></array></array>"},
         {std::string("Mochi"), "<string>Mochi</string>"},
         {engine::ValueMap{{"x", 1}}, ""},
         {engine::Value(), ""},

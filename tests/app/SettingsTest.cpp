@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "AppTest.h"
@@ -109,6 +111,27 @@ TEST_F(SettingsFile, AFailedWriteIsReported) {
     engine::files::setWriteFault([](const std::string&) { return true; });
     EXPECT_FALSE(settings->synchronize());
     EXPECT_FALSE(Settings::setGameData("First food", 1));
+}
+
+}  // namespace
+
+namespace {
+
+// Every track and effect the sound manager plays is among the baked sounds under the very name it asks for, so
+// that no button or song is silently missing on the phone.
+TEST(SoundManager, EveryNamedSoundIsBaked) {
+    const char* root = std::getenv("ZUMIRA_ASSETS");
+    namespace fs = std::filesystem;
+    if (!root || !fs::exists(fs::path(root) / MySoundManager::musicFile(0))) GTEST_SKIP() << "no baked assets";
+    auto baked = [&](const std::string& name) {
+        return fs::is_regular_file(fs::path(root) / "graph/hd" / name) || fs::is_regular_file(fs::path(root) / name);
+    };
+    int named = 0;
+    for (int i = 0; *MySoundManager::musicFile(i); ++i, ++named)
+        EXPECT_TRUE(baked(MySoundManager::musicFile(i))) << MySoundManager::musicFile(i);
+    for (int i = 0; *MySoundManager::effectFile(i); ++i, ++named)
+        EXPECT_TRUE(baked(MySoundManager::effectFile(i))) << MySoundManager::effectFile(i);
+    EXPECT_EQ(named, 2 + 7);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include "GLTest.h"
 #include "SheetWriter.h"
+#include "engine/platform/Runtime.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Notifications.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
 
@@ -73,7 +75,12 @@ TEST_F(ContextLoss, EverythingOnScreenComesBackAfterTheContextIsLost) {
         for (int x = 0; x < 64; ++x) yellowBefore += pixel(x, y, false).b < 50 && pixel(x, y, false).g > 200;
 
     ASSERT_TRUE(gl().loseContext());
-    graphics::contextRestored();
+    // The screens hear of the new context, so that what they drew themselves can be made again.
+    int told = 0;
+    notifications::observe(this, "event_come_to_foreground", [&](Object*) { ++told; });
+    runtime::contextRestored();
+    notifications::forgetAll(this);
+    EXPECT_EQ(told, 1);
     std::vector<Color> after = look();
     int yellowAfter = 0;
     for (int y = 20; y < 64; ++y)

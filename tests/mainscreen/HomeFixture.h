@@ -3,6 +3,7 @@
 // moves only when told to.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -27,6 +28,7 @@ public:
         dir_ = pattern;
         engine::files::setWritableDir(dir_);
         engine::files::setWriteFault(nullptr);
+        if (const char* root = std::getenv("ZUMIRA_ASSETS")) engine::files::setAssetRoot(root);
         engine::store::reload();
         engine::clock::simulate(kStart);
         engine::Director::shared().setWinSize({640, 1136}, {640, 1136});
@@ -37,6 +39,7 @@ public:
     void TearDown() override {
         engine::files::setWriteFault(nullptr);
         engine::Director::shared().purge();
+        engine::files::setAssetRoot("");
         if (cat) cat->removeFromParent();
         cat = nullptr;
         GameManager::discardInstance();

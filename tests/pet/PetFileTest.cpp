@@ -175,6 +175,16 @@ TEST_F(PetFile, DamagedOrStrangeFilesGiveDefaultsWithoutLosingTheRest) {
     EXPECT_EQ(cat->getLevel(), 6);
     EXPECT_EQ(cat->getHealthPoints(), 100);
     EXPECT_EQ(cat->getCurrentStates().size(), 1u);  // Happy alone
+
+    // A list holding no known state at all: the kitten is Happy, as an awake kitten with no needs is.
+    std::string unknown = good;
+    auto list = unknown.find("<key>pet_current_states</key><array>");
+    unknown.replace(list + 36, unknown.find("</array>", list) - list - 36, "<integer>42</integer>");
+    put("pet.plist", unknown);
+    restart();
+    EXPECT_EQ(cat->getLevel(), 6);
+    ASSERT_EQ(cat->getCurrentStates().size(), 1u);
+    EXPECT_TRUE(cat->isInStateWithTag(kPetStateHappy));
 }
 
 // Each write of a save is stopped (the process killed before it) or fails (a full disk): the next start finds

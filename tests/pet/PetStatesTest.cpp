@@ -199,3 +199,13 @@ TEST_F(PetStateSet, TheRarestIdleAnimationThatFiresWins) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PetStateSet, AnOverlayWithoutASpriteIsRefusedRatherThanShown) {
+    PetState* state = PetState::createWithTag(kPetStateDirty, 1, nullptr);
+    state->setOverlayAnimations({Overlay{}, Overlay{engine::create<engine::Sprite>(), nullptr}});
+    EXPECT_EQ(state->getAllSpriteOverlays().size(), 1u);
+}
+
+}  // namespace

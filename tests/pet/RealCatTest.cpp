@@ -173,3 +173,38 @@ TEST_F(RealCat, TheIconIsDrawnInTheCatsColours) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RealCat, TheNeedsPlayTheTwinAnimationThatFitsHowBadTheyAre) {
+    struct Case {
+        const char* need;
+        std::function<void(ZumiCat*)> set;
+        const char *plays, *never;
+        int minutes;  // long enough for either twin to be picked a few times
+    };
+    const Case cases[] = {
+        {"starving", [](ZumiCat* c) { c->setHunger(100); }, "hungry20", "new hungry10", 8},
+        {"hungry", [](ZumiCat* c) { c->setHunger(95); }, "new hungry10", "hungry20", 8},
+        {"very sick", [](ZumiCat* c) { c->addStateWithTag(kPetStateSick), c->setHealth(5); }, "sick2 ing0",
+         "sick1 ing0", 1},
+        {"sick", [](ZumiCat* c) { c->setHealth(15); }, "sick1 ing0", "sick2 ing0", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.need);
+        c.set(cat.get());
+        play(4);  // what the last case started has ended
+        std::string still = cat->getShownState()->getDefaultFrameName();
+        bool played = false;
+        for (int i = 0; i < c.minutes * 600; ++i) {
+            play(0.1);
+            std::string frame = shownFrame();
+            if (frame == still) continue;
+            ASSERT_NE(frame.rfind(c.never, 0), 0u) << frame;
+            played = played || frame.rfind(c.plays, 0) == 0;
+        }
+        EXPECT_TRUE(played) << "not once";
+    }
+}
+
+}  // namespace

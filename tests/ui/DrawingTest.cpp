@@ -13,6 +13,10 @@ namespace {
 
 class Drawing : public UiTest {
 protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        countsObjects = false;
+    }
     // The window as drawn, on a white ground.
     Image drawn() {
         Renderer renderer;

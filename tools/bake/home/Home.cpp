@@ -1,5 +1,6 @@
 // The home screen's own pictures: the camera, the arrows, and the plain room that stands until the furnished
 // one is drawn.
+#include "HomePictures.h"
 #include "kit/Bake.h"
 #include "kit/Props.h"
 
@@ -75,9 +76,55 @@ void arrow(cairo_t* c, double w, double h, bool left) {
     (void)h;
 }
 
+// The header's pads and bars, sized so that the two pads sit side by side across a 640-point screen.
+constexpr double kPadW = 300, kPadH = 150;
+constexpr double kSmallBarW = 126, kSmallBarH = 20;
+constexpr double kBigBarW = 164, kBigBarH = 28;
+
+// A bar's fill on its own canvas, the groove's size, so that it lies exactly over its pad.
+void barFill(cairo_t* c, double w, double h, Color color) {
+    box(c, 2, 2, w - 4, h - 4, h / 2 - 2, ramp(0, h, {color.shade(0.45), color, color.shade(-0.12)}));
+    box(c, 2 + h * 0.25, 3, w - 4 - h * 0.5, h * 0.22, h * 0.11, "#ffffff50");
+}
+
+void groove(cairo_t* c, double w, double h) {
+    box(c, 1, 1, w - 2, h - 2, h / 2 - 1, "#4a2408", palette::ink, 2);
+}
+
+std::vector<Picture> headerPictures() {
+    std::vector<Picture> pictures = {
+        {"empty pad.png", kPadW + 4, kPadH + 8, 2, [](cairo_t* c) { woodPanel(c, 2, 2, kPadW, kPadH, 24); }},
+        {"pet icon pad.png", 112, 112, 2,
+         [](cairo_t* c) {
+             oval(c, 56, 56, 53, 53, palette::paper);
+             // The ring lies over the icon's edge, so the pad draws only its ground and a thin inner shade.
+             oval(c, 56, 56, 50, 50, {}, "#e0b88080", 3);
+         }},
+        {"smallprogress pad.png", kSmallBarW, kSmallBarH, 2, [](cairo_t* c) { groove(c, kSmallBarW, kSmallBarH); }},
+        {"bigprogress pad.png", kBigBarW, kBigBarH, 2, [](cairo_t* c) { groove(c, kBigBarW, kBigBarH); }},
+        {"coin1.png", 28, 28, 2, [](cairo_t* c) { coin(c, 14, 14, 12); }},
+    };
+    struct Fill {
+        const char* name;
+        double w, h;
+        const char* color;
+    };
+    for (const Fill& f : {Fill{"xp bar.png", kSmallBarW, kSmallBarH, palette::plum},
+                          Fill{"playful bar.png", kBigBarW, kBigBarH, palette::teal},
+                          Fill{"hunger bar.png", kBigBarW, kBigBarH, palette::orange},
+                          Fill{"health bar.png", kBigBarW, kBigBarH, palette::pink}}) {
+        pictures.push_back({f.name, f.w, f.h, 2, [f](cairo_t* c) { barFill(c, f.w, f.h, Color::hex(f.color)); }});
+    }
+    return pictures;
+}
+
 }  // namespace
 
 BAKE_GROUP("home") {
+    for (const Picture& picture : headerPictures()) out.picture(picture);
+    for (const Picture& picture : home::menuPictures()) out.picture(picture);
+    for (const Picture& picture : home::carePictures()) out.picture(picture);
+    for (const Sound& sound : home::careSounds()) out.sound(sound);
     out.picture({"room/basic wallpaper.png", kRoomW, kRoomH, 1, walls});
     for (const char* name : {"room/basic ceiling.png", "room/basic ceiling ip5.png"})
         out.picture({name, kRoomW, kRoomH, 1, ceiling});

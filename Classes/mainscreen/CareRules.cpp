@@ -1,0 +1,113 @@
+#include "mainscreen/CareRules.h"
+
+#include <algorithm>
+
+namespace care {
+
+const Counter kFirstFood{"First food", {{1, "First food"}, {250, "Eater"}, {1000, "Gourmet"}}};
+const Counter kFirstCan{"First can",
+                        {{1, "First can"}, {5, "Can eater"}, {10, "Multi-can"}, {50, "Can master"}, {100, "Can guru"}}};
+const Counter kFirstSnack{
+    "First snack",
+    {{1, "First snack"}, {5, "Snack eater"}, {10, "Multi-snack"}, {50, "Snack master"}, {100, "Snack guru"}}};
+const Counter kFirstDry{"First dry",
+                        {{1, "First dry"}, {5, "Dry eater"}, {10, "Multi-dry"}, {50, "Dry master"}, {100, "Dry guru"}}};
+const Counter kFirstDrink{
+    "First drink",
+    {{1, "First drink"}, {5, "Drinker"}, {10, "Multi-drink"}, {50, "Drink master"}, {100, "Drink guru"}}};
+const Counter kFirstPet{
+    "First pet", {{1, "First pet"}, {10, "Petter"}, {100, "Multipet"}, {1000, "Pet master"}, {10000, "Pet guru"}}};
+const Counter kFirstGroom{
+    "First groom",
+    {{1, "First groom"}, {10, "Groomer"}, {100, "Multi-groom"}, {1000, "Groom master"}, {10000, "Groom guru"}}};
+const Counter kFirstWash{
+    "First wash",
+    {{1, "First wash"}, {10, "Washer"}, {100, "Multi-wash"}, {1000, "Wash master"}, {10000, "Wash guru"}}};
+const Counter kFirstAid{
+    "First aid",
+    {{1, "First aid"}, {5, "Healer"}, {10, "Multi-heal"}, {50, "Shaman"}, {100, "Doctor"}, {1000, "Aesculap"}}};
+
+const char* titleAt(const Counter& counter, int count) {
+    for (const Rung& rung : counter.ladder)
+        if (rung.count == count) return rung.title;
+    return nullptr;
+}
+
+const char* combinedFoodTitle(int c) {
+    static constexpr Rung ladder[] = {
+        {100, "Food guru"}, {50, "Food master"}, {10, "Glutton"}, {5, "Multi-eater"}, {1, "Buffet"}};
+    for (const Rung& rung : ladder)
+        if (c >= rung.count) return rung.title;
+    return nullptr;
+}
+
+const Counter& counter(FoodCounter which) {
+    switch (which) {
+    case FoodCounter::Can: return kFirstCan;
+    case FoodCounter::Snack: return kFirstSnack;
+    case FoodCounter::Dry: return kFirstDry;
+    case FoodCounter::Drink: break;
+    }
+    return kFirstDrink;
+}
+
+namespace {
+constexpr const char* kCrunch = "KittenEating1.mp3";
+constexpr const char* kLap = "Kitty_milk eating.m4a";
+constexpr Food kFoods[] = {
+    {20002, 25, kCrunch, FoodCounter::Can, 4, 0},   {20003, 25, kCrunch, FoodCounter::Can, 4, 1},
+    {20010, 35, kCrunch, FoodCounter::Snack, 3, 0}, {20005, 35, kCrunch, FoodCounter::Snack, 3, 1},
+    {20006, 35, kLap, FoodCounter::Dry, 2, 0},      {20008, 10, kLap, FoodCounter::Drink, 1, 0},
+    {20009, 10, kLap, FoodCounter::Drink, 1, 1},
+};
+constexpr Medicine kMedicines[] = {
+    {20018, Effect::AddHealth, 10, Heal::WhenNowFull, Pay::PriceShareWhileBelowFull, true},
+    {20019, Effect::AddHealth, 50, Heal::WhenNowFull, Pay::PriceShareWhileBelowFull, true},
+    {20020, Effect::FullHealthAndPlay, 0, Heal::WhenWasBelowFull, Pay::FixedWhenWasBelowFull, true},
+    {20118, Effect::FullPlay, 0, Heal::Never, Pay::Never, false},
+    {20119, Effect::FullHealth, 0, Heal::WhenWasBelowFull, Pay::Never, false},
+    {20120, Effect::AddHealth, 20, Heal::WhenNowFull, Pay::Never, false},
+};
+}  // namespace
+
+const Food* foodWithTag(int tag) {
+    for (const Food& food : kFoods)
+        if (food.tag == tag) return &food;
+    return nullptr;
+}
+
+float healthAfterMeal(float health) {
+    return health < 50 ? std::min(health + 10, 50.0f) : health;
+}
+
+const Medicine* medicineWithTag(int tag) {
+    for (const Medicine& m : kMedicines)
+        if (m.tag == tag) return &m;
+    return nullptr;
+}
+
+bool healReached(const Medicine& m, float before, float after) {
+    switch (m.heal) {
+    case Heal::WhenNowFull: return before < 100 && after == 100;
+    case Heal::WhenWasBelowFull: return before < 100;
+    case Heal::Never: break;
+    }
+    return false;
+}
+
+int medicineExperience(const Medicine& m, float before, float after, int price) {
+    switch (m.pay) {
+    case Pay::PriceShareWhileBelowFull: return after < 100 ? int(float(price) / 100.0f * 30.0f) : 0;
+    case Pay::FixedWhenWasBelowFull: return before < 100 ? 200 : 0;
+    case Pay::Never: break;
+    }
+    return 0;
+}
+
+const Tool& toolWithTag(int tag) {
+    static const Tool comb{20016, 100, 5, kFirstGroom};
+    static const Tool wash{20017, 150, 10, kFirstWash};
+    return tag == wash.tag ? wash : comb;
+}
+
+}  // namespace care

@@ -1,0 +1,66 @@
+#pragma once
+// What each food, medicine and grooming tool does to the kitten, and the care counters with their title
+// ladders: plain tables and arithmetic, with no screen.
+#include <initializer_list>
+#include <vector>
+
+namespace care {
+
+// A counter in the key-value store, and the titles handed over at exactly these counts.
+struct Rung {
+    int count;
+    const char* title;
+};
+struct Counter {
+    const char* key;
+    std::initializer_list<Rung> ladder;
+};
+
+extern const Counter kFirstFood, kFirstCan, kFirstSnack, kFirstDry, kFirstDrink, kFirstPet, kFirstGroom, kFirstWash,
+    kFirstAid;
+
+// The title at exactly this count, or null.
+const char* titleAt(const Counter& counter, int count);
+// The combined ladder over the fewest meals of any kind; it fires again on every later meal.
+const char* combinedFoodTitle(int fewestOfAnyKind);
+
+enum class FoodCounter { Can, Snack, Dry, Drink };
+const Counter& counter(FoodCounter which);
+
+struct Food {
+    int tag;
+    float hungerDecrease;
+    const char* sound;
+    FoodCounter counter;
+    int kind, variant;  // for the achievement model
+};
+const Food* foodWithTag(int tag);
+
+// A meal mends a poorly cat up to half health, and leaves a healthier one alone.
+float healthAfterMeal(float health);
+
+enum class Effect { AddHealth, FullHealthAndPlay, FullPlay, FullHealth };
+enum class Heal { WhenNowFull, WhenWasBelowFull, Never };
+enum class Pay { PriceShareWhileBelowFull, FixedWhenWasBelowFull, Never };
+struct Medicine {
+    int tag;
+    Effect effect;
+    float amount;
+    Heal heal;
+    Pay pay;
+    bool countsAsFirstAid;
+};
+const Medicine* medicineWithTag(int tag);
+// Whether the dose reached the heal achievement, from the health before and after it.
+bool healReached(const Medicine& medicine, float before, float after);
+// The experience the dose pays, from the health before and after it and the medicine's price.
+int medicineExperience(const Medicine& medicine, float before, float after, int price);
+
+struct Tool {
+    int tag;
+    int cost, experience;
+    const Counter& counter;
+};
+const Tool& toolWithTag(int tag);
+
+}  // namespace care

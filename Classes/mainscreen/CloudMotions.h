@@ -1,0 +1,24 @@
+#pragma once
+// The endless motions of clouds and stars behind a place, in the background's own points: `width` and `height`
+// are the window divided by the background's stretch, the design size the pictures are drawn for.
+#include "engine/actions/Actions.h"
+
+namespace clouds {
+
+// Enters from the left edge, crosses in `time` and waits for the part of its own width still to travel.
+engine::Action* driftLoop(float cloudWidth, float time, float y, float width);
+// A first crossing that starts when a twin drift loop is partway across, so the two never overlap.
+engine::Action* delayedDriftStart(float cloudWidth, float time, float y, float width);
+// Appears small at a point, swells while it fades in and out, and rests.
+struct Puff {
+    engine::Vec2 at;
+    float startScale, fade, grow, endScale;
+};
+engine::Action* puffLoop(const Puff& puff, float rest);
+// The same, the first swell delayed; later swells come after `rest`.
+engine::Action* delayedPuff(const Puff& puff, float firstDelay, float rest, engine::Vec2 laterAt);
+// Stands at a point and blinks its numbered frames now and then.
+engine::Action* twinkleLoop(engine::Vec2 at, float rest, const char* prefix, unsigned frames, float frameTime);
+engine::Action* spinLoop(float turnTime);
+
+}  // namespace clouds

@@ -1,0 +1,137 @@
+#include "HomeFixture.h"
+#include "app/GameManager.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "mainscreen/CareRules.h"
+#include "mainscreen/MainScreenTags.h"
+#include "pet/PetState.h"
+
+using namespace mainscreen;
+
+TEST(CareRules, LaddersHandOverTitlesOnlyAtExactCounts) {
+    struct Case {
+        const care::Counter& counter;
+        int count;
+        const char* title;
+    };
+    const Case cases[] = {
+        {care::kFirstFood, 1, "First food"}, {care::kFirstFood, 2, nullptr},      {care::kFirstFood, 250, "Eater"},
+        {care::kFirstCan, 5, "Can eater"},   {care::kFirstAid, 1000, "Aesculap"}, {care::kFirstPet, 11, nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* title = care::titleAt(c.counter, c.count);
+        if (c.title)
+            EXPECT_STREQ(title, c.title) << c.counter.key << " " << c.count;
+        else
+            EXPECT_EQ(title, nullptr) << c.counter.key << " " << c.count;
+    }
+    EXPECT_STREQ(care::combinedFoodTitle(7), "Multi-eater");
+    EXPECT_STREQ(care::combinedFoodTitle(120), "Food guru");
+    EXPECT_EQ(care::combinedFoodTitle(0), nullptr);
+}
+
+TEST(CareRules, AMealMendsUpToHalfHealthAndMedicinePaysWhileStillPoorly) {
+    EXPECT_EQ(care::healthAfterMeal(30), 40);
+    EXPECT_EQ(care::healthAfterMeal(45), 50);
+    EXPECT_EQ(care::healthAfterMeal(60), 60);
+    const care::Medicine& small = *care::medicineWithTag(20018);
+    EXPECT_EQ(care::medicineExperience(small, 80, 90, 100), 30);
+    EXPECT_EQ(care::medicineExperience(small, 95, 100, 100), 0);
+    EXPECT_TRUE(care::healReached(small, 95, 100));
+    const care::Medicine& full = *care::medicineWithTag(20020);
+    EXPECT_EQ(care::medicineExperience(full, 15, 100, 0), 200);
+    EXPECT_EQ(care::medicineExperience(full, 100, 100, 0), 0);
+}
+
+class CareTest : public HomeTest {
+public:
+    engine::MenuItem* item(std::initializer_list<int> path) {
+        return dynamic_cast<engine::MenuItem*>(MainScreen::getInstance()->nodeAtTagPath(path));
+    }
+};
+
+TEST_F(CareTest, AFishCanFeedsTheCatAndLeavesTheInventory) {
+    GameManager::getInstance()->boughtFood = {140, 140};
+    MainScreen* home = goHome();
+    cat->setHunger(100);
+    cat->setHealth(30);
+    const float xp = cat->getXP();
+    engine::MenuItem* can = item({kTagMainMenu, kTagFoodButton, 100, 20001, 100, 20002});
+    ASSERT_NE(can, nullptr);
+    home->foodActionsHandle(can);
+    EXPECT_EQ(cat->getHealth(), 40);
+    EXPECT_EQ(cat->getHunger(), 75);
+    EXPECT_EQ(GameManager::getInstance()->boughtFood.count(140), 1u);
+    EXPECT_EQ(Settings::isGameDate("First food"), 1);
+    EXPECT_EQ(Settings::isGameDate("First can"), 1);
+    const auto& catalogue = GameManager::getInstance()->shopItems;
+    const int price = catalogue ? catalogue->getFoodItemWithId(140).price : 0;
+    EXPECT_EQ(cat->getXP(), xp + float(price / 10));
+    EXPECT_FALSE(can->childByTag(kTagCountLabel)->visible());
+}
+
+TEST_F(CareTest, CountLabelsShowFromTwoUnitsAndNoneDisablesTheItem) {
+    GameManager::getInstance()->boughtMedicine = {131, 131, 133};
+    goHome();
+    engine::MenuItem* two = item({kTagMainMenu, kTagPetButton, 100, 100, 100, 20018});
+    engine::MenuItem* one = item({kTagMainMenu, kTagPetButton, 100, 100, 100, 20019});
+    engine::MenuItem* none = item({kTagMainMenu, kTagPetButton, 100, 100, 100, 20020});
+    ASSERT_TRUE(two && one && none);
+    auto* label = dynamic_cast<engine::Label*>(two->childByTag(kTagCountLabel));
+    EXPECT_TRUE(label->visible());
+    EXPECT_EQ(label->string(), "2");
+    EXPECT_TRUE(one->enabled());
+    EXPECT_FALSE(one->childByTag(kTagCountLabel)->visible());
+    EXPECT_FALSE(none->enabled());
+}
+
+TEST_F(CareTest, CombingPaysWithCoinsAndWakesTheCat) {
+    MainScreen* home = goHome();
+    cat->setCoins(120);
+    cat->setHealth(50);
+    cat->setPlayful(50);
+    cat->addStateWithTag(kPetStateSleepy);
+    const float xp = cat->getXP();
+    home->petActionHandler(item({kTagMainMenu, kTagPetButton, 100, 50, 50, 20016}));
+    EXPECT_EQ(cat->getCoins(), 21);
+    EXPECT_EQ(cat->getXP(), xp + 5);
+    EXPECT_EQ(cat->getHealth(), 80);
+    EXPECT_EQ(cat->getPlayful(), 49);
+    EXPECT_FALSE(cat->isInStateWithTag(kPetStateSleepy));
+    EXPECT_EQ(Settings::isGameDate("First groom"), 1);
+    tick(2);
+    EXPECT_FALSE(cat->isGroomedNow());
+}
+
+TEST_F(CareTest, LeavingHomeDuringAWashLeavesTheCatReadyForCare) {
+    MainScreen* home = goHome();
+    cat->setCoins(500);
+    home->petActionHandler(item({kTagMainMenu, kTagPetButton, 100, 50, 50, 20017}));
+    ASSERT_TRUE(cat->isGroomedNow());
+    engine::Director::shared().replaceScene(engine::Scene::create());
+    tick(0.1f);
+    EXPECT_FALSE(cat->isGroomedNow());
+    MainScreen* back = goHome();
+    EXPECT_FALSE(back->getIsWashing());
+    const float health = cat->getHealth();
+    cat->setHealth(std::min(health, 50.0f));
+    back->petActionHandler(item({kTagMainMenu, kTagPetButton, 100, 50, 50, 20016}));
+    EXPECT_TRUE(cat->isGroomedNow());
+}
+
+TEST_F(CareTest, PlacesUnlockByLevelThoughTheTownIsListedLast) {
+    struct Case {
+        int level, tag;
+        bool open;
+    };
+    for (const Case c : {Case{2, 30000, true}, Case{2, 30001, false}, Case{3, 30001, true}, Case{14, 30006, false},
+                         Case{15, 30006, true}, Case{19, 30005, false}, Case{20, 30005, true}}) {
+        cat->setLevel(c.level);
+        MainScreen* home = goHome();
+        home->lockButtons();
+        home->unlockButtons();
+        engine::MenuItem* place = home->placeItem(c.tag);
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->enabled(), c.open) << "level " << c.level << " place " << c.tag;
+    }
+}
