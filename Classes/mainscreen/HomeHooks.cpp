@@ -1,7 +1,9 @@
 #include "mainscreen/HomeHooks.h"
 
+#include "achievements/AchievementsScene.h"
 #include "app/Hooks.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 
 namespace homehooks {
 
@@ -38,7 +40,8 @@ bool closeSettingsDialog(engine::Layer*) {
 }
 
 void openAchievements() {
-    engine::log("The achievements are not open yet");
+    engine::Director::shared().replaceScene(
+        engine::tiledFade(1.0f, AchievementsScene::scene(), engine::Corner::BottomLeft));
 }
 
 void saveAchievementProgress() {

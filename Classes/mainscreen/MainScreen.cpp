@@ -22,6 +22,7 @@
 #include "mainscreen/MainScreenTags.h"
 #include "pet/Pet.h"
 #include "pet/PetNotifications.h"
+#include "pet/PetState.h"
 #include "pet/ZumiCat.h"
 #include "ui/DropDownMenu.h"
 #include "ui/MinimizableMenu.h"
@@ -133,6 +134,8 @@ bool MainScreen::initWithPet(Pet* newPet) {
     isDressedCatShown = engine::store::getBool("MainScreenDressedCatShown", false);
     if (isDressedCatShown) dressCat(true);
     setGroomButtonEnabled(pet && pet->getPlayful() > 1);
+    // A screen built around a sleeping cat starts as the sleep observer would leave it.
+    if (pet && pet->isInStateWithTag(kPetStateSleeping)) setSleepingButtons(true);
     return true;
 }
 

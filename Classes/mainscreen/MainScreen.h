@@ -88,6 +88,12 @@ public:
     void petIsAwakeOccuriedObserverHandle(engine::Object* object);
     void foregroundObserverHandle(engine::Object* object);
     void backgroundObserverHandle(engine::Object* object);
+    // The digits of the level-up banner, most significant first.
+    static std::vector<int> levelDigits(int level);
+    // The experience a change gained, from the values before and after it and the level after it.
+    static int experienceGained(float before, float after, int level);
+    // The food and place buttons rest while the cat sleeps.
+    void setSleepingButtons(bool asleep);
     // The font size that fits the pet's name in the header.
     static float nameFontSize(const std::string& name);
 

@@ -3,17 +3,22 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include <algorithm>
 #include "app/Globals.h"
+#include "app/MySoundManager.h"
 #include "app/Settings.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Boxed.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ProgressBar.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
 #include "pet/Pet.h"
 #include "pet/PetRules.h"
+#include "pet/PetState.h"
 
 using namespace mainscreen;
 
@@ -21,6 +26,8 @@ namespace {
 
 constexpr const char* kHeaderFont = "fonts/proximanovaextrabold.ttf";
 constexpr const char* kStatsFont = "fonts/proximanovabold.ttf";
+// The pads are drawn at their high-density size on every screen, and their text goes with them.
+constexpr float kPadTextScale = 2;
 
 engine::Label* padLabel(const std::string& text, const char* font, float size, engine::Size box,
                         engine::TextAlign align = engine::TextAlign::Left) {
@@ -54,16 +61,16 @@ std::string coinsText(float coins) {
 }  // namespace
 
 float MainScreen::nameFontSize(const std::string& name) {
-    return float(name.size() >= 13 ? 10 : 12) * float(highDensityFactor());
+    return float(name.size() >= 13 ? 10 : 12) * kPadTextScale;
 }
 
 static float titleFontSize(const std::string& title) {
-    return float(title.size() > 12 ? 10 : 12) * float(highDensityFactor());
+    return float(title.size() > 12 ? 10 : 12) * kPadTextScale;
 }
 
 engine::Node* MainScreen::createPetsStatusArea() {
     const float W = winSize.width, H = winSize.height;
-    const float k = float(highDensityFactor());
+    const float k = kPadTextScale;
     engine::Sprite* pad = engine::Sprite::create("empty pad.png");
     pad->setAnchor({0, 1});
     pad->setPosition({0.02f * W, H - mainMenuPadding});
@@ -139,7 +146,7 @@ engine::Node* MainScreen::createPetsStatusArea() {
 
 engine::Node* MainScreen::createPetsStatsArea() {
     const float W = winSize.width, H = winSize.height;
-    const float k = float(highDensityFactor());
+    const float k = kPadTextScale;
     engine::Sprite* panel = engine::Sprite::create("empty pad.png");
     panel->setAnchor({1, 1});
     panel->setPosition({0.98f * W, H - mainMenuPadding});
@@ -221,7 +228,55 @@ void MainScreen::showStatsGrowingAnimation(int value, int kind) {
                                  engine::removeSelf()}));
 }
 
-void MainScreen::showUpdateLevelPopup(engine::Object*, bool) {}
+void MainScreen::showUpdateLevelPopup(engine::Object* oldLevel, bool force) {
+    if (!pet) return;
+    updateLevelObserverHandle(nullptr);
+    auto* old = dynamic_cast<engine::BoxedInt*>(oldLevel);
+    if (!force && !(old && old->value() != pet->getLevel())) return;
+    MySoundManager::shared()->onPlayEffect(4);
+
+    const float W = winSize.width, H = winSize.height;
+    const float k = float(highDensityFactor());
+    engine::Sprite* word = engine::Sprite::create("minigame_common/gameInfo/leveltip_text.png");
+    engine::Node* banner = engine::Node::create();
+    banner->setCascadeOpacity(true);
+    banner->setScale(SCALE * k);
+    word->setAnchor({0, 0});
+    banner->addChild(word);
+    // One picture per digit, from the strip of ten; the hundreds digit shows only at the top level.
+    float x = word->contentSize().width;
+    const engine::Size wordSize = word->contentSize();
+    std::vector<engine::Sprite*> digits;
+    engine::Sprite* strip = engine::Sprite::create("minigame_common/gameInfo/level_num.png");
+    if (engine::Texture* texture = strip->texture()) {
+        // The strip's cells are cut from the whole picture, transparent margins and all.
+        const engine::Size pixels = texture->pixelSize();
+        const float d = pixels.width / 10;
+        for (int digit : levelDigits(pet->getLevel()))
+            digits.push_back(engine::Sprite::create(texture, {{float(digit) * d, 0}, {d, pixels.height}}));
+    }
+    for (engine::Sprite* digit : digits) {
+        digit->setAnchor({0, 0.5f});
+        digit->setPosition({x, wordSize.height / 2});
+        banner->addChild(digit);
+        x += digit->contentSize().width;
+    }
+    banner->setContentSize({x, wordSize.height});
+    banner->setAnchor({0.5f, 0.5f});
+    addChild(banner, kZFloatingLabels);
+    banner->run(
+        engine::sequence({engine::place({W / 2, H / 2}),
+                          engine::spawn({engine::fadeOut(2), engine::moveBy(2, {0, 160 * k})}), engine::removeSelf()}));
+    lockButtons();
+    unlockButtons();
+}
+
+std::vector<int> MainScreen::levelDigits(int level) {
+    std::vector<int> digits;
+    for (int rest = std::max(level, 0); rest > 0 || digits.empty(); rest /= 10)
+        digits.insert(digits.begin(), rest % 10);
+    return digits;
+}
 
 void MainScreen::updatePetInfoStatsObserverHandle(engine::Object*) {
     if (!pet) return;
@@ -272,7 +327,8 @@ void MainScreen::updateXPFieldObserverHandle(engine::Object* object) {
         xpBar->run(engine::progressFromTo(0.2f, xpBar->percentage(), share));
     if (auto* old = dynamic_cast<engine::BoxedFloat*>(object)) {
         if (pet->getXP() != 0 && pet->getXP() != old->value())
-            showStatsGrowingAnimation(int(pet->getXP() - old->value()), kGrowingExperience);
+            showStatsGrowingAnimation(experienceGained(old->value(), pet->getXP(), pet->getLevel()),
+                                      kGrowingExperience);
     }
 }
 
@@ -295,7 +351,18 @@ void MainScreen::updateCurrentTitleObserverHandle(engine::Object*) {
     titleLabel->setFontSize(titleFontSize(title));
 }
 
-void MainScreen::updateLevelObserverHandle(engine::Object*) {
+int MainScreen::experienceGained(float before, float after, int level) {
+    // A gain that crossed into a new level kept only the remainder: what was gained is the remainder plus
+    // what the level just left needed.
+    if (after < before && level > 1) return int(after + petrules::xpThreshold(level - 1) - before);
+    return int(after - before);
+}
+
+void MainScreen::updateLevelObserverHandle(engine::Object* object) {
+    if (object) {
+        showUpdateLevelPopup(object, false);
+        return;
+    }
     if (!pet || !levelLabel) return;
     char level[32];
     std::snprintf(level, sizeof level, "Level %d", pet->getLevel());
@@ -303,8 +370,19 @@ void MainScreen::updateLevelObserverHandle(engine::Object*) {
 }
 
 void MainScreen::petIsSickOccuriedObserverHandle(engine::Object*) {}
-void MainScreen::petIsSleepOccuriedObserverHandle(engine::Object*) {}
-void MainScreen::petIsAwakeOccuriedObserverHandle(engine::Object*) {}
+
+void MainScreen::setSleepingButtons(bool asleep) {
+    for (int tag : {kTagFoodButton, kTagPlaceButton})
+        if (auto* item = dynamic_cast<engine::MenuItem*>(nodeAtTagPath({kTagMainMenu, tag}))) item->setEnabled(!asleep);
+}
+
+void MainScreen::petIsSleepOccuriedObserverHandle(engine::Object*) {
+    setSleepingButtons(true);
+}
+
+void MainScreen::petIsAwakeOccuriedObserverHandle(engine::Object*) {
+    setSleepingButtons(false);
+}
 void MainScreen::foregroundObserverHandle(engine::Object*) {}
 
 void MainScreen::backgroundObserverHandle(engine::Object*) {

@@ -136,8 +136,10 @@ engine::Menu* MainScreen::createMainMenu() {
     mainMenuPadding = p;
     menu->setAnchor({0.5f, 0});
     menu->setPosition({0.5f * W, p});
-    // The buttons stand in a row centred on the menu's origin, their feet on it.
-    menu->arrangeInRow(p);
+    // The buttons stand in a row centred on the menu's origin, their feet on it. The menu is scaled to the
+    // screen afterwards, so the gaps inside it are measured before that scale: on screen they come out as p.
+    const float gap = p / SCALE;
+    menu->arrangeInRow(gap);
     menu->setTouchPriority(1);
     const engine::Size button = food->contentSize();
 
@@ -177,14 +179,14 @@ engine::Menu* MainScreen::createMainMenu() {
         for (const auto& [base, tag] : row.things) things.push_back(pushable(looks(base), tag, eat));
         const engine::Size cell = things.front()->contentSize();
         for (engine::MenuItem* thing : things) addCountLabel(thing, cell);
-        DropDownMenu* sub = DropDownMenu::create(false, p, kSlideTime, things);
-        attachSubMenu(item, sub, p, kTagCountLabel);
+        DropDownMenu* sub = DropDownMenu::create(false, gap, kSlideTime, things);
+        attachSubMenu(item, sub, gap, kTagCountLabel);
         foodGroup.subMenus.push_back(sub);
         foodItems.push_back(item);
     }
-    foodGroup.menu = DropDownMenu::create(true, p, kSlideTime, foodItems);
+    foodGroup.menu = DropDownMenu::create(true, gap, kSlideTime, foodItems);
     foodGroup.menu->setAnchor({0, 0});
-    foodGroup.menu->setPosition({food->position().x + 2 * (w + p), h + p});
+    foodGroup.menu->setPosition({food->position().x + 2 * (w + gap), h + gap});
     food->addChild(foodGroup.menu, 1, kTagCountLabel);
     dropDownMenus.push_back(foodGroup);
 
@@ -193,8 +195,8 @@ engine::Menu* MainScreen::createMainMenu() {
     DropDownGroup petGroup;
     MenuItemSpriteWithThirdState* groom = pushable(looks("groom"), 50, open);
     DropDownMenu* groomMenu = DropDownMenu::create(
-        false, p, kSlideTime, {pushable(looks("comb"), 20016, care), pushable(looks("wash"), 20017, care)});
-    attachSubMenu(groom, groomMenu, p, 50);
+        false, gap, kSlideTime, {pushable(looks("comb"), 20016, care), pushable(looks("wash"), 20017, care)});
+    attachSubMenu(groom, groomMenu, gap, 50);
     MenuItemSpriteWithThirdState* medicine =
         pushable({"medicine20001.png", "medicine20002.png", "medicine20002.png"}, 100, open);
     struct Medicine {
@@ -227,11 +229,11 @@ engine::Menu* MainScreen::createMainMenu() {
     }
     const engine::Size medicineCell = medicineItems.front()->contentSize();
     for (engine::MenuItem* item : medicineItems) addCountLabel(item, medicineCell);
-    DropDownMenu* medicineMenu = DropDownMenu::create(false, p, kSlideTime, 3, medicineItems);
-    attachSubMenu(medicine, medicineMenu, p, kTagCountLabel);
-    petGroup.menu = DropDownMenu::create(true, p, kSlideTime, {groom, medicine});
+    DropDownMenu* medicineMenu = DropDownMenu::create(false, gap, kSlideTime, 3, medicineItems);
+    attachSubMenu(medicine, medicineMenu, gap, kTagCountLabel);
+    petGroup.menu = DropDownMenu::create(true, gap, kSlideTime, {groom, medicine});
     petGroup.menu->setAnchor({0, 0});
-    petGroup.menu->setPosition({petButton->position().x + (w + p), h + p});
+    petGroup.menu->setPosition({petButton->position().x + (w + gap), h + gap});
     petButton->addChild(petGroup.menu, 1, kTagCountLabel);
     petGroup.subMenus = {groomMenu, medicineMenu};
     dropDownMenus.push_back(petGroup);
@@ -265,11 +267,11 @@ engine::Menu* MainScreen::createMainMenu() {
     DropDownGroup actionsGroup;
     actionsGroup.alone = true;
     actionsGroup.menu = DropDownMenu::create(
-        true, p, kSlideTime,
+        true, gap, kSlideTime,
         {plain({"setup.png", "setup1.png", ""}, 20012, act), plain({"levels.png", "levels1.png", ""}, 20013, act),
          plain({"games0001.png", "games0002.png", ""}, 20014, act)});
     actionsGroup.menu->setAnchor({0, 0});
-    actionsGroup.menu->setPosition({actions->position().x - 2 * (w + p), h + p});
+    actionsGroup.menu->setPosition({actions->position().x - 2 * (w + gap), h + gap});
     actions->addChild(actionsGroup.menu, 1);
     dropDownMenus.push_back(actionsGroup);
     return menu;

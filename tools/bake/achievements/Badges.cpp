@@ -405,3 +405,53 @@ BAKE_GROUP("achievements") {
         {"achievements/email.png", 64, 64, 2, [](cairo_t* c) { shareButton(c, palette::orange, letter); }});
     out.pictures(pictures);
 }
+
+// --- The achievements screen -------------------------------------------------------------------------------------
+
+namespace {
+
+// A phone's screen in points; the game stretches the picture to any other.
+constexpr double kScreenWidth = 640, kScreenHeight = 1136;
+
+void screenBackground(cairo_t* c) {
+    const double w = kScreenWidth, h = kScreenHeight;
+    const double band = h * 148 / 1106, bar = h * 135 / 1106;
+    // A calm sky blue, on which the white of reached rows and the grey of the others both read.
+    box(c, 0, 0, w, h, 0, ramp(0, h, {"#9fd3d8", "#6fb4bd"}));
+    // Soft paw prints on the paper.
+    for (int i = 0; i < 14; ++i) {
+        double x = 60 + (i * 197) % 540, y = band + 40 + (i * 131) % int(h - band - bar - 80);
+        At at(c, x, y, 0.5, 0, (i * 37) % 60 - 30);
+        oval(c, 0, 8, 14, 12, Color{1, 1, 1, 0.18});
+        for (int t = 0; t < 4; ++t) oval(c, -15 + t * 10, -10 - (t == 1 || t == 2 ? 6 : 0), 5, 6, Color{1, 1, 1, 0.18});
+    }
+    woodPanel(c, -30, -30, w + 60, band + 30, 30);
+    woodPanel(c, -30, h - bar, w + 60, bar + 30, 30);
+}
+
+void backArrow(cairo_t* c) {
+    oval(c, 40, 40, 34, 34, ramp(6, 74, {"#c07a3e", "#8a4f22"}), ink, weight::object);
+    path(c, "M 48 20 L 26 40 L 48 60 M 26 40 L 58 40", {}, Color::hex(palette::cream), 9);
+}
+
+void closeCross(cairo_t* c) {
+    shadow(c, 2, 0, 2, Color{0.2, 0.1, 0, 0.3}, [&] { oval(c, 40, 40, 34, 34, "#000000"); });
+    oval(c, 40, 40, 34, 34, ramp(6, 74, {"#ff8a7a", "#e0443a"}), ink, weight::object);
+    path(c, "M 27 27 L 53 53 M 53 27 L 27 53", {}, Color::hex(palette::cream), 9);
+}
+
+void emptyIcon(cairo_t* c) {
+    box(c, 4, 4, 112, 112, 20, ramp(4, 116, {palette::cream, palette::paper}), ink, weight::detail);
+}
+
+}  // namespace
+
+BAKE_GROUP("achievements-screen") {
+    out.pictures({
+        {"achievements/background.png", kScreenWidth, kScreenHeight, 1, screenBackground},
+        {"achievements/btn_back_brown.png", 80, 80, 2, backArrow},
+        // The shop shares these two; they stay here until its own group draws them.
+        {"shop/close_btn.png", 80, 80, 2, closeCross},
+        {"shop/empty_icon.png", 120, 120, 2, emptyIcon},
+    });
+}

@@ -33,6 +33,10 @@ void ceiling(cairo_t* c) {
     }
 }
 
+void molding(cairo_t* c);
+
+// The floor carries the skirting board along its edge too: furnished or not, the room lays a floor over the
+// wallpaper, which would hide the wallpaper's own molding.
 void floorBoards(cairo_t* c) {
     cairo_save(c);
     trace(c, "M 320 740 L 640 850 L 640 1136 L 0 1136 L 0 850 Z");
@@ -44,6 +48,7 @@ void floorBoards(cairo_t* c) {
         paint(c, nullptr, Color::hex("#a86c3860"), 2.5);
     }
     cairo_restore(c);
+    molding(c);
 }
 
 void molding(cairo_t* c) {
@@ -125,6 +130,16 @@ BAKE_GROUP("home") {
     for (const Picture& picture : home::menuPictures()) out.picture(picture);
     for (const Picture& picture : home::carePictures()) out.picture(picture);
     for (const Sound& sound : home::careSounds()) out.sound(sound);
+    // The level-up banner: the word, then the level's digits cut from a strip of ten.
+    const TextStyle gold{.size = 64,
+                         .fill = ramp(0, 80, {"#fff2a0", palette::gold, "#f5a81c"}),
+                         .line = palette::ink,
+                         .lineWidth = 8,
+                         .font = Font::Black,
+                         .shadow = 3};
+    out.picture({"minigame_common/gameInfo/leveltip_text.png", 230, 84, 2,
+                 [gold](cairo_t* c) { text(c, "Level", 8, 62, gold); }});
+    out.picture(digitStrip("minigame_common/gameInfo/level_num.png", "0123456789", 44, 84, 2, gold));
     out.picture({"room/basic wallpaper.png", kRoomW, kRoomH, 1, walls});
     for (const char* name : {"room/basic ceiling.png", "room/basic ceiling ip5.png"})
         out.picture({name, kRoomW, kRoomH, 1, ceiling});

@@ -1,0 +1,138 @@
+// The achievements screen as a player browses it: categories, subcategories, the list and back again, each
+// row's progress, and the popup of a reached row.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "achievements/AchievementManager.h"
+#include "achievements/AchievementModel.h"
+#include "achievements/AchievementPopup.h"
+#include "achievements/AchievementsScene.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Menu.h"
+#include "ui/UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class AchievementsScreen : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        AchievementModel::discardInstance();
+        AchievementManager::discardInstance();
+        screen = AchievementsScene::createScene();
+        scene->addChild(screen);
+        tick();
+    }
+    void TearDown() override {
+        screen = nullptr;
+        AchievementModel::discardInstance();
+        AchievementManager::discardInstance();
+        UiTest::TearDown();
+    }
+    std::string title() const {
+        return dynamic_cast<Label*>(screen->childByTag(AchievementsScene::kTitleTag))->string();
+    }
+    // The icon of a slot of the grid, touched where the player sees it.
+    void touchSlot(int slot) {
+        Sprite* icon = screen->getCategoryView()->getIcons()[std::size_t(slot)];
+        ASSERT_TRUE(icon->visible());
+        Touch touch(1, icon->position());
+        EXPECT_TRUE(screen->touchBegan(&touch));
+    }
+    int slotOf(const std::vector<std::string>& names, const std::string& name) {
+        auto at = std::find(names.begin(), names.end(), name);
+        return int(at - names.begin());
+    }
+    AchievementsCell* row(int index) {
+        return dynamic_cast<AchievementsCell*>(screen->getTableView()->shownCell(index));
+    }
+
+    Ref<AchievementsScene> screen;
+};
+
+TEST_F(AchievementsScreen, TheThreeLevelsAndBackAgain) {
+    const auto& categories = AchievementManager::sharedInstance()->categories;
+    EXPECT_EQ(screen->getCategoryView()->getNames(), categories);
+    EXPECT_FALSE(screen->getBackMenu()->visible());
+
+    // A category of several subcategories shows them under its name.
+    touchSlot(slotOf(categories, "Food"));
+    EXPECT_EQ(title(), "Food");
+    EXPECT_TRUE(screen->getBackMenu()->visible());
+    EXPECT_THAT(screen->getCategoryView()->getNames(), testing::Contains("Dry food"));
+    touchSlot(slotOf(screen->getCategoryView()->getNames(), "Dry food"));
+    EXPECT_EQ(title(), "Dry food");
+    EXPECT_FALSE(screen->getCategoryView()->visible());
+    EXPECT_EQ(screen->getTableView()->numberOfCells(), 5);
+
+    screen->backActionHandle();
+    EXPECT_EQ(title(), "Food");
+    EXPECT_TRUE(screen->getCategoryView()->visible());
+    screen->backActionHandle();
+    EXPECT_EQ(title(), "Achievements");
+    EXPECT_EQ(screen->getCategoryView()->getNames(), categories);
+
+    // A category of one subcategory opens its list at once; back goes straight to the top.
+    touchSlot(slotOf(categories, "Secret"));
+    EXPECT_EQ(title(), "Alarm clock");
+    EXPECT_EQ(screen->getTableView()->numberOfCells(), 6);
+    screen->backActionHandle();
+    EXPECT_EQ(title(), "Achievements");
+    EXPECT_FALSE(screen->getBackMenu()->visible());
+}
+
+TEST_F(AchievementsScreen, RowsShowProgressAndAReachedOneOpensItsPopup) {
+    AchievementModel* model = AchievementModel::sharedInstance();
+    model->submitSleepAchievement(5400);
+    model->submitWatchAchievement(5);
+    screen->buttonCategoryOnClick(ShopCategoryView::kAchievementCategories,
+                                  slotOf(AchievementManager::sharedInstance()->categories, "Moves"), "Moves");
+    screen->onSubcategoryClicked("Sleep");
+    tick();
+    // The list fills from the bottom: the first step of the file is the top row.
+    auto progressOf = [&](int id) -> std::pair<std::string, bool> {
+        for (int i = 0; i < screen->getTableView()->numberOfCells(); ++i)
+            if (AchievementsCell* cell = row(i); cell && cell->getAchievement().id == id)
+                return {dynamic_cast<Label*>(cell->childByTag(AchievementsCell::kProgressTag))->string(),
+                        cell->isAchievementAchieved()};
+        return {"not shown", false};
+    };
+    EXPECT_EQ(progressOf(8002), std::make_pair(std::string("1/1"), true));
+    EXPECT_EQ(progressOf(8003), std::make_pair(std::string("1/5"), false));
+
+    AchievementsCell* reached = nullptr;
+    for (int i = 0; i < screen->getTableView()->numberOfCells(); ++i)
+        if (AchievementsCell* cell = row(i); cell && cell->getAchievement().id == 8002) reached = cell;
+    ASSERT_NE(reached, nullptr);
+    screen->cellTouched(screen->getTableView(), reached);
+    auto* popup = dynamic_cast<AchievementPopup*>(screen->childByTag(AchievementsScene::kPopupTag));
+    ASSERT_NE(popup, nullptr);
+    auto* headline = dynamic_cast<Label*>(popup->getBackground()->childByTag(AchievementPopup::kHeadlineTag));
+    EXPECT_EQ(headline->string(), "Completed");
+    EXPECT_TRUE(effects.empty());
+    // While it is shown, back does nothing.
+    screen->backActionHandle();
+    EXPECT_EQ(title(), "Sleep");
+
+    screen->buttonCategoryOnClick(ShopCategoryView::kAchievementCategories,
+                                  slotOf(AchievementManager::sharedInstance()->categories, "Secret"), "Secret");
+}
+
+TEST(AchievementsProgress, ThousandsShortenAboveTenThousand) {
+    struct Case {
+        int required, current;
+        const char* text;
+    } cases[] = {{1, 0, "0/1"},
+                 {1000, 999, "999/1000"},
+                 {10000, 10000, "10k/10k"},
+                 {25000, 25000, "25k/25k"},
+                 {25000, 10999, "10k/25k"},
+                 {-1, 0, "0/1"}};
+    for (const Case& c : cases) EXPECT_EQ(AchievementsCell::progressText(c.required, c.current), c.text);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "HomeFixture.h"
+#include "engine/widgets/MenuItem.h"
+#include "mainscreen/MainScreenTags.h"
+#include "pet/PetState.h"
+
+using namespace mainscreen;
+
+TEST(Header, TheLevelBannerShowsEveryDigitOfTheLevel) {
+    EXPECT_EQ(MainScreen::levelDigits(5), (std::vector<int>{5}));
+    EXPECT_EQ(MainScreen::levelDigits(10), (std::vector<int>{1, 0}));
+    EXPECT_EQ(MainScreen::levelDigits(100), (std::vector<int>{1, 0, 0}));
+}
+
+TEST(Header, TheFloatingLabelCountsTheExperienceGainedAcrossALevel) {
+    EXPECT_EQ(MainScreen::experienceGained(0, 10, 1), 10);
+    // 115 of the 120 that level 1 needs, then 10 more: level 2 with 5 left over.
+    EXPECT_EQ(MainScreen::experienceGained(115, 5, 2), 10);
+}
+
+TEST(Header, NamesAndTitlesOfThirteenBytesTakeTheSmallerFont) {
+    InitGlobal(engine::Size{640, 1136});
+    EXPECT_GT(MainScreen::nameFontSize("Twelve bytes"), MainScreen::nameFontSize("Thirteen byte"));
+}
+
+TEST_F(HomeTest, ASleepingCatsHomeRestsItsFoodAndPlaceButtons) {
+    cat->addStateWithTag(kPetStateSleeping);
+    MainScreen* home = goHome();
+    auto button = [home](int tag) { return dynamic_cast<engine::MenuItem*>(home->nodeAtTagPath({kTagMainMenu, tag})); };
+    EXPECT_FALSE(button(kTagFoodButton)->enabled());
+    EXPECT_FALSE(button(kTagPlaceButton)->enabled());
+    EXPECT_TRUE(button(kTagShopButton)->enabled());
+    home->petIsAwakeOccuriedObserverHandle(nullptr);
+    EXPECT_TRUE(button(kTagFoodButton)->enabled());
+}
+
+TEST_F(HomeTest, CoinChangesFloatTheirDifferenceButNotTheFirstCoins) {
+    MainScreen* home = goHome();
+    auto floating = [home] {
+        int n = 0;
+        for (engine::Node* child : home->children())
+            if (child->z() == kZFloatingLabels) ++n;
+        return n;
+    };
+    cat->setCoins(0);
+    tick(2);
+    const int before = floating();
+    cat->setCoins(40);
+    EXPECT_EQ(floating(), before);
+    cat->setCoins(60);
+    EXPECT_EQ(floating(), before + 1);
+}
