@@ -20,6 +20,10 @@ std::vector<bake::Picture> furniturePictures();
 std::vector<bake::Picture> clothesPictures();
 // Food and medicine shop pictures.
 std::vector<bake::Picture> goodsPictures();
+// The list's buttons, separator and backings.
+std::vector<bake::Picture> controlPictures();
+// Paying, and moving a thing in the room.
+std::vector<bake::Sound> shopSounds();
 
 // Picture names, by category folder and item number from 1, as the catalogue writes them.
 std::string roomPicture(const std::string& folder, int number);
