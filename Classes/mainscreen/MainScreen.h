@@ -74,6 +74,7 @@ public:
     engine::Node* createPetsStatusArea();
     engine::Node* createPetsStatsArea();
     virtual void showStatsGrowingAnimation(int value, int kind);
+    void decreaseStatsGrowingAnimationsNumber();
     void showUpdateLevelPopup(engine::Object* sender, bool levelledUpAway);
     void updatePetInfoStatsObserverHandle(engine::Object* object);
     void updateHungryFieldObserverHandle(engine::Object* object);

@@ -204,28 +204,42 @@ void MainScreen::showStatsGrowingAnimation(int value, int kind) {
         std::snprintf(text, sizeof text, "+%d XP", value);
     else
         std::snprintf(text, sizeof text, value > 0 ? "+%d" : "%d", value);
-    engine::Label* label = engine::Label::create(text, kHeaderFont, 20 * k);
-    label->enableStroke(kind == kGrowingExperience ? engine::Color{102, 51, 0, 255} : engine::Color{255, 238, 104, 255},
-                        2 * k);
-    label->setColor(kind == kGrowingExperience ? engine::Color{255, 246, 232, 255} : engine::Color{102, 51, 0, 255});
-    // Labels that rise together stand one above the other.
-    const float y = winSize.height * 0.55f + float(statsGrowingAnimationsNumber) * label->contentSize().height;
-    label->setPosition({winSize.width / 2, y});
-    if (kind == kGrowingCoins) {
-        engine::Sprite* coin = engine::Sprite::create("coin1.png");
-        coin->setScale(2);
-        coin->setAnchor({1, 0.5f});
-        coin->setPosition({0, label->contentSize().height / 2});
-        label->addChild(coin);
-    }
-    addChild(label, kZFloatingLabels);
-    ++statsGrowingAnimationsNumber;
-    label->run(engine::sequence({engine::spawn({engine::moveBy(1.2f, {0, 0.12f * winSize.height}),
-                                                engine::sequence({engine::delay(0.7f), engine::fadeOut(0.5f)})}),
-                                 engine::call([this] {
-                                     if (statsGrowingAnimationsNumber > 0) --statsGrowingAnimationsNumber;
-                                 }),
-                                 engine::removeSelf()}));
+    engine::Label* label = engine::Label::create(text, kHeaderFont, 30 * k);
+    const bool coins = kind == kGrowingCoins;
+    label->enableStroke(coins ? engine::Color{255, 238, 104, 255} : engine::Color{102, 51, 0, 255}, k);
+    label->setColor(coins ? engine::Color{102, 51, 0, 255} : engine::Color{255, 246, 232, 255});
+    engine::Sprite* icon = coins ? engine::Sprite::create("coin1.png") : engine::Sprite::create();
+    if (coins) icon->setScale(2);
+    const engine::Size ls = label->contentSize();
+    const engine::Size is{icon->contentSize().width * icon->scaleX(), icon->contentSize().height * icon->scaleY()};
+    const float h = std::max(ls.height, is.height);
+    engine::Node* floating = engine::Node::create();
+    floating->setCascadeOpacity(true);
+    floating->setContentSize({ls.width + is.width, h});
+    floating->setAnchor({0.5f, 0.5f});
+    label->setAnchor({0, 0.5f});
+    label->setPosition({0, h / 2});
+    icon->setAnchor({0, 0.5f});
+    icon->setPosition({ls.width, h / 2});
+    floating->addChild(label);
+    floating->addChild(icon);
+    floating->setScale(SCALE);
+    addChild(floating, kZFloatingLabels);
+    const unsigned n = ++statsGrowingAnimationsNumber;
+
+    engine::Action* rise =
+        engine::sequence({engine::place({winSize.width / 2, winSize.height / 2}),
+                          engine::spawn({engine::fadeOut(1), engine::moveBy(1, {0, 160 * k})}),
+                          engine::call([this] { decreaseStatsGrowingAnimationsNumber(); }), engine::removeSelf()});
+    // Labels that arrive together rise one after another.
+    if (n >= 2)
+        floating->run(engine::sequence({engine::hide(), engine::delay(float(n) * 0.25f), engine::show(), rise}));
+    else
+        floating->run(rise);
+}
+
+void MainScreen::decreaseStatsGrowingAnimationsNumber() {
+    if (statsGrowingAnimationsNumber > 0) --statsGrowingAnimationsNumber;
 }
 
 void MainScreen::showUpdateLevelPopup(engine::Object* oldLevel, bool force) {
