@@ -17,6 +17,10 @@ void Action::stop() {
     target_ = nullptr;
 }
 
+void Action::abandon() {
+    target_ = nullptr;
+}
+
 Interval::Interval(float duration) : duration_(std::max(duration, 0.f)) {}
 
 void Interval::start(Node* target) {

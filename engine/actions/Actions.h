@@ -22,6 +22,9 @@ public:
     virtual Action* reverse() const { return clone(); }
     virtual void start(Node* target);
     virtual void stop();
+    // Its target is being destroyed: lets go of it here and in every part without touching it, so that a
+    // later stop() or run finds nothing dangling.
+    virtual void abandon();
     // Advances by dt seconds of the action's own time.
     virtual void step(float dt) = 0;
     virtual bool isDone() const = 0;

@@ -69,6 +69,12 @@ public:
         currentStarted_ = tailStarted_ = false;
         Interval::stop();
     }
+    void abandon() override {
+        if (current_ < steps_.size() && currentStarted_) steps_[current_]->abandon();
+        if (tailStarted_) tail_->abandon();
+        currentStarted_ = tailStarted_ = false;
+        Interval::abandon();
+    }
 
 private:
     static float total(const std::vector<Ref<Interval>>& steps) {
@@ -126,6 +132,11 @@ public:
             if (!finished_[i]) finished_[i] = true, parts_[i]->stop();
         Interval::stop();
     }
+    void abandon() override {
+        for (std::size_t i = 0; i < parts_.size(); ++i)
+            if (!finished_[i]) finished_[i] = true, parts_[i]->abandon();
+        Interval::abandon();
+    }
 
 private:
     static float longest(const std::vector<Ref<Interval>>& parts) {
@@ -163,6 +174,11 @@ public:
         done_ = times_;
         Interval::stop();
     }
+    void abandon() override {
+        if (done_ < times_) inner_->abandon();
+        done_ = times_;
+        Interval::abandon();
+    }
 
 private:
     Ref<Interval> inner_;
@@ -197,6 +213,10 @@ public:
         inner_->stop();
         Action::stop();
     }
+    void abandon() override {
+        inner_->abandon();
+        Action::abandon();
+    }
 
 private:
     Ref<Interval> inner_;
@@ -218,6 +238,10 @@ public:
         inner_->stop();
         Action::stop();
     }
+    void abandon() override {
+        inner_->abandon();
+        Action::abandon();
+    }
 
 private:
     Ref<Action> inner_;
@@ -238,6 +262,8 @@ public:
         inner_->stop();
         Interval::stop();
     }
+    // The other node lives on, so its part is stopped as usual.
+    void abandon() override { stop(); }
 
 private:
     Ref<Node> other_;

@@ -76,6 +76,10 @@ public:
         inner_->stop();
         Interval::stop();
     }
+    void abandon() override {
+        inner_->abandon();
+        Interval::abandon();
+    }
 
 private:
     Ref<Interval> inner_;

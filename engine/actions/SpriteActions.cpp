@@ -51,6 +51,11 @@ public:
         original_ = nullptr;
         Interval::stop();
     }
+    void abandon() override {
+        sprite_ = nullptr;
+        original_ = nullptr;
+        Interval::abandon();
+    }
 
 private:
     Ref<Animation> animation_;

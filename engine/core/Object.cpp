@@ -5,7 +5,10 @@
 namespace engine {
 namespace {
 std::size_t live = 0;
-Object::DestroyHook destroyHook = nullptr;
+// A registry or two; a fixed array, so that a dying object costs no allocation or lock.
+constexpr int kMostHooks = 4;
+Object::DestroyHook destroyHooks[kMostHooks] = {};
+int hookCount = 0;
 std::vector<Object*>& pool() {
     static std::vector<Object*> objects;
     return objects;
@@ -17,11 +20,11 @@ Object::Object() {
 }
 Object::~Object() {
     --live;
-    if (destroyHook) destroyHook(this);
+    for (int i = 0; i < hookCount; ++i) destroyHooks[i](this);
 }
 
-void Object::setDestroyHook(DestroyHook hook) {
-    destroyHook = hook;
+void Object::addDestroyHook(DestroyHook hook) {
+    if (hook && hookCount < kMostHooks) destroyHooks[hookCount++] = hook;
 }
 
 void Object::retain() {

@@ -25,9 +25,10 @@ public:
     // Drops the references queued by autorelease(); the director calls it after each frame.
     static void drainReleasePool();
     // Told of every object as it is destroyed, after its own destructor and its subclasses' have run, so
-    // that registries keyed by object (timers, actions) never keep a dead one.
+    // that registries keyed by object (timers, actions, observers) never keep a dead one. Hooks are added
+    // once, by each registry as it starts, and called in the order added.
     using DestroyHook = void (*)(const Object*);
-    static void setDestroyHook(DestroyHook hook);
+    static void addDestroyHook(DestroyHook hook);
 
 private:
     int references_ = 1;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -21,20 +22,36 @@ std::map<std::string, Observers, std::less<>>& byName() {
     return observers;
 }
 
+// How many registrations each owner has, so that an object that never observed dies at the cost of a look-up.
+std::unordered_map<const void*, int>& owners() {
+    static std::unordered_map<const void*, int> counts;
+    return counts;
+}
+
 void drop(Observers& list, const void* owner) {
+    auto count = owners().find(owner);
+    if (count == owners().end()) return;
     for (auto& observer : list)
-        if (observer->owner == owner) observer->alive = false;
+        if (observer->owner == owner && observer->alive) observer->alive = false, --count->second;
     std::erase_if(list, [](auto& observer) { return !observer->alive; });
+    if (count->second <= 0) owners().erase(count);
+}
+
+void forgetDestroyed(const Object* object) {
+    if (owners().count(object)) forgetAll(object);
 }
 }  // namespace
 
 void observe(const void* owner, const std::string& name, std::function<void(Object*)> callback) {
     if (!callback) return;
+    static const bool hooked = (Object::addDestroyHook(forgetDestroyed), true);
+    (void)hooked;
     Observers& list = byName()[name];
     // One registration per owner and name: a second one is ignored, as the first already delivers.
     for (auto& observer : list)
         if (observer->owner == owner) return;
     list.push_back(std::make_shared<Observer>(Observer{owner, std::move(callback)}));
+    ++owners()[owner];
 }
 
 void forget(const void* owner, const std::string& name) {
@@ -43,6 +60,7 @@ void forget(const void* owner, const std::string& name) {
 }
 
 void forgetAll(const void* owner) {
+    if (!owners().count(owner)) return;
     for (auto& [name, list] : byName()) drop(list, owner);
 }
 

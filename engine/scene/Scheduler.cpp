@@ -52,7 +52,7 @@ struct Scheduler::Entry {
 
 Scheduler& Scheduler::shared() {
     static Scheduler* scheduler = [] {
-        Object::setDestroyHook([](const Object* object) { Scheduler::shared().forget(object); });
+        Object::addDestroyHook([](const Object* object) { Scheduler::shared().forget(object); });
         return new Scheduler();
     }();
     return *scheduler;
@@ -186,10 +186,11 @@ bool Scheduler::isPaused(const Object* target) const {
 void Scheduler::forget(const Object* target) {
     Entry* entry = find(target);
     if (!entry) return;
-    // The target is going away: its actions are dropped without being stopped, as stopping may touch it.
+    // The target is going away: its actions let go of it in every part, as stopping them would touch it.
     entry->dead = true;
     for (auto& timer : entry->timers) timer->removed = true;
-    for (auto& slot : entry->actions) slot.removed = true, slot.action->target_ = nullptr;
+    for (auto& slot : entry->actions)
+        if (!slot.removed) slot.removed = true, slot.action->abandon();
     byTarget_.erase(target);
     dirty_ = true;
     compact();

@@ -63,7 +63,7 @@ public:
     void resume(const Object* target);
     bool isPaused(const Object* target) const;
     bool knows(const Object* target) const { return find(target) != nullptr; }
-    // Drops everything the target has, without stopping its actions; every object calls it as it dies.
+    // Drops everything the target has; its actions let go of it without stopping, as every object dies.
     void forget(const Object* target);
 
     // One frame: every unpaused action steps once, then the timers that are due run.

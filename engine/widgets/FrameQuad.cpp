@@ -27,13 +27,13 @@ void uvAt(const SpriteFrame& frame, float fx, float fy, float& u, float& v) {
     const Texture& texture = *frame.texture();
     Size pixels = texture.pixelSize();
     Rect r = frame.pixelRect();
-    // Half a texel in from a sheet frame's edges, so that smoothing does not pull in its neighbours.
-    float inset = frame.inAtlas() && texture.smooth() ? 0.5f : 0;
+    // Exact pixel edges, as sprites use: sheets keep their frames apart with a border of repeated edge pixels,
+    // so smooth sampling never reaches a neighbour, and an inset would blur the picture.
     // Texture rows run from the top of the picture; a rotated frame lies a quarter turn clockwise.
     float width = frame.rotated() ? r.size.height : r.size.width;
     float height = frame.rotated() ? r.size.width : r.size.height;
-    float left = r.minX() + std::min(inset, width / 2), right = r.minX() + width - std::min(inset, width / 2);
-    float top = r.minY() + std::min(inset, height / 2), bottom = r.minY() + height - std::min(inset, height / 2);
+    float left = r.minX(), right = r.minX() + width;
+    float top = r.minY(), bottom = r.minY() + height;
     if (frame.rotated()) {
         u = (left + fy * (right - left)) / pixels.width;
         v = (top + fx * (bottom - top)) / pixels.height;

@@ -35,4 +35,8 @@ engine::Size windowFor(engine::Size frame, engine::Size room, bool sideways) {
     return {std::max(1.f, std::floor(picture.width * scale)), std::max(1.f, std::floor(picture.height * scale))};
 }
 
+engine::Vec2 tiltReading(float rightward, bool sideways) {
+    return sideways ? engine::Vec2{0, rightward} : engine::Vec2{rightward, 0};
+}
+
 }  // namespace host

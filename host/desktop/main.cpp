@@ -113,6 +113,7 @@ public:
     }
 
     bool vsync() const { return vsync_; }
+    bool sideways() const { return sideways_; }
     SDL_Window* sdl() const { return window_; }
 
 private:
@@ -179,7 +180,7 @@ int main(int argc, char** argv) {
 
         std::map<SDL_FingerID, int> fingers;
         bool mouseDown = false, running = code == 0, minimised = false, left = false, right = false;
-        float tilt = 0;
+        engine::Vec2 tilt;
         Uint64 last = SDL_GetPerformanceCounter();
         const double ticks = double(SDL_GetPerformanceFrequency());
         auto finger = [&](const SDL_TouchFingerEvent& f) -> std::optional<engine::Vec2> {
@@ -273,9 +274,9 @@ int main(int argc, char** argv) {
             services.reap();
             if (!running || minimised) continue;
 
-            // The arrows hold the phone tilted; the sensor reports on every frame, as a phone's does.
-            float wanted = (right ? kTilt : 0) - (left ? kTilt : 0);
-            if (wanted != 0 || tilt != 0) engine::runtime::accelerate(wanted, 0, -1);
+            // The arrows hold the phone tilted as it is seen; the sensor reports on every frame, as a phone's does.
+            engine::Vec2 wanted = host::tiltReading((right ? kTilt : 0) - (left ? kTilt : 0), window.sideways());
+            if (wanted != engine::Vec2{} || tilt != engine::Vec2{}) engine::runtime::accelerate(wanted.x, wanted.y, -1);
             tilt = wanted;
 
             Uint64 now = SDL_GetPerformanceCounter();

@@ -252,6 +252,26 @@ TEST_F(Actions, BlinkLeavesTheNodeAsItFoundItAndTintReachesItsColour) {
     EXPECT_EQ(node->color(), (Color{10, 20, 30, 255}));
 }
 
+TEST_F(Actions, AKeptActionOutlivesItsNodeAndRunsAgainOnAnother) {
+    Ref<Action> kept = sequence({delay(0.05f), repeatForever(blink(0.2f, 2))});
+    {
+        Ref<Node> doomed = onScene(scene);
+        doomed->run(kept);
+        seconds(0.15f);
+        doomed->removeFromParent(false);  // still running when it dies
+    }
+    tick();
+    // Nothing of the dead node is touched when the kept action is stopped, down to the blink inside it.
+    kept->stop();
+    EXPECT_EQ(kept->target(), nullptr);
+    Node* next = onScene(scene);
+    next->run(kept);
+    seconds(0.1f);
+    EXPECT_FALSE(next->visible());
+    next->stop(kept);
+    EXPECT_TRUE(next->visible());
+}
+
 struct Bar : Node, Progressable {
     float percent = 0;
     void setPercentage(float p) override { percent = p; }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GLTest.h"
+#include "SheetWriter.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/NineSlice.h"
 
 namespace engine {
@@ -39,7 +43,7 @@ protected:
         kBottomRight{0, 255, 255, 255}, kEdge{0, 255, 0, 255}, kMiddle{0, 0, 255, 255};
     void SetUp() override {
         GLTest::SetUp();
-        Image pad = testing_support::solid(6, 6, kMiddle);
+        pad = testing_support::solid(6, 6, kMiddle);
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 6; ++x) {
                 bool left = x < 2, right = x >= 4, top = y < 2, bottom = y >= 4;
@@ -54,6 +58,7 @@ protected:
         asset("pad.png", images::encodePng(pad));
         showScene({32, 32});  // 2 pixels a point
     }
+    Image pad;
 };
 
 TEST_F(Pads, AStretchedPadKeepsEachCornerInItsPlace) {
@@ -70,6 +75,29 @@ TEST_F(Pads, AStretchedPadKeepsEachCornerInItsPlace) {
     EXPECT_EQ(pixel(28, 10, false), kEdge);
     EXPECT_EQ(pixel(28, 28, false), kMiddle);
     EXPECT_EQ(pixel(50, 50, false), (Color{0, 0, 0, 255})) << "nothing beyond the pad";
+}
+
+TEST_F(Pads, APadFromASheetAtItsOwnSizeIsCopiedPixelForPixel) {
+    // The same pad as a sheet frame, in the baker's border of repeated edge pixels: sampled at the frame's
+    // exact edges, as sprites are, it stays sharp instead of smeared by half a texel.
+    Image atlas = testing_support::solid(10, 10, {0, 0, 0, 0});
+    for (int y = -1; y <= 6; ++y)
+        for (int x = -1; x <= 6; ++x)
+            std::copy_n(pad.at(std::clamp(x, 0, 5), std::clamp(y, 0, 5)), 4, atlas.at(x + 2, y + 2));
+    asset("pads.pvr.ccz", testing_support::pvrCcz(atlas));
+    asset("pads.plist", testing_support::sheetPlist(
+                            testing_support::frameEntry("pad", "{{2,2},{6,6}}", "{0,0}", "{3,3}"), "pads.pvr.ccz"));
+    ASSERT_TRUE(sheets::add("pads.plist"));
+    NineSliceSprite* sliced = NineSliceSprite::create("#pad", {{1, 1}, {1, 1}});
+    sliced->setAnchor({0, 0});
+    sliced->setContentSize({3, 3});
+    scene->addChild(sliced);
+    pixel(0, 0);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const std::uint8_t* want = pad.at(x, 5 - y);
+            EXPECT_EQ(pixel(x, y, false), (Color{want[0], want[1], want[2], want[3]})) << x << "," << y;
+        }
 }
 
 }  // namespace

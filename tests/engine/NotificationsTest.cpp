@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Object.h"
 #include "engine/scene/Notifications.h"
 
 namespace engine {
@@ -39,6 +40,20 @@ TEST(Notifications, AnOwnerHasOneRegistrationPerName) {
     n::forgetAll(&owner);
     n::post("kPetCoinsChangedNotification");
     EXPECT_EQ(calls, 101);
+}
+
+TEST(Notifications, AnObjectThatDiesWithoutForgettingIsNoLongerCalled) {
+    struct Listener : Object {
+        int* calls;
+    };
+    int calls = 0;
+    auto* listener = new Listener();
+    listener->calls = &calls;
+    n::observe(listener, "kPetHappyChangedNotification", [listener](Object*) { ++*listener->calls; });
+    n::post("kPetHappyChangedNotification");
+    listener->release();
+    n::post("kPetHappyChangedNotification");  // would reach into the dead listener
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

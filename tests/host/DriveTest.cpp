@@ -46,8 +46,14 @@ TEST_F(Driving, EachCommandIsAnsweredWithOneLine) {
         ASSERT_TRUE(run(line)) << line << ": " << drive.error();
         EXPECT_EQ(answer(), (json{{"ok", true}})) << line;
     }
+    // The figures are the last frame drawn's, and stay so while no frame is drawn.
+    for (const char* line : {"wait 0.1", "background"}) {
+        ASSERT_TRUE(run(line));
+        ASSERT_TRUE(run("stats"));
+        EXPECT_GT(answer()["stats"]["drawCalls"].get<int>(), 0) << "after " << line;
+    }
+    ASSERT_TRUE(run("foreground"));
     ASSERT_TRUE(run("stats"));
-    EXPECT_TRUE(answer()["stats"].contains("drawCalls"));
     EXPECT_TRUE(answer()["stats"].contains("textureBytes"));
     EXPECT_GT(answer()["stats"]["liveObjects"].get<int>(), 0);
 }

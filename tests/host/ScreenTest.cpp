@@ -47,5 +47,10 @@ TEST(Screen, TheWindowFitsTheScreenAndIsNeverEnlarged) {
     EXPECT_EQ(windowFor(kFrame, {3000, 3000}, true), (engine::Size{1136, 640}));
 }
 
+TEST(Screen, TurnedOnItsSideATiltTowardsThePicturesRightLeansThePhonesTop) {
+    EXPECT_EQ(tiltReading(0.5f, false), (engine::Vec2{0.5f, 0}));
+    EXPECT_EQ(tiltReading(-0.5f, true), (engine::Vec2{0, -0.5f}));
+}
+
 }  // namespace
 }  // namespace host

@@ -184,27 +184,26 @@ void road(cairo_t* c, const Light& l) {
     litTree(c, l, 228, 770, 0.85, "#5aa85c");
     house(c, l, 270, 760, 150, 170, "#cfe4f0", "#6a7ac8", 62, 0.15);
     house(c, l, 460, 760, 170, 140, "#ffd0d8", "#9b6a4a", 63, 0.15);
-    // Lawns, the pavement and the road.
-    box(c, -10, 752, kWidth + 20, 40, 0, lit(l, "#8cc86a"), lit(l, "#3c7048"), 2.5);
-    box(c, -10, 790, kWidth + 20, 70, 0, lit(l, "#d8d0c4"), lit(l, "#a89c8a"), 2.5);
+    // Lawns, the pavement and a narrow lane, so that the kitten sits on the verge in front.
+    box(c, -10, 752, kWidth + 20, 24, 0, lit(l, "#8cc86a"), lit(l, "#3c7048"), 2.5);
+    box(c, -10, 774, kWidth + 20, 52, 0, lit(l, "#d8d0c4"), lit(l, "#a89c8a"), 2.5);
     for (double x = 0; x < kWidth; x += 64)
-        path(c, "M " + num(x) + " 792 L " + num(x - 20) + " 858", {}, lit(l, "#b8ae9e"), 2);
-    box(c, -10, 858, kWidth + 20, 12, 0, lit(l, "#bfb4a4"), lit(l, "#8a8070"), 2);
-    box(c, -10, 870, kWidth + 20, 130, 0, ramp(870, 1000, {lit(l, "#6a6a78"), lit(l, "#585866")}));
-    for (double x = 20; x < kWidth; x += 120) box(c, x, 928, 64, 10, 4, lit(l, "#fff6e8").withAlpha(0.85));
-    // The near verge where the kitten sits.
-    ground(c, kWidth, 1000, kHeight, 6, 8, ramp(990, kHeight, {lit(l, "#92d070"), lit(l, "#5aa852")}),
+        path(c, "M " + num(x) + " 776 L " + num(x - 16) + " 824", {}, lit(l, "#b8ae9e"), 2);
+    box(c, -10, 824, kWidth + 20, 10, 0, lit(l, "#bfb4a4"), lit(l, "#8a8070"), 2);
+    box(c, -10, 834, kWidth + 20, 86, 0, ramp(834, 920, {lit(l, "#6a6a78"), lit(l, "#585866")}));
+    for (double x = 20; x < kWidth; x += 120) box(c, x, 872, 64, 8, 4, lit(l, "#fff6e8").withAlpha(0.85));
+    ground(c, kWidth, 918, kHeight, 5, 8, ramp(910, kHeight, {lit(l, "#92d070"), lit(l, "#5aa852")}),
            lit(l, "#3c7048"));
-    lampPost(c, l, 120, 852, 1);
-    lampPost(c, l, 520, 852, 1);
+    lampPost(c, l, 120, 818, 0.95);
+    lampPost(c, l, 520, 818, 0.95);
     if (l.lamps)
         for (double x : {120.0, 520.0})
-            oval(c, x, 850, 70, 14, Color::hex("#ffd77a").withAlpha(l.time == Time::Night ? 0.3 : 0.18));
-    // A letterbox and a cat's-eye view of a hydrant on the verge.
-    box(c, 560, 1010, 16, 60, 3, lit(l, "#7a4a28"), lit(l, palette::ink), 2.5);
-    box(c, 540, 980, 56, 36, 12, lit(l, "#ff7f6a"), lit(l, palette::ink), 3);
-    kittenPatch(c, 320, 1010, lit(l, "#70b458").withAlpha(0.45));
-    meadowDetail(c, l, 1020, 1120, 30, 5, true);
+            oval(c, x, 816, 70, 12, Color::hex("#ffd77a").withAlpha(l.time == Time::Night ? 0.3 : 0.18));
+    // A letterbox on the verge.
+    box(c, 584, 930, 12, 46, 3, lit(l, "#7a4a28"), lit(l, palette::ink), 2.5);
+    box(c, 566, 906, 48, 30, 10, lit(l, "#ff7f6a"), lit(l, palette::ink), 3);
+    kittenPatch(c, 320, 985, lit(l, "#70b458").withAlpha(0.45));
+    meadowDetail(c, l, 930, 1120, 40, 5, true);
 }
 
 // ---- Town: a square under rooftops, a clock tower over the far houses, a café and a shop.
