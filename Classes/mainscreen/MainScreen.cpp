@@ -296,6 +296,7 @@ void MainScreen::onEnter() {
         nameLabel->setFontSize(nameFontSize(pet->getName()));
     }
     if (!settingsPopup && pet) settingsPopup = homehooks::createSettingsDialog(pet);
+    if (pet && pet->getIsInitState()) showColourDialog();
     if (pet) {
         pet->setDefaultFrame();
         pet->setUserInteractionEnable(true);

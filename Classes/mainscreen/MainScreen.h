@@ -191,7 +191,9 @@ public:
     void dressCat(bool dressed);
 
     // The new cat and the reset.
+    void showConfirmResetAlert();
     void gameResetHandle(engine::Object* object);
+    void showColourDialog();
 
     int getBgSection() const { return bgSection; }
     int getBgRow() const { return bgRow; }
