@@ -1,5 +1,7 @@
 #include "mainscreen/HomeHooks.h"
 
+#include "achievements/AchievementManager.h"
+#include "achievements/AchievementModel.h"
 #include "achievements/AchievementsScene.h"
 #include "app/Hooks.h"
 #include "engine/actions/Actions.h"
@@ -64,34 +66,42 @@ void saveAchievementProgress() {
     hooks::saveAchievementProgress();
 }
 
-std::vector<int> submitFoodAchievement(int, int) {
-    return {};
+std::vector<int> submitFoodAchievement(int kind, int variant) {
+    return AchievementModel::sharedInstance()->submitFoodAchievement(kind, variant);
 }
 std::vector<int> submitPetAchievement() {
-    return {};
+    return AchievementModel::sharedInstance()->submitPetAchievement();
 }
-std::vector<int> submitClothesAchievement(int) {
-    return {};
+std::vector<int> submitClothesAchievement(int kind) {
+    return AchievementModel::sharedInstance()->submitClothesAchievement(kind);
 }
-int submitFurnitureAchievement(int) {
-    return -1;
+int submitFurnitureAchievement(int kind) {
+    return AchievementModel::sharedInstance()->submitFurnitureAchievement(kind);
 }
 int submitCombAchievement() {
-    return -1;
+    return AchievementModel::sharedInstance()->submitCombAchievement();
 }
 int submitWashAchievement() {
-    return -1;
+    return AchievementModel::sharedInstance()->submitWashAchievement();
 }
 int submitHealAchievement() {
-    return -1;
+    return AchievementModel::sharedInstance()->submitHealAchievement();
 }
 int submitPlayfulAchievement() {
-    return -1;
+    return AchievementModel::sharedInstance()->submitPlayfulAchievement();
 }
-std::optional<std::string> achievementTitle(int) {
-    return std::nullopt;
+std::optional<std::string> achievementTitle(int id) {
+    AchievementItem item = AchievementManager::sharedInstance()->achievementWithId(id);
+    if (item.id <= 0) return std::nullopt;
+    return item.title;
 }
-void payAchievement(int) {}
-void showAchievementPopup(int, NotificationCenter*) {}
+void payAchievement(int id) {
+    AchievementManager* manager = AchievementManager::sharedInstance();
+    manager->increaseStats(manager->achievementWithId(id));
+}
+void showAchievementPopup(int id, NotificationCenter* queue) {
+    AchievementManager* manager = AchievementManager::sharedInstance();
+    manager->showPopup(manager->achievementWithId(id), queue);
+}
 
 }  // namespace homehooks

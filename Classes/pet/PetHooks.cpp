@@ -3,16 +3,23 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementModel.h"
 #include "app/GameApplication.h"
+#include "mainscreen/MainScreen.h"
 #include "pet/Pet.h"
 
 namespace pethooks {
 
 bool homeMenusOpen() {
-    return false;
+    MainScreen* screen = MainScreen::getInstance();
+    return screen && (screen->getIsShopOpen() || !screen->isPlaceWindowClosed());
 }
 
 void submitPetAchievement() {
-    // A caress pays at once; its popups wait on the cat until the home screen shows them.
+    // On the home screen a caress takes the screen's road: paid, popped up and made the cat's title at once.
+    if (MainScreen* screen = MainScreen::getInstance()) {
+        screen->submitPetAchievement();
+        return;
+    }
+    // Elsewhere it pays at once and its popups wait on the cat until a home screen shows them.
     std::vector<int> ids = AchievementModel::sharedInstance()->submitPetAchievement();
     AchievementManager* manager = AchievementManager::sharedInstance();
     GameApplication* app = GameApplication::sharedInstance();

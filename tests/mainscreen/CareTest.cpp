@@ -1,9 +1,12 @@
 #include "HomeFixture.h"
+#include "achievements/AchievementManager.h"
 #include "app/GameManager.h"
+#include "engine/storage/Store.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/CareRules.h"
 #include "mainscreen/MainScreenTags.h"
+#include "pet/PetHooks.h"
 #include "pet/PetState.h"
 
 using namespace mainscreen;
@@ -91,6 +94,7 @@ TEST_F(CareTest, CombingPaysWithCoinsAndWakesTheCat) {
     cat->setHealth(50);
     cat->setPlayful(50);
     cat->addStateWithTag(kPetStateSleepy);
+    engine::store::setBool("14001", true);  // the first combing's reward was paid long ago
     const float xp = cat->getXP();
     home->petActionHandler(item({kTagMainMenu, kTagPetButton, 100, 50, 50, 20016}));
     EXPECT_EQ(cat->getCoins(), 21);
@@ -134,4 +138,15 @@ TEST_F(CareTest, PlacesUnlockByLevelThoughTheTownIsListedLast) {
         ASSERT_NE(place, nullptr);
         EXPECT_EQ(place->enabled(), c.open) << "level " << c.level << " place " << c.tag;
     }
+}
+
+TEST_F(CareTest, AFirstCaressAtHomePaysAndShowsItsPopupAtOnce) {
+    goHome();
+    cat->setCoins(0);
+    pethooks::submitPetAchievement();  // what a stroke on the cat reports
+    const AchievementItem cuddly = AchievementManager::sharedInstance()->achievementWithId(9001);
+    ASSERT_GT(cuddly.id, 0);
+    EXPECT_EQ(cat->getCoins(), cuddly.reward);
+    EXPECT_TRUE(engine::store::getBool("9001"));  // received: its popup is queued
+    EXPECT_TRUE(AchievementManager::sharedInstance()->lastPopupShown);
 }

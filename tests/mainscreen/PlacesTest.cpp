@@ -6,6 +6,7 @@
 #include "HomeFixture.h"
 #include "app/ShopItem.h"
 #include "app/ShopItems.h"
+#include "engine/storage/Store.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreenTags.h"
 #include "mainscreen/Places.h"
@@ -74,6 +75,7 @@ TEST_F(Outings, APlaceOrRowTheGameCouldNotHaveSavedShowsTheHome) {
 }
 
 TEST_F(Outings, AMarkUnderTheShopOrADialogOpensNoGame) {
+    engine::store::setBool("18001", true);  // no first-outing popup covering the lake
     go(kPlaceLake);
     engine::Ref<engine::Sprite> mark = home->createMinigameAnimatedButtonWithTag(7802);
     ASSERT_FALSE(mark->children().empty());
