@@ -140,3 +140,54 @@ TEST_F(ShopLayer, ClosingGivesTheHomeScreenBackAtOnceAndTheLayerGoesAfterItsShri
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShopList, EmptySectionsShareTheirStartAndTheLastSumIsTheCount) {
+    EXPECT_EQ(ShopTableView::sectionStartsFor({2, 3, 0, 4}), (std::vector<int>{0, 2, 5, 5, 9}));
+    EXPECT_EQ(ShopTableView::sectionStartsFor({}), (std::vector<int>{0}));
+}
+
+class ShopPageList : public HomeTest {};
+
+TEST_F(ShopPageList, TheFoodListSitsOverTheFooterAndTitleCellsAreTaller) {
+    engine::Ref<ShopTableView> food = ShopTableView::create();
+    food->setTableType(kFoodPage);
+    engine::TableView* list = food->getList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(food->getListSize(), (engine::Size{640, 772}));
+    EXPECT_EQ(list->position(), (engine::Vec2{0, 179}));
+
+    const auto& categories = GameManager::getInstance()->foodCategoryItems;
+    ASSERT_GE(categories.size(), 2u);
+    const int second = int(categories[0].size());
+    ASSERT_GT(second, 1);
+    EXPECT_EQ(food->getCellCount(), list->numberOfCells());
+    // The page scale is 2 on a 640-wide window: a cell of 140 units is 140 points high.
+    EXPECT_EQ(food->cellSize(list, 0).height, 180);
+    EXPECT_EQ(food->cellSize(list, 1).height, 140);
+    EXPECT_EQ(food->cellSize(list, second).height, 180);
+}
+
+TEST_F(ShopPageList, CellsAreLaidOutOnThePhoneDesignAndTheTabletsOwnColumns) {
+    EXPECT_FLOAT_EQ(640 * ShopTableView::cellImagePositionX(), 51.2f);
+    EXPECT_FLOAT_EQ(640 * ShopTableView::cellButtonPositionX(), 537.6f);
+    InitGlobal(engine::Size{768, 1024});
+    EXPECT_FLOAT_EQ(ShopTableView::cellButtonPositionX(), 0.75f);
+    InitGlobal(engine::Size{1536, 2048});
+    EXPECT_FLOAT_EQ(ShopTableView::cellButtonPositionX(), 0.38f);
+}
+
+TEST_F(ShopPageList, AButtonScrolledAboveTheListFailsTheVisibilityTest) {
+    engine::Ref<ShopTableView> medicine = ShopTableView::create();
+    medicine->setTableType(kMedicinePage);
+    engine::Ref<engine::Node> inside = engine::Node::create();
+    inside->setContentSize({100, 40});
+    inside->setPosition({300, 500});
+    medicine->addChild(inside);
+    EXPECT_TRUE(medicine->checkButtonVisibility(inside));
+    inside->setPosition({300, 179 + 772 + 5});
+    EXPECT_FALSE(medicine->checkButtonVisibility(inside));
+}
+
+}  // namespace
