@@ -4,20 +4,34 @@
 #include "achievements/AchievementModel.h"
 #include "achievements/AchievementsScene.h"
 #include "app/Hooks.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
 #include "mainscreen/SettingsPopup.h"
+#include "shop/NewShopScene.h"
 
 namespace homehooks {
 
-void openShop(MainScreen*) {
-    engine::log("The shop is not open yet");
+void openShop(MainScreen* screen) {
+    NewShopScene* shop = NewShopScene::create();
+    if (!screen || !shop) return;
+    shop->setScale(0);
+    screen->addChild(shop, mainscreen::kZShop, mainscreen::kTagShop);
+    shop->run(engine::easeIn(engine::scaleTo(0.2f, 1), 2));
 }
 
-bool closeShop(MainScreen*) {
-    return false;
+bool closeShop(MainScreen* screen) {
+    auto* shop = screen ? dynamic_cast<NewShopScene*>(screen->childByTag(mainscreen::kTagShop)) : nullptr;
+    if (!shop) return false;
+    shop->closeShopActionHandle(nullptr);
+    return true;
+}
+
+bool shopTouchBegan(MainScreen* screen, engine::Touch* touch) {
+    auto* shop = screen ? dynamic_cast<NewShopScene*>(screen->childByTag(mainscreen::kTagShop)) : nullptr;
+    return shop && shop->touchBegan(touch);
 }
 
 void openGameChooser(MainScreen*) {

@@ -9,6 +9,7 @@
 namespace engine {
 class Layer;
 class Node;
+class Touch;
 }  // namespace engine
 class MainScreen;
 class NotificationCenter;
@@ -19,6 +20,8 @@ namespace homehooks {
 // The shop layer, opened over the home screen (tag 12345), and its close.
 void openShop(MainScreen* screen);
 bool closeShop(MainScreen* screen);
+// Where a touch begins while the shop is open; true when the shop's category grid took it.
+bool shopTouchBegan(MainScreen* screen, engine::Touch* touch);
 // The game chooser (tag 12445); closing reports whether one was open.
 void openGameChooser(MainScreen* screen);
 bool closeGameChooser(MainScreen* screen);

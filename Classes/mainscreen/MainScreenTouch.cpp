@@ -2,11 +2,18 @@
 // passes through to it.
 #include "mainscreen/MainScreen.h"
 
+#include "mainscreen/HomeHooks.h"
+
 void MainScreen::registerTouches() {
     engine::touches::addTargeted(this, 2, false);
 }
 
-bool MainScreen::touchBegan(engine::Touch*) {
+bool MainScreen::touchBegan(engine::Touch* touch) {
+    // The shop over the screen takes every touch that its own buttons did not.
+    if (isShopOpen) {
+        homehooks::shopTouchBegan(this, touch);
+        return true;
+    }
     return false;
 }
 void MainScreen::touchMoved(engine::Touch*) {}

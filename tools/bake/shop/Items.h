@@ -22,6 +22,8 @@ std::vector<bake::Picture> clothesPictures();
 std::vector<bake::Picture> goodsPictures();
 // The list's buttons, separator and backings.
 std::vector<bake::Picture> controlPictures();
+// The backdrop, the pads, the header and the pictures of the pages.
+std::vector<bake::Picture> framePictures();
 // Paying, and moving a thing in the room.
 std::vector<bake::Sound> shopSounds();
 

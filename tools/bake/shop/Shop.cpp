@@ -5,7 +5,7 @@ using namespace bake;
 
 BAKE_GROUP("shop") {
     std::vector<Picture> all = shop::furniturePictures();
-    for (auto* part : {&shop::clothesPictures, &shop::goodsPictures, &shop::controlPictures}) {
+    for (auto* part : {&shop::clothesPictures, &shop::goodsPictures, &shop::controlPictures, &shop::framePictures}) {
         std::vector<Picture> more = (*part)();
         all.insert(all.end(), more.begin(), more.end());
     }
