@@ -23,10 +23,10 @@ TEST(NameRule, NamesCountBytesUpToThirteen) {
         {"Thirteen1234x", nullptr},          {"Fourteen1234xy", namedialog::kLongNameMessage},
         {std::string(6 * 2, 'a'), nullptr},
     };
-    for (const Case& c : cases) EXPECT_EQ(namedialog::refusal(c.name), c.refusal) << c.name;
+    for (const Case& c : cases) EXPECT_STREQ(namedialog::refusal(c.name), c.refusal) << c.name;
     std::string seven;
     for (int i = 0; i < 7; ++i) seven += twoByteLetter;
-    EXPECT_EQ(namedialog::refusal(seven), namedialog::kLongNameMessage);
+    EXPECT_STREQ(namedialog::refusal(seven), namedialog::kLongNameMessage);
 }
 
 TEST_F(HomeTest, TypingStopsAtThirteenBytesButReturnStillWorks) {
