@@ -1,6 +1,7 @@
 #include "shop/ShopTableView.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/GameManager.h"
 #include "app/Globals.h"
@@ -107,10 +108,25 @@ Size ShopTableView::cellSize(TableView*, int index) {
     return {winSize.width, pageScale * units / 2};
 }
 
-TableCell* ShopTableView::cellAt(TableView* table, int) {
-    // The pages' own builders fill the cell; until one is given for the table type it stays bare.
+TableCell* ShopTableView::cellAt(TableView* table, int index) {
     TableCell* cell = table->reusableCell();
-    return cell ? cell : ShopTableViewCell::create();
+    if (!cell) cell = ShopTableViewCell::create();
+    GameManager* game = GameManager::getInstance();
+    auto entry = [&](int list) -> std::optional<ShopItem> {
+        if (!game->shopItems || index < 0 || index >= int(game->shopItems->list(list).size())) return std::nullopt;
+        return game->shopItems->list(list)[std::size_t(index)];
+    };
+    switch (tableType) {
+    case 3:
+        if (auto item = entry(kAllFood)) return foodCellForTable(*item, cell, index);
+        break;
+    case 4:
+        if (auto item = entry(kMedicine)) return medicCellForTable(*item, cell, index);
+        break;
+    case 6: return roomCellForTable(cell, index);
+    default: break;  // decorations and clothes build their own cells
+    }
+    return cell;
 }
 
 void ShopTableView::cellTouched(TableView*, TableCell* cell) {
@@ -128,7 +144,13 @@ bool ShopTableView::checkButtonVisibility(Node* node) const {
 void ShopTableView::reloadTableView() {
     TableView* list = getList();
     if (!list) return;
-    for (int i = 0; i < cellCount; ++i) list->rebuildCell(i);
+    for (int i = 0; i < cellCount; ++i) {
+        // Food and medicine cells only switch their buy button, so that one held down keeps repeating.
+        if (tableType == 3 || tableType == 4)
+            refreshButtonBuyVisibilityForCell(list, i);
+        else
+            list->rebuildCell(i);
+    }
 }
 
 void ShopTableView::onExit() {

@@ -71,11 +71,26 @@ public:
     engine::TableCell* cellAt(engine::TableView* table, int index) override;
     void cellTouched(engine::TableView* table, engine::TableCell* cell) override;
 
+    // The rooms, food and medicine pages: their cells and their buy buttons.
+    static constexpr int kRoomPrice = 20000;
+    static constexpr int kPictureTag = 456, kPriceTag = 457, kNameTag = 458, kBuyMenuTag = 460, kCountTag = 462,
+                         kLineTag = 463, kTitleTag = 465, kPriceTitleTag = 466, kBuyButtonTag = 523;
+    engine::TableCell* roomCellForTable(engine::TableCell* cell, int index);
+    engine::TableCell* foodCellForTable(const ShopItem& item, engine::TableCell* cell, int index);
+    engine::TableCell* medicCellForTable(const ShopItem& item, engine::TableCell* cell, int index);
+    void buttonBuyRoomTapped(engine::Node* sender);
+    void buttonBuyFoodTapped(engine::Node* sender);
+    void buttonBuyMedicTapped(engine::Node* sender);
+    void refreshButtonBuyVisibilityForCell(engine::TableView* list, int index);
+    void updateItemNumberForCell(engine::TableCell* cell, const ShopItem& item, bool food);
+
     void onExit() override;
     engine::NodeInfo info() const override { return {"ShopTableView"}; }
 
 private:
     void makeList();
+    engine::TableCell* goodsCell(const ShopItem& item, engine::TableCell* cell, int index, bool food);
+    void buyGoods(engine::Node* sender, bool food);
 
     std::vector<int> sectionStarts;
     int cellCount = 0;

@@ -114,9 +114,22 @@ void erase(const std::string& key) {
     if (s.values.map().erase(key) > 0) s.dirty = true;
 }
 
+namespace {
+int heldFlushes = 0;
+}
+
+void holdFlushes() {
+    ++heldFlushes;
+}
+
+bool releaseFlushes() {
+    if (heldFlushes > 0) --heldFlushes;
+    return flush();
+}
+
 bool flush() {
     State& s = current();
-    if (!s.dirty) return true;
+    if (!s.dirty || heldFlushes > 0) return true;
     if (!files::writeAtomic(s.path, writePlist(s.values))) return false;
     s.dirty = false;
     return true;

@@ -19,6 +19,11 @@ void erase(const std::string& key);
 
 // Writes the file only when something changed since the last flush; false when the write failed (logged).
 bool flush();
+// Holds flushes back until as many releases as holds: everything written meanwhile reaches the file in one
+// write, whole or not at all. The release reports that write; a failed one leaves the values to the next flush.
+void holdFlushes();
+bool releaseFlushes();
+
 // Drops what is in memory and reads the file again (a new process, for the tests and the drive host).
 void reload();
 

@@ -138,7 +138,8 @@ TEST_F(Driving, AShotIsAPictureOfTheFrame) {
 }
 
 TEST_F(Driving, AnHourPassesInSeconds) {
-    ASSERT_TRUE(start());
+    // On the home screen with a kitten on it, the busiest screen a long wait is spent on.
+    ASSERT_TRUE(start({.level = 5, .allowMissingAssets = true}));
     auto began = std::chrono::steady_clock::now();
     ASSERT_TRUE(run("wait 3600"));
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));

@@ -1,8 +1,10 @@
 // The shop over the home screen: which page it opens on, where the arrows lead at home and away, the coins in
 // its header, the category grid under a finger, and how it closes.
 #include "app/GameManager.h"
+#include "app/ShopItems.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -188,6 +190,81 @@ TEST_F(ShopPageList, AButtonScrolledAboveTheListFailsTheVisibilityTest) {
     EXPECT_TRUE(medicine->checkButtonVisibility(inside));
     inside->setPosition({300, 179 + 772 + 5});
     EXPECT_FALSE(medicine->checkButtonVisibility(inside));
+}
+
+}  // namespace
+
+namespace {
+
+class ShopPurchase : public HomeTest {
+protected:
+    MainScreen* home = nullptr;
+    NewShopScene* shop = nullptr;
+    ShopTableView* food = nullptr;
+    void SetUp() override {
+        HomeTest::SetUp();
+        home = goHome();
+        ASSERT_NE(home, nullptr);
+        engine::store::setInt(NewShopScene::kLastPageKey, kFoodPage);
+        home->shopDropDownActionHandle(nullptr);
+        tick(0.3f);
+        shop = dynamic_cast<NewShopScene*>(home->childByTag(mainscreen::kTagShop));
+        ASSERT_NE(shop, nullptr);
+        food = shop->page(kFoodPage);
+    }
+    engine::MenuItem* buyButton(int index) {
+        engine::TableCell* cell = food->getList()->shownCell(index);
+        auto* menu = cell ? cell->childByTag(ShopTableView::kBuyMenuTag) : nullptr;
+        return menu ? dynamic_cast<engine::MenuItem*>(menu->childByTag(ShopTableView::kBuyButtonTag)) : nullptr;
+    }
+    int firstFoodId() const { return GameManager::getInstance()->shopItems->list(kAllFood).front().id; }
+    int firstFoodPrice() const { return GameManager::getInstance()->shopItems->list(kAllFood).front().price; }
+};
+
+TEST_F(ShopPurchase, ABuyPaysOnceCountsTheUnitAndBothLandInOneWrite) {
+    GameManager* game = GameManager::getInstance();
+    game->money = 100;
+    int writes = 0;
+    engine::files::setWriteFault([&](const std::string&) {
+        ++writes;
+        return false;
+    });
+    food->buttonBuyFoodTapped(buyButton(0));
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(game->money, 100 - firstFoodPrice());
+    EXPECT_EQ(game->boughtFood.count(firstFoodId()), 1u);
+    EXPECT_EQ(shop->getCoinCounter()->string(), std::to_string(100 - firstFoodPrice()));
+
+    engine::store::reload();
+    GameManager::discardInstance();
+    EXPECT_EQ(GameManager::getInstance()->boughtFood.count(firstFoodId()), 1u);
+}
+
+TEST_F(ShopPurchase, AFailedWriteLeavesTheOldCoinsAndGoodsOnDiskTogether) {
+    GameManager* game = GameManager::getInstance();
+    game->money = 100;
+    game->saveMoneyToFile();
+    engine::files::setWriteFault([](const std::string&) { return true; });
+    food->buttonBuyFoodTapped(buyButton(0));
+    engine::files::setWriteFault(nullptr);
+
+    engine::store::reload();
+    GameManager::discardInstance();
+    EXPECT_EQ(GameManager::getInstance()->money, 100);
+    EXPECT_EQ(GameManager::getInstance()->boughtFood.count(firstFoodId()), 0u);
+}
+
+TEST_F(ShopPurchase, TheLastAffordableUnitGreysTheButtonsItCannotPayFor) {
+    GameManager* game = GameManager::getInstance();
+    game->money = firstFoodPrice();
+    food->updateAllCells();
+    ASSERT_TRUE(buyButton(0)->enabled());
+    food->buttonBuyFoodTapped(buyButton(0));
+    EXPECT_EQ(game->money, 0);
+    for (int i = 0; i < food->getCellCount(); ++i)
+        if (engine::MenuItem* button = buyButton(i)) {
+            EXPECT_FALSE(button->enabled()) << i;
+        }
 }
 
 }  // namespace

@@ -1,0 +1,271 @@
+// The rooms, food and medicine pages: plain priced lists whose buy buttons spend coins on one more room, or
+// one more unit of food or medicine for the home screen's menus.
+#include <string>
+
+#include "app/GameApplication.h"
+#include "app/GameManager.h"
+#include "app/Globals.h"
+#include "app/Settings.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Store.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Menu.h"
+#include "mainscreen/MainScreen.h"
+#include "pet/Pet.h"
+#include "shop/NewShopScene.h"
+#include "shop/ShopTableView.h"
+#include "ui/ContinuousButton.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFont = "fonts/ProximaNova-Black.ttf";
+constexpr const char* kCountFont = "fonts/BrownShade-export.fnt";
+constexpr const char* kBuy = "shop/buy btn.png";
+constexpr const char* kBuyGrey = "shop/buy btn_gray.png";
+constexpr const char* kLine = "shop/line.png";
+constexpr const char* kBuyingSound = "Buying.m4a";
+constexpr int kButtonPriority = 2;
+
+Label* cellLabel(const std::string& text, Vec2 anchor, Vec2 at) {
+    Label* label = Label::create(text, kFont, 26);
+    label->enableStroke({0, 0, 0, 255}, 1);
+    label->setAnchor(anchor);
+    label->setPosition(at);
+    return label;
+}
+
+void playBuying() {
+    if (Settings::sharedSettings()->isSFXOn()) audio::playEffect(kBuyingSound);
+}
+
+std::string countText(int count) {
+    return count > 0 ? std::to_string(count) : "";
+}
+
+// The coins and the goods of one purchase go to the store in a single write, so that the game stopping between
+// the two can neither take the coins and give nothing nor give the goods for free.
+template <class Change>
+void payAndTake(int cost, Change take) {
+    GameManager* game = GameManager::getInstance();
+    store::holdFlushes();
+    const int left = game->money - cost;
+    if (Pet* pet = GameApplication::sharedInstance() ? GameApplication::sharedInstance()->getPet() : nullptr)
+        pet->setCoins(float(left));
+    else {
+        game->money = left;
+        coins = float(left);
+        game->saveMoneyToFile();
+    }
+    take(*game);
+    if (!store::releaseFlushes()) log("The purchase could not be written yet; it goes with the next save");
+}
+
+}  // namespace
+
+TableCell* ShopTableView::roomCellForTable(TableCell* cell, int index) {
+    const float W = winSize.width;
+    GameManager* game = GameManager::getInstance();
+    cell->removeAllChildren(true);
+    cell->setScale(pageScale / 2);
+
+    Sprite* picture = Sprite::create("shop/room icon.png");
+    picture->setAnchor({0, 0});
+    picture->setPosition({W * cellImagePositionX(), 15});
+    cell->addChild(picture, 0, kPictureTag);
+
+    const char* look = game->money >= kRoomPrice ? kBuy : kBuyGrey;
+    auto* buy = SpriteItem::create(Sprite::create(look), Sprite::create(look),
+                                   [this](MenuItem* item) { buttonBuyRoomTapped(item); });
+    buy->setPosition({W * cellButtonPositionX(), 70});
+    Menu* menu = Menu::create({buy});
+    menu->setPosition({0, 0});
+    menu->setTouchPriority(kButtonPriority);
+    cell->addChild(menu, kBuyMenuTag);
+
+    cell->addChild(cellLabel("Room", {0, 0}, {W * cellNamePositionX() + 5, 55}));
+    if (index == 0) {
+        cell->addChild(cellLabel("Rooms", {0, 0.5f}, {W * cellItemTitlePositionX() + 5, 155}));
+        cell->addChild(cellLabel("Price", {0, 0.5f}, {W * cellPriceTitlePositionX(), 155}));
+    }
+    cell->addChild(cellLabel(std::to_string(kRoomPrice), {0, 0}, {W * cellPriceTitlePositionX(), 55}));
+    Sprite* line = Sprite::create(kLine);
+    line->setPosition({W * cellLinePositionX(), 0});
+    cell->addChild(line);
+
+    const Size p = picture->contentSize();
+    Label* count = cellLabel("", {1, 0}, {});
+    count->setPosition({picture->position().x + 0.9f * p.width * picture->scaleX() - count->contentSize().width,
+                        picture->position().y + 0.07f * p.height * picture->scaleY()});
+    count->setString(countText(game->numberOfRooms));
+    cell->addChild(count, kCountTag, kCountTag);
+    return cell;
+}
+
+TableCell* ShopTableView::foodCellForTable(const ShopItem& item, TableCell* cell, int index) {
+    return goodsCell(item, cell, index, true);
+}
+
+TableCell* ShopTableView::medicCellForTable(const ShopItem& item, TableCell* cell, int index) {
+    return goodsCell(item, cell, index, false);
+}
+
+TableCell* ShopTableView::goodsCell(const ShopItem& item, TableCell* cell, int index, bool food) {
+    const float W = winSize.width;
+    GameManager* game = GameManager::getInstance();
+    cell->removeChildByTag(kTitleTag, true);
+    while (cell->childByTag(kPriceTitleTag)) cell->removeChildByTag(kPriceTitleTag, true);
+    cell->removeChildByTag(kPictureTag, true);
+    cell->setTag(item.id);
+    cell->setScale(pageScale / 2);
+
+    if (food) {
+        if (index == 0)
+            cell->addChild(cellLabel("Price", {0, 0.5f}, {W * cellPriceTitlePositionX(), 155}), 0, kPriceTitleTag);
+        if (isTitleCell(index))
+            cell->addChild(cellLabel(item.category, {0, 0}, {W * cellItemTitlePositionX() + 5, 140}), 0, kTitleTag);
+    } else if (index == 0) {
+        cell->addChild(cellLabel("Medicine", {0, 0.5f}, {W * cellItemTitlePositionX() + 5, 155}), 0, kTitleTag);
+        cell->addChild(cellLabel("Price", {0, 0.5f}, {W * cellPriceTitlePositionX(), 155}), 0, kPriceTitleTag);
+    }
+
+    Sprite* picture = Sprite::create(item.shopImage);
+    picture->setAnchor({0, 0});
+    picture->setPosition({W * cellImagePositionX(), 15});
+    cell->addChild(picture, 0, kPictureTag);
+
+    auto* count = dynamic_cast<BitmapLabel*>(cell->childByTag(kCountTag));
+    if (!count) {
+        count = BitmapLabel::create("", kCountFont, 0, TextAlign::Right);
+        count->setAnchor({1, 0});
+        const Size p = picture->contentSize();
+        count->setPosition({picture->position().x + 0.92f * p.width * picture->scaleX() - count->contentSize().width,
+                            picture->position().y + 0.05f * p.height * picture->scaleY()});
+        cell->addChild(count, kCountTag, kCountTag);
+    }
+    updateItemNumberForCell(cell, item, food);
+
+    auto* menu = dynamic_cast<Menu*>(cell->childByTag(kBuyMenuTag));
+    if (!menu) {
+        auto* buy = ContinuousButton::create(Sprite::create(kBuy), Sprite::create(kBuyGrey), Sprite::create(kBuyGrey),
+                                             [this, food](MenuItem* sender) {
+                                                 if (food)
+                                                     buttonBuyFoodTapped(sender);
+                                                 else
+                                                     buttonBuyMedicTapped(sender);
+                                             });
+        buy->setPosition({W * cellButtonPositionX(), 70});
+        buy->setTag(kBuyButtonTag);
+        menu = Menu::create({buy});
+        menu->setPosition({0, 0});
+        menu->setTouchPriority(kButtonPriority);
+        cell->addChild(menu, kBuyMenuTag, kBuyMenuTag);
+    }
+    if (auto* buy = dynamic_cast<ContinuousButton*>(menu->childByTag(kBuyButtonTag)))
+        buy->setEnabled(game->money >= item.price);
+
+    auto* price = dynamic_cast<Label*>(cell->childByTag(kPriceTag));
+    if (!price) {
+        price = cellLabel("", {0, 0}, {W * cellPriceTitlePositionX(), 55});
+        cell->addChild(price, 0, kPriceTag);
+    }
+    price->setString(std::to_string(item.price));
+
+    auto* name = dynamic_cast<Label*>(cell->childByTag(kNameTag));
+    if (!name) {
+        name = Label::create("", kFont, 26, {150, 0}, TextAlign::Left, VerticalAlign::Center);
+        name->enableStroke({0, 0, 0, 255}, 1);
+        name->setAnchor({0, 0.5f});
+        name->setPosition({W * cellNamePositionX(), 67});
+        cell->addChild(name, 0, kNameTag);
+    }
+    name->setString(item.name);
+
+    if (!cell->childByTag(kLineTag)) {
+        Sprite* line = Sprite::create(kLine);
+        line->setPosition({W * cellLinePositionX(), 0});
+        cell->addChild(line, 0, kLineTag);
+    }
+    return cell;
+}
+
+void ShopTableView::refreshButtonBuyVisibilityForCell(TableView* list, int index) {
+    TableCell* cell = list ? list->shownCell(index) : nullptr;
+    GameManager* game = GameManager::getInstance();
+    if (!cell || !game->shopItems) return;
+    ShopItem item = game->shopItems->getFoodItemWithId(cell->tag());
+    if (item.id < 0) item = game->shopItems->getMedicItemWithId(cell->tag());
+    if (item.id <= 0) return;
+    auto* menu = dynamic_cast<Menu*>(cell->childByTag(kBuyMenuTag));
+    auto* buy = menu ? dynamic_cast<ContinuousButton*>(menu->childByTag(kBuyButtonTag)) : nullptr;
+    if (buy) buy->setEnabled(game->money >= item.price);
+}
+
+void ShopTableView::updateItemNumberForCell(TableCell* cell, const ShopItem& item, bool food) {
+    if (!cell) return;
+    GameManager* game = GameManager::getInstance();
+    const int count = food ? int(game->boughtFood.count(item.id)) : int(game->boughtMedicine.count(cell->tag()));
+    if (auto* label = dynamic_cast<BitmapLabel*>(cell->childByTag(kCountTag))) label->setString(countText(count));
+}
+
+void ShopTableView::buttonBuyRoomTapped(Node* sender) {
+    if (!checkButtonVisibility(sender)) return;
+    auto* cell = dynamic_cast<TableCell*>(sender->parent() ? sender->parent()->parent() : nullptr);
+    log("buttonBuyRoomTapped %d", cell ? cell->index() : -1);
+    GameManager* game = GameManager::getInstance();
+    if (game->money < kRoomPrice || game->numberOfRooms >= GameManager::kMaxRooms) return;
+    payAndTake(kRoomPrice, [](GameManager& owner) {
+        if (owner.roomLayouts.size() < std::size_t(owner.numberOfRooms))
+            owner.roomLayouts.resize(std::size_t(owner.numberOfRooms));
+        owner.roomLayouts.emplace_back();
+        owner.currentRoom = owner.numberOfRooms;
+        ++owner.numberOfRooms;
+        owner.saveAllSets();
+    });
+    if (auto* shop = dynamic_cast<NewShopScene*>(parent())) shop->updateMoney();
+    playBuying();
+    refreshButtonBuyVisibility();
+}
+
+void ShopTableView::buttonBuyFoodTapped(Node* sender) {
+    buyGoods(sender, true);
+}
+
+void ShopTableView::buttonBuyMedicTapped(Node* sender) {
+    buyGoods(sender, false);
+}
+
+void ShopTableView::buyGoods(Node* sender, bool food) {
+    if (!checkButtonVisibility(sender)) return;
+    auto* cell = dynamic_cast<TableCell*>(sender->parent() ? sender->parent()->parent() : nullptr);
+    log(food ? "buttonBuyFoodTapped %d" : "buttonBuyMedicTapped %d", cell ? cell->index() : -1);
+    GameManager* game = GameManager::getInstance();
+    if (!cell || !game->shopItems) return;
+    const ShopItem item =
+        food ? game->shopItems->getFoodItemWithId(cell->tag()) : game->shopItems->getMedicItemWithId(cell->tag());
+    if (item.id > 0 && game->money >= item.price) {
+        payAndTake(item.price, [&](GameManager& owner) {
+            if (food) {
+                owner.boughtFood.insert(item.id);
+                owner.saveBoughtFood();
+            } else {
+                owner.boughtMedicine.insert(item.id);
+                owner.saveBoughtMedicine();
+            }
+        });
+        if (auto* shop = dynamic_cast<NewShopScene*>(parent())) shop->updateMoney();
+        updateItemNumberForCell(cell, item, food);
+        if (MainScreen* home = MainScreen::getInstance()) {
+            if (food)
+                home->updateFoodMenu();
+            else
+                home->updateMedicineMenu();
+        }
+        refreshButtonBuyVisibility();
+    }
+    playBuying();
+}
