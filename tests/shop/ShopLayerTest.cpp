@@ -7,6 +7,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/HomeFixture.h"
 #include "mainscreen/MainScreenTags.h"
@@ -265,6 +266,56 @@ TEST_F(ShopPurchase, TheLastAffordableUnitGreysTheButtonsItCannotPayFor) {
         if (engine::MenuItem* button = buyButton(i)) {
             EXPECT_FALSE(button->enabled()) << i;
         }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopPurchase, HoldingABuyButtonBuysOneUnitAtATimeUntilTheCoinsRunOut) {
+    GameManager* game = GameManager::getInstance();
+    game->money = 3 * firstFoodPrice();
+    food->updateAllCells();
+    engine::MenuItem* button = buyButton(0);
+    ASSERT_TRUE(button->enabled());
+    button->setPressed(true);
+    tick(2.0f);
+    button->setPressed(false);
+    EXPECT_EQ(game->boughtFood.count(firstFoodId()), 3u);
+    EXPECT_EQ(game->money, 0);
+    EXPECT_FALSE(button->enabled());
+}
+
+TEST_F(ShopPurchase, ARoomCostsTwentyThousandAndBecomesTheRoomShown) {
+    GameManager* game = GameManager::getInstance();
+    shop->goRightHandle(nullptr);
+    shop->goRightHandle(nullptr);
+    shop->goRightHandle(nullptr);
+    ASSERT_EQ(shop->getCurrentPage(), kRoomsPage);
+    ShopTableView* rooms = shop->page(kRoomsPage);
+    auto roomButton = [&] {
+        // The room cell's one menu holds its buy button.
+        engine::Node* menu = nullptr;
+        for (engine::Node* child : rooms->getList()->shownCell(0)->children())
+            if (dynamic_cast<engine::Menu*>(child)) menu = child;
+        return menu ? menu->children().front() : nullptr;
+    };
+
+    game->money = 19999;
+    rooms->updateAllCells();
+    rooms->buttonBuyRoomTapped(roomButton());
+    EXPECT_EQ(game->numberOfRooms, 1);
+    EXPECT_EQ(game->money, 19999);
+
+    game->money = 20000;
+    rooms->updateAllCells();
+    rooms->buttonBuyRoomTapped(roomButton());
+    EXPECT_EQ(game->money, 0);
+    EXPECT_EQ(game->numberOfRooms, 2);
+    EXPECT_EQ(game->currentRoom, 1);
+    auto* count = dynamic_cast<engine::Label*>(rooms->getList()->shownCell(0)->childByTag(ShopTableView::kCountTag));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->string(), "2");
 }
 
 }  // namespace
