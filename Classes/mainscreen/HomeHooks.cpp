@@ -7,9 +7,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "mainscreen/GamesPopup.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
 #include "mainscreen/SettingsPopup.h"
+#include "pet/Pet.h"
 #include "shop/NewShopScene.h"
 
 namespace homehooks {
@@ -34,12 +36,23 @@ bool shopTouchBegan(MainScreen* screen, engine::Touch* touch) {
     return shop && shop->touchBegan(touch);
 }
 
-void openGameChooser(MainScreen*) {
-    engine::log("The game chooser is not open yet");
+void openGameChooser(MainScreen* screen) {
+    GamesPopup* chooser = GamesPopup::create();
+    if (!chooser) return;
+    chooser->setTag(mainscreen::kTagGameChooser);
+    chooser->appearOnParent(screen, mainscreen::kZDialogs);
+    chooser->lockButtons();
+    Pet* pet = screen->getPet();
+    if (!pet) return;
+    chooser->unlockButtons(pet->getLevel());
+    if (pet->getPlayful() == 0) chooser->lockButtons(pet->getLevel());
 }
 
-bool closeGameChooser(MainScreen*) {
-    return false;
+bool closeGameChooser(MainScreen* screen) {
+    auto* chooser = dynamic_cast<GamesPopup*>(screen->childByTag(mainscreen::kTagGameChooser));
+    if (!chooser || !chooser->isShown()) return false;
+    chooser->close();
+    return true;
 }
 
 void openSnapshotDialog(MainScreen*) {

@@ -8,8 +8,9 @@ class Scene;
 
 namespace placehooks {
 
-// The scene that a mark opens: 7801 whack-a-mouse (the field), 7802 fish catching (the lake), 7803 the alarm
-// clock. Null while that game is not in the build, and for any other tag.
+// The scene of a game, by its tag: the marks open 7801 whack-a-mouse (the field), 7802 fish catching (the
+// lake) and 7803 the alarm clock; the game chooser opens those and 7804 hero, 7806 piano, 7807 climbing,
+// 7808 falling and 7809 the word game. Null while that game is not in the build, and for any other tag.
 engine::Scene* minigameScene(int tag);
 // The achievement reached by a trip out or home, or -1.
 int submitGoOutsideAchievement();

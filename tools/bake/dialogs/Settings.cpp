@@ -9,6 +9,10 @@
 
 using namespace bake;
 
+namespace bake::dialogs {
+std::vector<Picture> gamePictures(double height);
+}
+
 namespace {
 
 const Color ink = Color::hex(palette::ink);
@@ -84,6 +88,10 @@ std::vector<Picture> frames(double height, bool tall) {
 }  // namespace
 
 BAKE_GROUP("dialogs") {
-    out.sheet({"popups_backgrounds", frames(960, false), Trim::No});
-    out.sheet({"popups_backgrounds-iphone5", frames(1136, true), Trim::No});
+    for (const bool tall : {false, true}) {
+        const double height = tall ? 1136 : 960;
+        std::vector<Picture> sheet = frames(height, tall);
+        for (Picture& picture : dialogs::gamePictures(height)) sheet.push_back(std::move(picture));
+        out.sheet({tall ? "popups_backgrounds-iphone5" : "popups_backgrounds", std::move(sheet), Trim::No});
+    }
 }
