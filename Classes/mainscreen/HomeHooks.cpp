@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
+#include "mainscreen/SettingsPopup.h"
 #include "shop/NewShopScene.h"
 
 namespace homehooks {
@@ -45,16 +46,20 @@ void openSnapshotDialog(MainScreen*) {
     engine::log("The snapshot dialog is not open yet");
 }
 
-engine::Layer* createSettingsDialog(Pet*) {
-    return nullptr;
+engine::Layer* createSettingsDialog(Pet* pet) {
+    return SettingsPopup::createWithPet(pet);
 }
 
-void showSettingsDialog(MainScreen*, engine::Layer*) {
-    engine::log("The settings dialog is not open yet");
+void showSettingsDialog(MainScreen* screen, engine::Layer* dialog) {
+    auto* popup = static_cast<SettingsPopup*>(dialog);
+    if (!popup->parent()) popup->appearOnParent(screen, mainscreen::kZDialogs);
 }
 
-bool closeSettingsDialog(engine::Layer*) {
-    return false;
+bool closeSettingsDialog(engine::Layer* dialog) {
+    auto* popup = static_cast<SettingsPopup*>(dialog);
+    if (!popup->parent() || !popup->isShown()) return false;
+    popup->disappear();
+    return true;
 }
 
 void openAchievements() {

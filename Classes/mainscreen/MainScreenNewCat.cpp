@@ -1,6 +1,7 @@
 // A new cat: the colour dialog, the naming dialog, and scrapping the cat for a new one.
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "mainscreen/ColorDialog.h"
 #include "mainscreen/HomeHooks.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
@@ -46,5 +47,6 @@ void MainScreen::gameResetHandle(engine::Object*) {
 }
 
 void MainScreen::showColourDialog() {
-    engine::log("The colour dialog is not open yet");
+    if (!pet) return;
+    if (ChangeColorPopup* dialog = ChangeColorPopup::createWithPet(pet)) dialog->appearOnParent(this, kZDialogs);
 }

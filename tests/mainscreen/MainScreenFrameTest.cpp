@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Value.h"
 #include "mainscreen/MainScreenTags.h"
+#include "pet/PetState.h"
 
 using namespace mainscreen;
 
@@ -26,6 +27,7 @@ TEST_F(HomeTest, FirstVisitWritesThePlaceFileAtHome) {
 }
 
 TEST_F(HomeTest, TheCatStandsOnTheHomeScreenAndTheBlackFadeLiesJustBelowIt) {
+    cat->removeStateWithTag(kPetStateInit);  // a new kitten stands in its colour dialog instead
     MainScreen* home = goHome();
     EXPECT_EQ(cat->getParent(), home);
     EXPECT_EQ(cat->getZOrder(), kZCat);
@@ -40,6 +42,7 @@ TEST_F(HomeTest, TheCatStandsOnTheHomeScreenAndTheBlackFadeLiesJustBelowIt) {
 }
 
 TEST_F(HomeTest, EveryReturnHomeBuildsANewScreenAroundTheSameCat) {
+    cat->removeStateWithTag(kPetStateInit);
     MainScreen* first = goHome();
     MainScreen* second = goHome();
     tick(0.1f);

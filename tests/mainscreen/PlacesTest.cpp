@@ -22,6 +22,8 @@ protected:
     MainScreen* home = nullptr;
     void SetUp() override {
         HomeTest::SetUp();
+        // A kitten that has its name and colours already, so that no colour dialog covers the places.
+        cat->removeStateWithTag(kPetStateInit);
         home = goHome();
         ASSERT_NE(home, nullptr);
     }

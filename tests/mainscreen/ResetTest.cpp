@@ -1,6 +1,7 @@
 #include "HomeFixture.h"
 #include "engine/scene/Notifications.h"
 #include "engine/widgets/MenuItem.h"
+#include "mainscreen/ColorDialog.h"
 #include "mainscreen/MainScreenTags.h"
 #include "pet/PetState.h"
 
@@ -21,7 +22,10 @@ TEST_F(HomeTest, ScrappingTheCatStartsANewKittenCleanAndVisible) {
     EXPECT_TRUE(cat->isInStateWithTag(kPetStateHappy));
     for (int tag : {kPetStateSick, kPetStateDirty, kPetStateSleeping}) EXPECT_FALSE(cat->isInStateWithTag(tag)) << tag;
     EXPECT_EQ(cat->getLevel(), 1);
-    EXPECT_EQ(cat->getParent(), home);
+    // The new kitten waits in the colour dialog, which opens at once on the home screen.
+    auto* dialog = dynamic_cast<ChangeColorPopup*>(cat->getParent() ? cat->getParent()->parent() : nullptr);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parent(), home);
     EXPECT_TRUE(cat->getPetSprite()->visible());
     auto* food = dynamic_cast<engine::MenuItem*>(home->nodeAtTagPath({kTagMainMenu, kTagFoodButton}));
     EXPECT_TRUE(food->enabled());
