@@ -226,8 +226,9 @@ TEST_F(ShopPurchase, ABuyPaysOnceCountsTheUnitAndBothLandInOneWrite) {
     GameManager* game = GameManager::getInstance();
     game->money = 100;
     int writes = 0;
-    engine::files::setWriteFault([&](const std::string&) {
-        ++writes;
+    // The coins and the goods live in the key-value store; other files may be written beside it.
+    engine::files::setWriteFault([&](const std::string& path) {
+        if (path.ends_with("store.plist")) ++writes;
         return false;
     });
     food->buttonBuyFoodTapped(buyButton(0));
