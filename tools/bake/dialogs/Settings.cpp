@@ -11,7 +11,9 @@ using namespace bake;
 
 namespace bake::dialogs {
 std::vector<Picture> gamePictures(double height);
-}
+std::vector<Picture> newCatPictures(bool tall);
+Sheet swatchSheet();
+}  // namespace bake::dialogs
 
 namespace {
 
@@ -92,6 +94,11 @@ BAKE_GROUP("dialogs") {
         const double height = tall ? 1136 : 960;
         std::vector<Picture> sheet = frames(height, tall);
         for (Picture& picture : dialogs::gamePictures(height)) sheet.push_back(std::move(picture));
+        for (Picture& picture : dialogs::newCatPictures(tall)) sheet.push_back(std::move(picture));
+        // Every dialog's full-screen window shares this one sheet: at 2 pixels a point they would not fit one
+        // texture, so the sheet is baked at 1.5.
+        for (Picture& picture : sheet) picture.density = 1.5;
         out.sheet({tall ? "popups_backgrounds-iphone5" : "popups_backgrounds", std::move(sheet), Trim::No});
     }
+    out.sheet(dialogs::swatchSheet());
 }

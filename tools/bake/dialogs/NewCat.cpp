@@ -139,11 +139,6 @@ void dialogueText(cairo_t* c) {
          {.size = 34, .fill = palette::teal, .line = palette::ink, .lineWidth = 5, .align = 0.5});
 }
 
-void okButton(cairo_t* c) {
-    button(c, 6, 5, 208, 78, Color::hex(palette::green));
-    text(c, "OK", 110, 60, {.size = 46, .fill = palette::cream, .line = palette::ink, .lineWidth = 7, .align = 0.5});
-}
-
 // The naming sheet: a banner with the question, and room below the box for the kitten.
 void nameBackground(cairo_t* c, double h, bool tall) {
     sheetPaper(c, h);
@@ -161,24 +156,24 @@ void nameBox(cairo_t* c) {
     path(c, "M 40 74 L 440 74", {}, Color::hex(palette::wood).withAlpha(0.3), 2);
 }
 
-Sheet backgrounds(bool tall) {
+}  // namespace
+
+// The colour and naming dialogs' pictures join the other dialogs' in the shared sheet.
+namespace bake::dialogs {
+
+std::vector<Picture> newCatPictures(bool tall) {
     const double h = tall ? kTallHeight : kShortHeight;
-    Sheet sheet{tall ? "popups_backgrounds-iphone5" : "popups_backgrounds", {}};
-    sheet.frames = {
+    return {
         {"color_background.png", kWidth, h, 2, [h, tall](cairo_t* c) { colorBackground(c, h, tall); }},
         {"namescreen_bg.png", kWidth, h, 2, [h, tall](cairo_t* c) { nameBackground(c, h, tall); }},
         {tall ? "dialogue box_iphone5.png" : "dialogue box.png", 540, tall ? 230.0 : 190.0, 2,
          [tall](cairo_t* c) { dialogueBox(c, 540, tall ? 230 : 190); }},
         {"dialogue text.png", 480, 110, 2, dialogueText},
-        {"ok button.png", 220, 90, 2, okButton},
         {"namebox.png", 480, 100, 2, nameBox},
     };
-    return sheet;
 }
 
-}  // namespace
-
-BAKE_GROUP("newcat") {
+Sheet swatchSheet() {
     Sheet swatches{"changeColorPopup", {}};
     for (int i = 0; i < 12; ++i) {
         swatches.frames.push_back(
@@ -186,7 +181,7 @@ BAKE_GROUP("newcat") {
         swatches.frames.push_back(
             {numbered(i + 13), kSwatch, kSwatch, 2, [i](cairo_t* c) { swatch(c, kCoats[i], true); }});
     }
-    out.sheet(swatches);
-    out.sheet(backgrounds(true));
-    out.sheet(backgrounds(false));
+    return swatches;
 }
+
+}  // namespace bake::dialogs
