@@ -37,7 +37,7 @@ TEST(Date, TextIsTheLocalCalendarWithAFixedZ) {
         // Past 2038, where 32-bit seconds would have wrapped.
         EXPECT_EQ(Date(std::int64_t(1) << 32).text(), "2106-02-07T06:28:16Z");
     }
-    InZone east("XXX-1");
+    InZone east("ZUM-1");
     EXPECT_EQ(Date(0).text(), "1970-01-01T01:00:00Z");
 }
 
