@@ -15,6 +15,7 @@
 #include "app/SaveDigest.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
+#include "support/EndOfFrame.h"
 
 class AchievementTest : public ::testing::Test {
 protected:

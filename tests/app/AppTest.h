@@ -13,6 +13,8 @@
 #include "app/Settings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
+#include "support/EndOfFrame.h"
+#include "support/Tools.h"
 
 class AppTest : public ::testing::Test {
 protected:
@@ -51,18 +53,8 @@ protected:
         std::ofstream(path(name), std::ios::binary) << bytes;
     }
 
-    // The output of a command, for checking files with independent tools.
-    static std::string run(const std::string& command) {
-        std::string out;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            char buffer[4096];
-            std::size_t n;
-            while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-            ::pclose(pipe);
-        }
-        return out;
-    }
-    static bool have(const std::string& tool) { return !run("command -v " + tool).empty(); }
+    static std::string run(const std::string& command) { return support::run(command); }
+    static bool have(const std::string& tool) { return support::have(tool); }
 
     std::string dir_;
 };

@@ -18,6 +18,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "pet/ZumiCat.h"
+#include "support/Tools.h"
 
 class PetTest : public ::testing::Test {
 public:
@@ -99,17 +100,8 @@ public:
     void put(const std::string& name, const std::string& bytes) const {
         std::ofstream(path(name), std::ios::binary | std::ios::trunc) << bytes;
     }
-    static std::string run(const std::string& command) {
-        std::string out;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            char buffer[4096];
-            std::size_t n;
-            while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-            ::pclose(pipe);
-        }
-        return out;
-    }
-    static bool have(const std::string& tool) { return !run("command -v " + tool).empty(); }
+    static std::string run(const std::string& command) { return support::run(command); }
+    static bool have(const std::string& tool) { return support::have(tool); }
 
     engine::Ref<engine::Scene> scene;
     engine::Ref<ZumiCat> cat;
