@@ -1,11 +1,15 @@
 #include "mainscreen/PlaceHooks.h"
 
 #include "achievements/AchievementModel.h"
+#include "minigames/hero/CZumiHeroGameScene.h"
 
 namespace placehooks {
 
-engine::Scene* minigameScene(int /*tag*/) {
-    return nullptr;
+engine::Scene* minigameScene(int tag) {
+    switch (tag) {
+    case 7804: return CZumiHeroGameScene::scene();
+    default: return nullptr;
+    }
 }
 
 int submitGoOutsideAchievement() {
