@@ -131,7 +131,8 @@ protected:
     }
 
     // Watches each of the first heads cross its line, frame by frame, with a pause of three seconds after the
-    // sixth, and holds each crossing to the time of its note in the melody.
+    // sixth and the game minimised for five after the ninth, and holds each crossing to the time of its note in
+    // the melody, which was held as long.
     void crossOnTheNotes(engine::Size size) {
         Hero* hero = enter(0, size);
         ASSERT_NE(hero, nullptr);
@@ -152,6 +153,15 @@ protected:
                     crossed[head] = true;
                     crossings.push_back(engine::clock::nowPrecise() - melodyStart - paused);
                 }
+            }
+            if (crossings.size() == 9 && paused < 4) {
+                // Minimised for five seconds: the melody is held, and so are the heads.
+                run("background");
+                EXPECT_FALSE(drive.melodies().playing());
+                run("skip 5");
+                run("foreground");
+                EXPECT_TRUE(drive.melodies().playing());
+                paused += 5;
             }
             if (crossings.size() == 6 && paused == 0) {
                 heard.clear();
@@ -228,6 +238,12 @@ TEST_F(HeroGame, AMissAndAnEscapeEachCostFiveAndAGameOverWaitsForOk) {
     EXPECT_TRUE(heardSound("minigame_common/sound/HeroMiss.mp3"));
     EXPECT_FLOAT_EQ(hero->getHp(), 95);
     EXPECT_EQ(hero->getHitsInRow(), 0);
+    // The music icon is no head either: it costs 5 too, and mutes the melody as the finger lifts.
+    tap(hero->getMusicOnPicture()->position());
+    EXPECT_FLOAT_EQ(hero->getHp(), 90);
+    EXPECT_TRUE(told("setZumiHeroMute"));
+    EXPECT_TRUE(drive.melodies().muted());
+    EXPECT_EQ(engine::store::getInt(Hero::kMusicKey, -1), 0);
     // Then the player watches: every head gets away.
     play(60, false);
     ASSERT_TRUE(hero->isGameOver());
@@ -270,6 +286,23 @@ TEST_F(HeroGame, ThePanelFreezesTheHeadsAndAChosenLevelStartsAfreshWithNoOldEndP
     EXPECT_GT(heads().size(), 0u);
 }
 
+TEST_F(HeroGame, LeavingWithThePanelOpenBringsTheHomeScreenUpRunning) {
+    Hero* hero = enter(3);
+    ASSERT_NE(hero, nullptr);
+    pressButton(hero->getLevelSelectItem());
+    ASSERT_TRUE(engine::Director::shared().paused());
+    heard.clear();
+    pressButton(hero->getBackItem());
+    for (int tries = 0; tries < 3 && game(); ++tries) {
+        closePopups();
+        if (game()) pressButton(game()->getBackItem());
+    }
+    wait(1.5f);
+    EXPECT_FALSE(engine::Director::shared().paused());
+    EXPECT_NE(screen<MainScreen>(), nullptr);
+    EXPECT_TRUE(told("stopZumiHeroMelody"));
+}
+
 TEST_F(HeroGame, CompletingLevelTwentyShowsTheCloudStopsTheMelodyAndTheBackButtonLeadsHome) {
     Hero* hero = enter(19);
     ASSERT_NE(hero, nullptr);
@@ -284,11 +317,10 @@ TEST_F(HeroGame, CompletingLevelTwentyShowsTheCloudStopsTheMelodyAndTheBackButto
     EXPECT_GE(engine::store::getInt("HeroSCORE"), 140);
     wait(3);
     EXPECT_TRUE(heads().empty());
-    pressButton(hero->getBackItem());
     // Achievements reached on the way show first; the next press leaves.
-    if (!hero->getPendingAchievements().empty() || engine::Director::shared().runningScene() == nullptr) wait(0.1f);
+    pressButton(hero->getBackItem());
     for (int tries = 0; tries < 3 && game(); ++tries) {
-        wait(4);
+        closePopups();
         if (game()) pressButton(game()->getBackItem());
     }
     wait(1.5f);

@@ -1,7 +1,8 @@
 // The hero game's pictures: a rainbow road running from a glowing gate on the horizon down to the player, one
 // lane for each of the heads' paths; the row of catching rings at the hit line, which the heads pass under;
-// five kitten heads in five coats; the burst of a hit; and the pads of the score and the level panel. The lanes are
-// worked out from the same points as the game's paths, so a head always runs down the middle of its lane.
+// five kitten heads in five coats; the burst of a hit; the combo banner, which whack-a-mouse shows too; and
+// the pads of the scores and the level panel. The lanes are worked out from the same points as the game's
+// paths, so a head always runs down the middle of its lane.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -243,6 +244,24 @@ void burst(cairo_t* c, int lane, double size) {
     note(c, size * 0.02, size * 0.06, 30, -8, colour.shade(-0.35));
 }
 
+void combo(cairo_t* c) {
+    const double w = 260;
+    for (auto [x, y, r, turn] : {std::tuple{24.0, 30.0, 16.0, -12.0},
+                                 {236.0, 26.0, 18.0, 14.0},
+                                 {30.0, 88.0, 11.0, 8.0},
+                                 {232.0, 86.0, 12.0, -10.0}}) {
+        At at(c, x, y, 1, 0, turn);
+        star(c, 0, 0, r, r * 0.45, 5, palette::gold, palette::ink, weight::detail);
+    }
+    ribbon(c, 26, 52, w - 52, 40, Color::hex(palette::pink));
+    text(c, "Combo!", w / 2, 80,
+         {.size = 52,
+          .fill = ramp(40, 80, {"#fff3a8", palette::orange}),
+          .line = palette::ink,
+          .lineWidth = 9,
+          .align = 0.5});
+}
+
 // The game's own pads, the shapes of the common ones in the colours of its dusk: plum boards with a soft shadow,
 // a light rim and a darker window where the number stands.
 void duskBoard(cairo_t* c, double x, double y, double w, double h, double radius) {
@@ -261,6 +280,7 @@ void bakePictures(Output& out) {
         {"zumihero/bg_small.png", kWidth, 960, 2, [](cairo_t* c) { background(c, kShort); }},
         {"zumihero/cat heads ip5.png", 520, 150, 3, [](cairo_t* c) { rings(c, kTall, 520, 150); }},
         {"zumihero/cat heads.png", 520, 150, 3, [](cairo_t* c) { rings(c, kShort, 520, 150); }},
+        {"zumihero/combo.png", 260, 110, 3, [](cairo_t* c) { combo(c); }},
         {"zumihero/Score_pad.png", 196, 96, 2, [](cairo_t* c) { duskBoard(c, 3, 3, 190, 88, 22); }},
         {"zumihero/Level_pad.png", 206, 96, 2,
          [](cairo_t* c) {
@@ -273,7 +293,6 @@ void bakePictures(Output& out) {
              duskBoard(c, 3, 3, 140, 384, 30);
              for (int i = 0; i < 3; ++i)
                  sparkle(c, 30 + 40 * i, 362 - 8 * (i % 2), 7, Color::hex("#fff3c8").withAlpha(0.8));
-             text(c, "Levels", 73, 30, {.size = 18, .fill = palette::cream, .line = palette::ink, .align = 0.5});
          }},
     };
     for (int lane = 0; lane < 5; ++lane) {
