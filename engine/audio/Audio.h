@@ -14,6 +14,8 @@ void pauseMusic();
 void resumeMusic();
 // True while a track plays; false when stopped, paused or finished.
 bool musicPlaying();
+// The name of the track that plays now, as it was asked for; empty when none plays.
+std::string playingMusic();
 // 0 to 1.
 void setMusicVolume(float volume);
 float musicVolume();
