@@ -1,6 +1,6 @@
 // What every minigame shows around its play: the switches and buttons, the best, level and score pads with
-// their digit strips, the HP bar, the level panel and its slider, the end-of-game cloud and pad, the combo
-// banner, the frame's game-over sound and the games' music.
+// their digit strips, the HP bar, the level panel and its slider, the end-of-game cloud and pad, the frame's
+// game-over sound and the games' music.
 #include <cairo.h>
 
 #include <cmath>
@@ -218,27 +218,6 @@ std::vector<Picture> panelPictures() {
     return pictures;
 }
 
-Picture comboPicture() {
-    return {"zumihero/combo.png", 300, 110, 2, [](cairo_t* c) {
-                for (int i = 0; i < 10; ++i) {
-                    const double a = i * M_PI / 5;
-                    path(c,
-                         "M 150 55 L " + std::to_string(150 + 150 * std::cos(a - 0.12)) + " " +
-                             std::to_string(55 + 55 * std::sin(a - 0.12)) + " L " +
-                             std::to_string(150 + 150 * std::cos(a + 0.12)) + " " +
-                             std::to_string(55 + 55 * std::sin(a + 0.12)) + " Z",
-                         "#fff2a070");
-                }
-                text(c, "Combo!", 150, 74,
-                     {.size = 54,
-                      .fill = ramp(24, 74, {"#ffffff", palette::gold, palette::orange}),
-                      .line = palette::ink,
-                      .lineWidth = 9,
-                      .align = 0.5,
-                      .shadow = 3});
-            }};
-}
-
 // Game over: a soft descending three-note sigh on a muted horn with a low thump under it.
 Sound gameOverSound() {
     using namespace synth;
@@ -266,7 +245,6 @@ BAKE_GROUP("minigames") {
     std::vector<Picture> pictures = buttonPictures();
     for (auto* more : {&infoPictures, &hpPictures, &panelPictures})
         for (Picture& p : more()) pictures.push_back(std::move(p));
-    pictures.push_back(comboPicture());
     // The coin beside a reward's rising amount, in games and in achievement popups alike.
     pictures.push_back({"shop/coin graphic at bottom.png", 30, 30, 2, [](cairo_t* c) { coin(c, 15, 15, 13); }});
     out.pictures(pictures);

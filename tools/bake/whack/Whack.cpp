@@ -364,17 +364,6 @@ Sound missSound() {
     return toSound("minigame_common/sound/MouseMiss.mp3", whoosh);
 }
 
-// Three quick hits: a bright rising chime of four bells.
-Sound comboSound() {
-    Samples out = silence(0.9);
-    const double notes[] = {1046.5, 1318.5, 1568.0, 2093.0};
-    for (int i = 0; i < 4; ++i) {
-        Samples bell = ring(0.6, notes[i], {{1, 1, 0.35}, {2.0, 0.4, 0.2}, {3.0, 0.2, 0.12}});
-        mix(out, bell, i * 0.07, 0.5);
-    }
-    return toSound("minigame_common/sound/ZHero_Combo_success.mp3", out);
-}
-
 }  // namespace
 
 BAKE_GROUP("whack") {
@@ -385,6 +374,5 @@ BAKE_GROUP("whack") {
     pictures.push_back({"mousecatch/cat.png", 300, 310, 2, catFromBehind});
     pictures.push_back({"mousecatch/cat_paw.png", 160, 194, 2, paw});
     out.pictures(pictures);
-    for (const Sound& sound : {appearSound(), hitSound(), explosionSound(), missSound(), comboSound()})
-        out.sound(sound);
+    for (const Sound& sound : {appearSound(), hitSound(), explosionSound(), missSound()}) out.sound(sound);
 }
