@@ -16,6 +16,7 @@
 #include "mainscreen/MainScreen.h"
 #include "pet/Pet.h"
 #include "shop/NewShopScene.h"
+#include "shop/ShopCells.h"
 #include "shop/ShopTableView.h"
 #include "ui/ContinuousButton.h"
 
@@ -23,46 +24,24 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kFont = "fonts/ProximaNova-Black.ttf";
+using shopcells::kButtonPriority;
+using shopcells::kBuy;
+using shopcells::kBuyGrey;
+using shopcells::kFont;
+using shopcells::kLine;
+using shopcells::payAndTake;
 constexpr const char* kCountFont = "fonts/BrownShade-export.fnt";
-constexpr const char* kBuy = "shop/buy btn.png";
-constexpr const char* kBuyGrey = "shop/buy btn_gray.png";
-constexpr const char* kLine = "shop/line.png";
-constexpr const char* kBuyingSound = "Buying.m4a";
-constexpr int kButtonPriority = 2;
 
 Label* cellLabel(const std::string& text, Vec2 anchor, Vec2 at) {
-    Label* label = Label::create(text, kFont, 26);
-    label->enableStroke({0, 0, 0, 255}, 1);
-    label->setAnchor(anchor);
-    label->setPosition(at);
-    return label;
+    return shopcells::label(text, anchor, at);
 }
 
 void playBuying() {
-    if (Settings::sharedSettings()->isSFXOn()) audio::playEffect(kBuyingSound);
+    shopcells::playEffect(shopcells::kBuyingSound);
 }
 
 std::string countText(int count) {
     return count > 0 ? std::to_string(count) : "";
-}
-
-// The coins and the goods of one purchase go to the store in a single write, so that the game stopping between
-// the two can neither take the coins and give nothing nor give the goods for free.
-template <class Change>
-void payAndTake(int cost, Change take) {
-    GameManager* game = GameManager::getInstance();
-    store::holdFlushes();
-    const int left = game->money - cost;
-    if (Pet* pet = GameApplication::sharedInstance() ? GameApplication::sharedInstance()->getPet() : nullptr)
-        pet->setCoins(float(left));
-    else {
-        game->money = left;
-        coins = float(left);
-        game->saveMoneyToFile();
-    }
-    take(*game);
-    if (!store::releaseFlushes()) log("The purchase could not be written yet; it goes with the next save");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // One page of the shop: its pad and, on the decorations and clothes pages, the category grid it hands the
 // player before any list of goods.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,16 @@ public:
     void refreshButtonBuyVisibilityForCell(engine::TableView* list, int index);
     void updateItemNumberForCell(engine::TableCell* cell, const ShopItem& item, bool food);
 
+    // The clothes page: one category's clothes, each with a button to buy it, put it on or take it off.
+    // The kind of a clothes category as the achievements count it; -1 for a name that is none of the six.
+    static int getClothesTypeForCategory(const std::string& name);
+    void setClothesTable(const std::string& category);
+    engine::TableCell* clothesCellForTable(const ShopItem& item, engine::TableCell* cell, int index);
+    void buttonBuyClothesTapped(engine::Node* sender);
+    void buttonEquipClothesTapped(engine::Node* sender);
+    void buttonEquipOffClothesTapped(engine::Node* sender);
+    const std::vector<ShopItem>& getClothesList() const { return clothesList; }
+
     void onExit() override;
     engine::NodeInfo info() const override { return {"ShopTableView"}; }
 
@@ -91,6 +102,9 @@ private:
     void makeList();
     engine::TableCell* goodsCell(const ShopItem& item, engine::TableCell* cell, int index, bool food);
     void buyGoods(engine::Node* sender, bool food);
+    // The cell that holds a tapped button, and builds the cell at an index of the list again.
+    static engine::TableCell* cellOfButton(engine::Node* sender);
+    void rebuildClothesCell(int index);
 
     std::vector<int> sectionStarts;
     int cellCount = 0;
@@ -100,4 +114,7 @@ private:
     float pageScale = 1;
     std::string currentCategory;
     ShopCategoryView* categoryView = nullptr;
+    std::vector<ShopItem> clothesList;
+    // Clothes id to the index of the cell last built for it, in the category shown now.
+    std::map<int, int> clothesCellIndex;
 };
