@@ -426,10 +426,7 @@ void MainScreen::backKeyPressed() {
         if (homehooks::closeShop(this)) return;
     }
     if (childByTag(kTagGameChooser) && homehooks::closeGameChooser(this)) return;
-    if (engine::Node* snapshot = childByTag(kTagSnapshotDialog)) {
-        snapshot->removeFromParent();
-        return;
-    }
+    if (homehooks::closeSnapshotDialog(this)) return;
     if (settingsPopup && homehooks::closeSettingsDialog(settingsPopup)) return;
     if (pet && !pet->synchronize(pet->serialize())) engine::log("The pet could not be saved on quitting");
     Settings::sharedSettings()->synchronize();

@@ -6,9 +6,11 @@
 #include "app/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Store.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "pet/Pet.h"
 #include "shop/ShopTableView.h"
@@ -17,26 +19,31 @@ using namespace engine;
 
 namespace shopcells {
 
-Label* label(const std::string& text, Vec2 anchor, Vec2 at, float size) {
-    Label* made = Label::create(text, kFont, size);
+Label* label(const std::string& text, Vec2 anchor, Vec2 at, float size, Size box) {
+    Label* made = box.width > 0 ? Label::create(text, kFont, size, box, TextAlign::Left, VerticalAlign::Center)
+                                : Label::create(text, kFont, size);
     made->enableStroke({0, 0, 0, 255}, 1);
     made->setAnchor(anchor);
     made->setPosition(at);
     return made;
 }
 
-Label* nameLabel(const std::string& name, float boxWidth, float size) {
-    Label* made = Label::create(name, kFont, size, {boxWidth, 0}, TextAlign::Left, VerticalAlign::Center);
-    made->enableStroke({0, 0, 0, 255}, 1);
-    made->setAnchor({0, 0.5f});
-    made->setPosition({winSize.width * ShopTableView::cellNamePositionX(), 67});
-    return made;
+Sprite* separator() {
+    Sprite* line = Sprite::create(kLine);
+    line->setPosition({winSize.width * ShopTableView::cellLinePositionX(), 0});
+    return line;
 }
 
-void addBackButton(ShopTableView* page, TableCell* cell) {
+Menu* buttonMenu(const std::vector<MenuItem*>& items) {
+    Menu* menu = Menu::create(items);
+    menu->setPosition({0, 0});
+    menu->setTouchPriority(kButtonPriority);
+    return menu;
+}
+
+Menu* backButton(std::function<void()> back) {
     const float W = winSize.width, H = winSize.height;
-    auto* back =
-        ImageItem::create(kBackButton, kBackButton, [page](MenuItem* sender) { page->buttonCloseTapped(sender); });
+    auto* item = ImageItem::create(kBack, kBack, [back = std::move(back)](MenuItem*) { back(); });
     const bool wide = W == 768 || W == 1536;
     float width = W * 0.109375f / SCALE_X;
     Vec2 at{W * 0.894f / SCALE_X, 158};
@@ -47,17 +54,23 @@ void addBackButton(ShopTableView* page, TableCell* cell) {
         width = 2 * W * 0.0234375f;
         at = {W * 0.81f, 167};
     }
-    const float own = back->contentSize().width;
-    if (own > 0) back->setScale(width / own);
-    back->setPosition(at);
-    Menu* menu = Menu::create({back});
-    menu->setPosition({0, 0});
-    menu->setTouchPriority(kButtonPriority);
-    cell->addChild(menu, kBackMenuZ);
+    const float own = item->contentSize().width;
+    if (own > 0) item->setScale(width / own);
+    item->setPosition(at);
+    return buttonMenu({item});
 }
 
-void playEffect(const char* file) {
-    if (Settings::sharedSettings()->isSFXOn()) audio::playEffect(file);
+TableCell* cellOf(Node* button) {
+    Node* menu = button ? button->parent() : nullptr;
+    return dynamic_cast<TableCell*>(menu ? menu->parent() : nullptr);
+}
+
+void playBuying() {
+    if (Settings::sharedSettings()->isSFXOn()) audio::playEffect("Buying.m4a");
+}
+
+void playMoving() {
+    if (Settings::sharedSettings()->isSFXOn()) audio::playEffect("Moving Furniture.m4a");
 }
 
 void payAndTake(int cost, const std::function<void(GameManager&)>& take) {

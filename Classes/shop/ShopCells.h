@@ -1,17 +1,21 @@
 #pragma once
-// What the cells of the shop's lists share: their labels, the back button of the decoration and clothes lists,
-// the purchase sounds, and paying for a purchase so that the coins and the goods land together.
+// What the shop's list cells have in common: their labels, separator and button menus, the back button of the
+// category lists, the purchase and moving sounds, and the purchase that lands whole or not at all.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
 namespace engine {
 class Label;
+class Menu;
+class MenuItem;
+class Node;
+class Sprite;
 class TableCell;
 }  // namespace engine
 class GameManager;
-class ShopTableView;
 
 namespace shopcells {
 
@@ -21,27 +25,28 @@ constexpr const char* kBuyGrey = "shop/buy btn_gray.png";
 constexpr const char* kEquip = "shop/equip btn.png";
 constexpr const char* kEquipOff = "shop/equip btn off.png";
 constexpr const char* kLine = "shop/line.png";
-constexpr const char* kBackButton = "achievements/btn_back_brown.png";
-constexpr const char* kBuyingSound = "Buying.m4a";
-constexpr const char* kMovingSound = "Moving Furniture.m4a";
-// A cell's menus share the home screen's touch priority; added later, they are served before it.
+constexpr const char* kBack = "achievements/btn_back_brown.png";
 constexpr int kButtonPriority = 2;
-constexpr int kBackMenuZ = 461;
+constexpr int kItemMenuZ = 460, kBackMenuZ = 461;
 
-// A cell label: the list's font at 26 points (or the size given), stroked in black.
-engine::Label* label(const std::string& text, engine::Vec2 anchor, engine::Vec2 at, float size = 26);
-// An item's name, wrapped in a box this many cell units wide, left-aligned and centred on the name column.
-engine::Label* nameLabel(const std::string& name, float boxWidth, float size = 26);
+// A cell's text: black-stroked, at the given anchor and place in the cell's units. A box lays it out in lines.
+engine::Label* label(const std::string& text, engine::Vec2 anchor, engine::Vec2 at, float size = 26,
+                     engine::Size box = {});
+// The line under a cell.
+engine::Sprite* separator();
+// A menu at the cell's origin holding a cell's buttons, served at the home screen's priority.
+engine::Menu* buttonMenu(const std::vector<engine::MenuItem*>& items);
+// The back button over the first cell of a category list, in a menu of its own, sized and placed for the window.
+engine::Menu* backButton(std::function<void()> back);
+// The cell whose button menu holds the button, or null.
+engine::TableCell* cellOf(engine::Node* button);
 
-// The back button of cell 0 in the decoration and clothes lists, which shows the category grid again.
-void addBackButton(ShopTableView* page, engine::TableCell* cell);
+// Each plays only while sound effects are on.
+void playBuying();
+void playMoving();
 
-// Plays a sound effect when effects are switched on.
-void playEffect(const char* file);
-
-// Takes the cost from the player's coins and makes the change to the goods, both reaching the store in a
-// single write: the game stopping between the two can neither take the coins and give nothing nor give the
-// goods for free. The change saves what it touched.
+// Takes the cost from the coins and makes the change to the goods, both going to the store in one write, so that
+// the game stopping in between can neither take the coins and give nothing nor give the goods for free.
 void payAndTake(int cost, const std::function<void(GameManager&)>& take);
 
 }  // namespace shopcells

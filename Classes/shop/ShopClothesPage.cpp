@@ -47,7 +47,7 @@ TableCell* ShopTableView::clothesCellForTable(const ShopItem& item, TableCell* c
     if (index == 0) {
         cell->addChild(shopcells::label("Price", {0, 0.5f}, {W * cellPriceTitlePositionX(), 155}), 0, kPriceTitleTag);
         cell->addChild(shopcells::label(item.category, {0, 0}, {W * cellItemTitlePositionX() + 20, 140}), 0, kTitleTag);
-        shopcells::addBackButton(this, cell);
+        cell->addChild(shopcells::backButton([this] { buttonCloseTapped(nullptr); }), shopcells::kBackMenuZ);
     }
     clothesCellIndex[item.id] = index;
 
@@ -78,22 +78,14 @@ TableCell* ShopTableView::clothesCellForTable(const ShopItem& item, TableCell* c
     button->setEnabled(bought || affordable);
     button->setPosition({W * cellButtonPositionX(), 70});
     button->setTag(kBuyButtonTag);
-    Menu* menu = Menu::create({button});
-    menu->setPosition({0, 0});
-    menu->setTouchPriority(shopcells::kButtonPriority);
-    cell->addChild(menu, kBuyMenuTag, kBuyMenuTag);
+    cell->addChild(shopcells::buttonMenu({button}), shopcells::kItemMenuZ, kBuyMenuTag);
 
     cell->addChild(shopcells::label(std::to_string(item.price), {0, 0}, {W * cellPriceTitlePositionX(), 55}), 0,
                    kPriceTag);
-    cell->addChild(shopcells::nameLabel(item.name, kNameBoxWidth), 0, kNameTag);
-    Sprite* line = Sprite::create(shopcells::kLine);
-    line->setPosition({W * cellLinePositionX(), 0});
-    cell->addChild(line, 0, kLineTag);
+    cell->addChild(shopcells::label(item.name, {0, 0.5f}, {W * cellNamePositionX(), 67}, 26, {kNameBoxWidth, 0}), 0,
+                   kNameTag);
+    cell->addChild(shopcells::separator(), 0, kLineTag);
     return cell;
-}
-
-TableCell* ShopTableView::cellOfButton(Node* sender) {
-    return dynamic_cast<TableCell*>(sender && sender->parent() ? sender->parent()->parent() : nullptr);
 }
 
 void ShopTableView::rebuildClothesCell(int index) {
@@ -102,7 +94,7 @@ void ShopTableView::rebuildClothesCell(int index) {
 
 void ShopTableView::buttonBuyClothesTapped(Node* sender) {
     if (!checkButtonVisibility(sender)) return;
-    TableCell* cell = cellOfButton(sender);
+    TableCell* cell = shopcells::cellOf(sender);
     log("buttonBuyClothesTapped %d", cell ? cell->index() : -1);
     GameManager* game = GameManager::getInstance();
     if (!cell || !game->shopItems) return;
@@ -119,13 +111,13 @@ void ShopTableView::buttonBuyClothesTapped(Node* sender) {
         const int kind = getClothesTypeForCategory(currentCategory);
         if (MainScreen* home = MainScreen::getInstance(); home && kind >= 0) home->submitClothesAchievement(kind);
     }
-    shopcells::playEffect(shopcells::kBuyingSound);
+    shopcells::playBuying();
     game->saveBoughtClothes();
 }
 
 void ShopTableView::buttonEquipClothesTapped(Node* sender) {
     if (!checkButtonVisibility(sender)) return;
-    TableCell* cell = cellOfButton(sender);
+    TableCell* cell = shopcells::cellOf(sender);
     if (!cell) return;
     const int id = cell->tag(), index = cell->index();
     GameManager* game = GameManager::getInstance();
@@ -137,14 +129,14 @@ void ShopTableView::buttonEquipClothesTapped(Node* sender) {
     }
     log("buttonEquipClothesTapped");
     rebuildClothesCell(index);
-    shopcells::playEffect(shopcells::kMovingSound);
+    shopcells::playMoving();
     game->saveEquippedClothes();
     if (MainScreen* home = MainScreen::getInstance()) home->changeToDressView();
 }
 
 void ShopTableView::buttonEquipOffClothesTapped(Node* sender) {
     if (!checkButtonVisibility(sender)) return;
-    TableCell* cell = cellOfButton(sender);
+    TableCell* cell = shopcells::cellOf(sender);
     if (!cell) return;
     GameManager* game = GameManager::getInstance();
     game->equippedClothes.erase(cell->tag());

@@ -126,8 +126,12 @@ TableCell* ShopTableView::cellAt(TableView* table, int index) {
     case 5:
         if (index >= 0 && index < int(clothesList.size())) return clothesCellForTable(clothesList[index], cell, index);
         break;
+    case 2:
+        if (index >= 0 && index < int(decorationList.size()))
+            return decorationCellForTable(decorationList[std::size_t(index)], cell, index);
+        break;
     case 6: return roomCellForTable(cell, index);
-    default: break;  // decorations and clothes build their own cells
+    default: break;
     }
     return cell;
 }
@@ -204,6 +208,8 @@ void ShopTableView::onAppeared() {
 void ShopTableView::buttonCategoryOnClick(int kind, int, const std::string& name) {
     if (kind == ShopCategoryView::kClothes)
         setClothesTable(name);
+    else if (kind == ShopCategoryView::kFurniture)
+        setDecorationTable(name);
     else
         getItemsWithTableType(kind, name);
     if (categoryView) categoryView->setVisible(false);

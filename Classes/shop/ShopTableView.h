@@ -10,6 +10,9 @@
 #include "engine/widgets/TableView.h"
 
 class ShopCategoryView;
+namespace wallsides {
+enum class Move;
+}
 
 // A row of a page's list; what it shows is carried by its children's tags.
 class ShopTableViewCell : public engine::TableCell {
@@ -94,6 +97,22 @@ public:
     void buttonEquipClothesTapped(engine::Node* sender);
     void buttonEquipOffClothesTapped(engine::Node* sender);
     const std::vector<ShopItem>& getClothesList() const { return clothesList; }
+    // The decorations page: a furniture category's cells, buying, placing, and the side of a wall item.
+    void setDecorationTable(const std::string& category);
+    engine::TableCell* decorationCellForTable(const ShopItem& item, engine::TableCell* cell, int index);
+    void buttonBuyDecoTapped(engine::Node* sender);
+    void buttonEquipDecoTapped(engine::Node* sender);
+    void buttonEquipOffDecoTapped(engine::Node* sender);
+    void buttonRightDecoTapped(engine::Node* sender);
+    void buttonLeftDecoTapped(engine::Node* sender);
+    void buttonBothWallsDecoTapped(engine::Node* sender);
+    void buttonRightFrontDecoTapped(engine::Node* sender);
+    void buttonLeftFrontDecoTapped(engine::Node* sender);
+    void buttonRightBackDecoTapped(engine::Node* sender);
+    void buttonLeftBackDecoTapped(engine::Node* sender);
+    // The furniture kind the achievements count a purchase of this category as.
+    static int getFurnitureTypeForCategory(const std::string& name);
+    const std::vector<ShopItem>& getDecorationList() const { return decorationList; }
 
     void onExit() override;
     engine::NodeInfo info() const override { return {"ShopTableView"}; }
@@ -102,9 +121,10 @@ private:
     void makeList();
     engine::TableCell* goodsCell(const ShopItem& item, engine::TableCell* cell, int index, bool food);
     void buyGoods(engine::Node* sender, bool food);
-    // The cell that holds a tapped button, and builds the cell at an index of the list again.
-    static engine::TableCell* cellOfButton(engine::Node* sender);
+    // Builds a clothes cell again, when the index lies in the list shown.
     void rebuildClothesCell(int index);
+    void moveDecoToSide(engine::Node* sender, wallsides::Move move);
+    void rebuildCell(int index);
 
     std::vector<int> sectionStarts;
     int cellCount = 0;
@@ -117,4 +137,7 @@ private:
     std::vector<ShopItem> clothesList;
     // Clothes id to the index of the cell last built for it, in the category shown now.
     std::map<int, int> clothesCellIndex;
+    std::vector<ShopItem> decorationList;
+    // Furniture id to the index of the cell last built for it, in the category shown.
+    std::map<int, int> decorationCellIndex;
 };

@@ -12,6 +12,7 @@ using namespace bake;
 namespace bake::dialogs {
 std::vector<Picture> gamePictures(double height);
 std::vector<Picture> newCatPictures(bool tall);
+std::vector<Picture> snapshotPictures(bool tall);
 Sheet swatchSheet();
 }  // namespace bake::dialogs
 
@@ -95,6 +96,7 @@ BAKE_GROUP("dialogs") {
         std::vector<Picture> sheet = frames(height, tall);
         for (Picture& picture : dialogs::gamePictures(height)) sheet.push_back(std::move(picture));
         for (Picture& picture : dialogs::newCatPictures(tall)) sheet.push_back(std::move(picture));
+        for (Picture& picture : dialogs::snapshotPictures(tall)) sheet.push_back(std::move(picture));
         // Every dialog's full-screen window shares this one sheet: at 2 pixels a point they would not fit one
         // texture, so the sheet is baked at 1.5.
         for (Picture& picture : sheet) picture.density = 1.5;
