@@ -118,6 +118,7 @@ bool MainScreen::initWithPet(Pet* newPet) {
     addChild(mainMenu, kZMenus, kTagMainMenu);
     addChild(dressingMenu, kZMenus);
 
+    createCatOverlays();
     engine::notifications::observe(this, petnotes::kCoinsChanged,
                                    [this](engine::Object* o) { updateCoinsObserverHandle(o); });
     schedule(&MainScreen::setRotatingCatColor, 0.1f);

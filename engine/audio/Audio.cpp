@@ -121,6 +121,13 @@ EffectId playEffect(const std::string& file, bool loop) {
     return backend().playEffect(path, loop);
 }
 
+EffectId playEffectApart(const std::string& file) {
+    std::string path = locate(file);
+    tell(Kind::Effect, file, !path.empty());
+    if (path.empty()) return kNoEffect;
+    return backend().playEffectApart(path);
+}
+
 void stopEffect(EffectId id) {
     if (state().backend) state().backend->stopEffect(id);
 }
