@@ -228,6 +228,8 @@ public:
 
     int getBgSection() const { return bgSection; }
     int getBgRow() const { return bgRow; }
+    // The light of the outdoor place on screen; 0 at home.
+    int getDayTimeShown() const { return shownDayTime; }
     NotificationCenter* getNotificationCenter() const { return notificationCenter.get(); }
 
 protected:
