@@ -118,6 +118,9 @@ std::vector<int> submitFoodAchievement(int kind, int variant) {
 std::vector<int> submitPetAchievement() {
     return AchievementModel::sharedInstance()->submitPetAchievement();
 }
+std::vector<int> submitTurnAchievement() {
+    return AchievementModel::sharedInstance()->submitTurnAchievement();
+}
 std::vector<int> submitClothesAchievement(int kind) {
     return AchievementModel::sharedInstance()->submitClothesAchievement(kind);
 }

@@ -43,6 +43,8 @@ void saveAchievementProgress();
 // was reached.
 std::vector<int> submitFoodAchievement(int kind, int variant);
 std::vector<int> submitPetAchievement();
+// A head turned left, up, right and down in one touch.
+std::vector<int> submitTurnAchievement();
 std::vector<int> submitClothesAchievement(int kind);
 int submitFurnitureAchievement(int kind);
 int submitCombAchievement();

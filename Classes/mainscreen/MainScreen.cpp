@@ -118,6 +118,8 @@ bool MainScreen::initWithPet(Pet* newPet) {
     addChild(mainMenu, kZMenus, kTagMainMenu);
     addChild(dressingMenu, kZMenus);
 
+    createCatOverlays();
+    recolorOverlays();
     engine::notifications::observe(this, petnotes::kCoinsChanged,
                                    [this](engine::Object* o) { updateCoinsObserverHandle(o); });
     schedule(&MainScreen::setRotatingCatColor, 0.1f);

@@ -2,11 +2,13 @@
 
 #include "achievements/AchievementModel.h"
 #include "minigames/hero/CZumiHeroGameScene.h"
+#include "minigames/whack/CCatchMouseGameScene.h"
 
 namespace placehooks {
 
 engine::Scene* minigameScene(int tag) {
     switch (tag) {
+    case 7801: return CCatchMouseGameScene::scene();
     case 7804: return CZumiHeroGameScene::scene();
     default: return nullptr;
     }
