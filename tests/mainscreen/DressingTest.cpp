@@ -60,7 +60,8 @@ TEST_F(DressedCat, ScrappingTheCatFromTheDressedViewBringsTheNewKittenBackWhole)
     EXPECT_NE(cat->getParent(), nullptr);  // the colour dialog shows the new kitten
     EXPECT_EQ(home->getDressingToggle()->index(), 0);
     EXPECT_NE(home->childByTag(mainscreen::kTagHeadOverlay), nullptr);
-    auto* food = dynamic_cast<engine::MenuItem*>(home->nodeAtTagPath({mainscreen::kTagMainMenu, mainscreen::kTagFoodButton}));
+    auto* food =
+        dynamic_cast<engine::MenuItem*>(home->nodeAtTagPath({mainscreen::kTagMainMenu, mainscreen::kTagFoodButton}));
     ASSERT_NE(food, nullptr);
     EXPECT_TRUE(food->enabled());
     EXPECT_FALSE(engine::store::getBool("MainScreenDressedCatShown", true));
