@@ -1,11 +1,15 @@
 #include "mainscreen/PlaceHooks.h"
 
 #include "achievements/AchievementModel.h"
+#include "watch/ZumiWatchGameScene.h"
 
 namespace placehooks {
 
-engine::Scene* minigameScene(int /*tag*/) {
-    return nullptr;
+engine::Scene* minigameScene(int tag) {
+    switch (tag) {
+    case 7803: return CZumiWatchGameScene::scene();
+    default: return nullptr;
+    }
 }
 
 int submitGoOutsideAchievement() {
