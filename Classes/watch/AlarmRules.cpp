@@ -27,9 +27,9 @@ Options loadOptions() {
     o.snooze = getInt(keys::kSnooze, 0);
     o.vibration = getInt(keys::kVibration, 0);
     o.repeat = getInt(keys::kRepeat, 0);
-    o.apm = within(getInt(keys::kAPM, 0), 0, 2, 0);
-    const int hour = getInt(keys::kAlarmHour, -1), minute = getInt(keys::kAlarmMinute, -1);
-    const bool valid = hour >= 0 && hour <= (o.apm == 0 ? 23 : 11) && minute >= 0 && minute <= 59;
+    const int apm = getInt(keys::kAPM, 0), hour = getInt(keys::kAlarmHour, -1), minute = getInt(keys::kAlarmMinute, -1);
+    o.apm = within(apm, 0, 2, 0);
+    const bool valid = apm == o.apm && hour >= 0 && hour <= (o.apm == 0 ? 23 : 11) && minute >= 0 && minute <= 59;
     o.alarmHour = valid ? hour : -1;
     o.alarmMinute = valid ? minute : -1;
     if (!valid) o.apm = 0;

@@ -146,6 +146,8 @@ void WrapStrip::setup(float first, float span, float padMiddle) {
 }
 
 void WrapStrip::placeFirst(float y) {
+    // However far it went, the first copy comes back within a span of the middle, so one copy always covers it.
+    if (span_ > 0) y = middle_ + std::remainder(y - middle_, 2 * span_);
     y_[0] = y;
     y_[1] = y_[0] >= middle_ ? y_[0] - span_ : y_[0] + span_;
     y_[0] = y_[1] >= middle_ ? y_[1] - span_ : y_[1] + span_;

@@ -170,6 +170,9 @@ public:
     engine::Sprite* getBackgroundNode() const { return backgroundNode; }
     engine::Sprite* getBackgroundCopy() const { return backgroundCopy; }
     engine::Node* getTimePad() const { return timePad; }
+    engine::Node* getColorPad() const { return colorPad; }
+    engine::Node* getTrackPad() const { return trackPicker.pad; }
+    engine::Node* getPlacePad() const { return placePicker.pad; }
     engine::Node* getSelectionPad() const { return selectionPad; }
     const watch::AlarmWheel& hourWheel() const { return hours; }
     const watch::AlarmWheel& minuteWheel() const { return minutes; }
