@@ -1,12 +1,14 @@
 #include "mainscreen/PlaceHooks.h"
 
 #include "achievements/AchievementModel.h"
+#include "minigames/whack/CCatchMouseGameScene.h"
 #include "watch/ZumiWatchGameScene.h"
 
 namespace placehooks {
 
 engine::Scene* minigameScene(int tag) {
     switch (tag) {
+    case 7801: return CCatchMouseGameScene::scene();
     case 7803: return CZumiWatchGameScene::scene();
     default: return nullptr;
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
+#include "common/MelodyPlayer.h"
 #include "engine/platform/Host.h"
 
 namespace host {
@@ -26,21 +26,17 @@ public:
     const std::optional<Alarm>& alarm() const { return alarm_; }
     // Collects the viewers that have closed.
     void reap();
+    MelodyPlayer& melodies() { return melodies_; }
 
 private:
-    void playMelody(int melody);
     void share(const engine::host::Call& call);
     void openPicture(const std::string& path);
     void setAlarm(const engine::host::Call& call);
 
     std::string deviceId_;
-    engine::audio::EffectId melody_ = engine::audio::kNoEffect;
-    bool melodyMuted_ = false;
+    MelodyPlayer melodies_;
     std::vector<int> viewers_;
     std::optional<Alarm> alarm_;
 };
-
-// The file of the hero game's melody 1 to 5.
-std::string melodyFile(int melody);
 
 }  // namespace host

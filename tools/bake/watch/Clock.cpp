@@ -234,13 +234,6 @@ std::vector<Picture> clockPictures() {
         p.push_back(roundButton("buttons/alarm_off" + sel + ".png", "#f0604a", pressed, 1));
     }
     p.push_back({"alarmset/snooze_bg.png", 640, 960, 1, ringingScreen});
-    p.push_back({"minigame_common/button/btn_back.png", 110, 116, 2, [](cairo_t* c) {
-                     oval(c, 55, 60, 50, 50, "#6e3a14", ink, weight::object);
-                     oval(c, 55, 54, 50, 50, ramp(4, 104, {"#d6995a", wood}), ink, weight::object);
-                     oval(c, 55, 30, 30, 12, "#ffffff40");
-                     path(c, "M 76 54 L 40 54 M 52 38 L 34 54 L 52 70", {}, ink, 13);
-                     path(c, "M 76 54 L 40 54 M 52 38 L 34 54 L 52 70", {}, cream, 7);
-                 }});
     return p;
 }
 
