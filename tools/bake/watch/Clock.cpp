@@ -217,8 +217,6 @@ std::vector<Picture> clockPictures() {
     p.push_back(lamp(lamps + "am_off.png", "AM", 58, false));
     p.push_back(lamp(lamps + "pm.png", "PM", 58, true));
     p.push_back(lamp(lamps + "pm_off.png", "PM", 58, false));
-    p.push_back(
-        {"watch_elements/cat_shadow.png", 260, 70, 2, [](cairo_t* c) { groundShadow(c, 130, 35, 120, 26, 0.3); }});
     p.push_back({"watch_elements/top_pad.png", 640, 200, 2, [](cairo_t* c) { bar(c, 640, 200, true); }});
     p.push_back({"watch_elements/bottom_pad.png", 640, 160, 2, [](cairo_t* c) {
                      At flip(c, 0, 160, 1, -1);
