@@ -255,13 +255,13 @@ std::vector<Picture> pond() {
                        }
                    }});
     // The streak's texture runs across the ribbon: clear at both edges, a white core.
-    out.push_back(
-        {"fishcatch/streak.png", 16, 32, 2, [](cairo_t* c) {
-             box(c, 0, 0, 16, 32, 0,
-                 ramp(0, 32,
-                      {Color::hex("#b8f0ff").withAlpha(0), Color::hex("#b8f0ff").withAlpha(0.6), Color::hex("#ffffff"),
-                       Color::hex("#b8f0ff").withAlpha(0.6), Color::hex("#b8f0ff").withAlpha(0)}));
-         }});
+    out.push_back({"fishcatch/streak.png", 16, 32, 2, [](cairo_t* c) {
+                       box(c, 0, 0, 16, 32, 0,
+                           ramp(0, 32,
+                                {Color::hex("#9ee8ff").withAlpha(0), Color::hex("#c8f4ff").withAlpha(0.95),
+                                 Color::hex("#ffffff"), Color::hex("#ffffff"), Color::hex("#c8f4ff").withAlpha(0.95),
+                                 Color::hex("#9ee8ff").withAlpha(0)}));
+                   }});
     return out;
 }
 
