@@ -16,7 +16,7 @@ class MySoundManager : public engine::Object {
 public:
     static MySoundManager* shared();
 
-    // Restarts the track from its beginning; nothing while music is off.
+    // Starts the track from its beginning, unless it is the one playing already; nothing while music is off.
     void onPlayMusic(int index);
     void onStopMusic();
     void onPauseMusic();

@@ -3,14 +3,18 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementModel.h"
 #include "achievements/AchievementsScene.h"
+#include "app/Globals.h"
 #include "app/Hooks.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "mainscreen/GamesPopup.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
 #include "mainscreen/SettingsPopup.h"
+#include "mainscreen/SnapshotDialog.h"
 #include "pet/Pet.h"
 #include "shop/NewShopScene.h"
 
@@ -55,8 +59,32 @@ bool closeGameChooser(MainScreen* screen) {
     return true;
 }
 
-void openSnapshotDialog(MainScreen*) {
-    engine::log("The snapshot dialog is not open yet");
+void openSnapshotDialog(MainScreen* screen) {
+    if (!screen) return;
+    // The whole home screen as it stands, drawn at the window's size and density.
+    engine::Ref<engine::RenderTarget> photo = engine::RenderTarget::create(winSize);
+    if (photo) {
+        engine::Renderer& renderer = engine::Director::shared().renderer();
+        photo->begin(renderer);
+        photo->clear(engine::Color::black());
+        photo->draw(renderer, screen);
+        photo->end(renderer);
+    }
+    SnapshotPopup* dialog = SnapshotPopup::createWithSnapshot(photo.get());
+    if (!dialog) {
+        engine::log("No photo could be taken of the home screen");
+        return;
+    }
+    dialog->setTag(mainscreen::kTagSnapshotDialog);
+    dialog->appearOnParent(screen, mainscreen::kZDialogs);
+}
+
+bool closeSnapshotDialog(MainScreen* screen) {
+    auto* dialog = screen ? dynamic_cast<SnapshotPopup*>(screen->childByTag(mainscreen::kTagSnapshotDialog)) : nullptr;
+    if (!dialog) return false;
+    // One already on its way out takes the key all the same.
+    if (dialog->isShown()) dialog->disappear();
+    return true;
 }
 
 engine::Layer* createSettingsDialog(Pet* pet) {
@@ -89,6 +117,9 @@ std::vector<int> submitFoodAchievement(int kind, int variant) {
 }
 std::vector<int> submitPetAchievement() {
     return AchievementModel::sharedInstance()->submitPetAchievement();
+}
+std::vector<int> submitTurnAchievement() {
+    return AchievementModel::sharedInstance()->submitTurnAchievement();
 }
 std::vector<int> submitClothesAchievement(int kind) {
     return AchievementModel::sharedInstance()->submitClothesAchievement(kind);

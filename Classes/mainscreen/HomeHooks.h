@@ -25,8 +25,10 @@ bool shopTouchBegan(MainScreen* screen, engine::Touch* touch);
 // The game chooser (tag 12445); closing reports whether one was open.
 void openGameChooser(MainScreen* screen);
 bool closeGameChooser(MainScreen* screen);
-// The snapshot dialog (tag 12446).
+// The snapshot dialog (tag 12446): a photo of the screen, saved and offered for sharing. Closing reports whether
+// one was there.
 void openSnapshotDialog(MainScreen* screen);
+bool closeSnapshotDialog(MainScreen* screen);
 // The settings dialog: made once for the screen's life, then shown again and again.
 engine::Layer* createSettingsDialog(Pet* pet);
 void showSettingsDialog(MainScreen* screen, engine::Layer* dialog);
@@ -41,6 +43,8 @@ void saveAchievementProgress();
 // was reached.
 std::vector<int> submitFoodAchievement(int kind, int variant);
 std::vector<int> submitPetAchievement();
+// A head turned left, up, right and down in one touch.
+std::vector<int> submitTurnAchievement();
 std::vector<int> submitClothesAchievement(int kind);
 int submitFurnitureAchievement(int kind);
 int submitCombAchievement();

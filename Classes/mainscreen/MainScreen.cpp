@@ -118,6 +118,7 @@ bool MainScreen::initWithPet(Pet* newPet) {
     addChild(mainMenu, kZMenus, kTagMainMenu);
     addChild(dressingMenu, kZMenus);
 
+    createCatOverlays();
     engine::notifications::observe(this, petnotes::kCoinsChanged,
                                    [this](engine::Object* o) { updateCoinsObserverHandle(o); });
     schedule(&MainScreen::setRotatingCatColor, 0.1f);
@@ -426,10 +427,7 @@ void MainScreen::backKeyPressed() {
         if (homehooks::closeShop(this)) return;
     }
     if (childByTag(kTagGameChooser) && homehooks::closeGameChooser(this)) return;
-    if (engine::Node* snapshot = childByTag(kTagSnapshotDialog)) {
-        snapshot->removeFromParent();
-        return;
-    }
+    if (homehooks::closeSnapshotDialog(this)) return;
     if (settingsPopup && homehooks::closeSettingsDialog(settingsPopup)) return;
     if (pet && !pet->synchronize(pet->serialize())) engine::log("The pet could not be saved on quitting");
     Settings::sharedSettings()->synchronize();

@@ -2,6 +2,7 @@
 // The home: the cat in its room or outdoors, with the header, the stats panel, the bottom menu, the camera
 // button and the arrows. Every other screen comes back here, and each return builds a new one around the same
 // pet. The class is split by concern over MainScreen*.cpp; the tags and z-orders are in MainScreenTags.h.
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -184,6 +185,23 @@ public:
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
     void touchCancelled(engine::Touch* touch) override;
+    // A quick swipe from the left or right edge shows the place's previous or next background.
+    enum gestureSwipeDirection { kSwipeLeft = 0, kSwipeRight = 1 };
+    void swipeGestureHandle(engine::Vec2 start, engine::Vec2 end, gestureSwipeDirection direction, float duration);
+    // The two sprites that stand in for the cat while its head turns, body then head: the ones to recolour.
+    // Either is null once the screen has been left.
+    std::array<engine::Sprite*, 2> getCatOverlays() const { return {catBodyOverlay.get(), catHeadOverlay.get()}; }
+    bool getIsHeadRotating() const { return isHeadRotating; }
+    void checkCatHeadNoMoving(float dt);
+    void runCatHeadRotatingStart();
+    void runCatHeadRotatingEnd(float dt);
+    void runCatHeadRotatingEndAction(engine::Node* node);
+    void runCatHeadShowAction(engine::Node* head);
+    void runCatHeadHideAction(engine::Node* node);
+    void showCatHead(int column, int row);
+    void showCatHeadWithData(engine::Node* node, int index);
+    // The wake-up slide has ended: the cat comes back in its place, still, and touchable.
+    void onSleepingToHappyAnimation();
 
     // Overlay recolour and the dressed cat.
     engine::Menu* createDressingMenu(float x, float y);
@@ -197,6 +215,8 @@ public:
 
     int getBgSection() const { return bgSection; }
     int getBgRow() const { return bgRow; }
+    // The light of the outdoor place on screen; 0 at home.
+    int getDayTimeShown() const { return shownDayTime; }
     NotificationCenter* getNotificationCenter() const { return notificationCenter.get(); }
 
 protected:
@@ -256,6 +276,11 @@ protected:
 
 private:
     void putCatBackFromRotatingHead();
+    // The body and head that stand in for the cat, built hidden with the screen.
+    void createCatOverlays();
+    void scaleCatOverlays();
+    // Takes the overlays away and puts the cat back where it sits, before a new touch decides anything.
+    void resetCatHead();
     void registerObservers();
     void buildHomeRoom();
     void buildCameraAndArrows();

@@ -652,6 +652,12 @@ void Pet::setDefaultFrame() {
     engine::log("isCatAnimating = false");
 }
 
+void Pet::restartCanSleepTimer() {
+    canSleep_ = false;
+    Scheduler::shared().unschedule(this, &Pet::updatePetCanSleep);
+    Scheduler::shared().schedule(this, &Pet::updatePetCanSleep, 180, 0, 0.01f);
+}
+
 void Pet::updatePetCanSleep(float) {
     canSleep_ = true;
 }
@@ -761,9 +767,7 @@ bool Pet::touchBegan(engine::Touch* touch) {
     touchStart_ = touch->location();
     if (!containsPoint(touchStart_)) return false;
 
-    canSleep_ = false;
-    Scheduler::shared().unschedule(this, &Pet::updatePetCanSleep);
-    Scheduler::shared().schedule(this, &Pet::updatePetCanSleep, 180, 0, 0.01f);
+    restartCanSleepTimer();
     lastTouchDate_ = Date();
 
     if (isInStateWithTag(kPetStateSleeping)) {

@@ -134,6 +134,8 @@ public:
     virtual void setUserInteractionEnable(bool enabled);
     bool isUserInteractionEnabled() const { return interactionEnabled_; }
     bool canSleep() const { return canSleep_; }
+    // A touch keeps the kitten awake: it may doze off again only once the can-sleep timer has run.
+    void restartCanSleepTimer();
     bool canAnimateAfterSleep() const { return canAnimateAfterSleep_; }
     void setCatAnimating(bool animating);
     static bool isAnimating() { return isCatAnimating; }

@@ -33,8 +33,14 @@ void submitPetAchievement() {
 }
 
 void onSleepingToHappyAnimation(Pet* pet) {
-    // What the home screen does once the cat is awake: back in its place, still, and touchable.
     if (!pet) return;
+    // The home screen puts the cat back in its place, still, and touchable.
+    MainScreen* screen = MainScreen::getInstance();
+    if (screen && pet->getParent() == screen) {
+        screen->onSleepingToHappyAnimation();
+        return;
+    }
+    // The cat woke up on another screen: it still takes its touches again.
     pet->setDefaultFrame();
     pet->setUserInteractionEnable(true);
 }

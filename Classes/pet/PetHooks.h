@@ -12,7 +12,7 @@ namespace pethooks {
 bool homeMenusOpen();
 // A stroke on the cat, for the caress achievements.
 void submitPetAchievement();
-// The wake-up slide has ended: the home screen puts the cat back in place and gives it its touches.
+// The wake-up slide has ended: the screen the cat is on puts it back in place and gives it its touches.
 void onSleepingToHappyAnimation(Pet* pet);
 
 // An achievement reached by sleeping, already paid; none when the seconds reached nothing new.

@@ -27,6 +27,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 24;
+// The slide that carries the waking cat along with its stretch.
+constexpr int kWakeSlideTag = 7301;
 constexpr const char* kIconMask = "petIconMask.png";
 constexpr engine::Size kIconSize = {120, 120};
 
@@ -319,8 +321,10 @@ void ZumiCat::eatingAnimationEndedHandle() {
 void ZumiCat::moveSleepingToHappy() {
     engine::Sprite* sprite = getPetSprite();
     float d = sprite->contentSize().width * 0.05232558f * sprite->scaleX();
-    sprite->run(engine::sequence(
-        {engine::delay(0.65f), engine::moveTo(0.35f, {0.5f * window().width + d, 0.14f * window().height})}));
+    engine::Action* slide = engine::sequence(
+        {engine::delay(0.65f), engine::moveTo(0.35f, {0.5f * window().width + d, 0.14f * window().height})});
+    slide->setTag(kWakeSlideTag);
+    sprite->run(slide);
     sleepingToHappyRunning_ = true;
 }
 
@@ -333,6 +337,9 @@ void ZumiCat::moveHappyToSleeping() {
 
 void ZumiCat::onSleepingToHappyFinished() {
     sleepingToHappyRunning_ = false;
+    // The slide ends on the same frame as the stretch; were its last step to come after this one, it would
+    // carry the cat off the place where the screen is about to sit it.
+    getPetSprite()->stopActionByTag(kWakeSlideTag);
     pethooks::onSleepingToHappyAnimation(this);
 }
 

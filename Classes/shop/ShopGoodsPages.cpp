@@ -2,67 +2,28 @@
 // one more unit of food or medicine for the home screen's menus.
 #include <string>
 
-#include "app/GameApplication.h"
 #include "app/GameManager.h"
 #include "app/Globals.h"
-#include "app/Settings.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/Store.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "mainscreen/MainScreen.h"
-#include "pet/Pet.h"
 #include "shop/NewShopScene.h"
+#include "shop/ShopCells.h"
 #include "shop/ShopTableView.h"
 #include "ui/ContinuousButton.h"
 
 using namespace engine;
+using namespace shopcells;
 
 namespace {
 
-constexpr const char* kFont = "fonts/ProximaNova-Black.ttf";
 constexpr const char* kCountFont = "fonts/BrownShade-export.fnt";
-constexpr const char* kBuy = "shop/buy btn.png";
-constexpr const char* kBuyGrey = "shop/buy btn_gray.png";
-constexpr const char* kLine = "shop/line.png";
-constexpr const char* kBuyingSound = "Buying.m4a";
-constexpr int kButtonPriority = 2;
-
-Label* cellLabel(const std::string& text, Vec2 anchor, Vec2 at) {
-    Label* label = Label::create(text, kFont, 26);
-    label->enableStroke({0, 0, 0, 255}, 1);
-    label->setAnchor(anchor);
-    label->setPosition(at);
-    return label;
-}
-
-void playBuying() {
-    if (Settings::sharedSettings()->isSFXOn()) audio::playEffect(kBuyingSound);
-}
 
 std::string countText(int count) {
     return count > 0 ? std::to_string(count) : "";
-}
-
-// The coins and the goods of one purchase go to the store in a single write, so that the game stopping between
-// the two can neither take the coins and give nothing nor give the goods for free.
-template <class Change>
-void payAndTake(int cost, Change take) {
-    GameManager* game = GameManager::getInstance();
-    store::holdFlushes();
-    const int left = game->money - cost;
-    if (Pet* pet = GameApplication::sharedInstance() ? GameApplication::sharedInstance()->getPet() : nullptr)
-        pet->setCoins(float(left));
-    else {
-        game->money = left;
-        coins = float(left);
-        game->saveMoneyToFile();
-    }
-    take(*game);
-    if (!store::releaseFlushes()) log("The purchase could not be written yet; it goes with the next save");
 }
 
 }  // namespace
@@ -82,23 +43,18 @@ TableCell* ShopTableView::roomCellForTable(TableCell* cell, int index) {
     auto* buy = SpriteItem::create(Sprite::create(look), Sprite::create(look),
                                    [this](MenuItem* item) { buttonBuyRoomTapped(item); });
     buy->setPosition({W * cellButtonPositionX(), 70});
-    Menu* menu = Menu::create({buy});
-    menu->setPosition({0, 0});
-    menu->setTouchPriority(kButtonPriority);
-    cell->addChild(menu, kBuyMenuTag);
+    cell->addChild(buttonMenu({buy}), kItemMenuZ);
 
-    cell->addChild(cellLabel("Room", {0, 0}, {W * cellNamePositionX() + 5, 55}));
+    cell->addChild(label("Room", {0, 0}, {W * cellNamePositionX() + 5, 55}));
     if (index == 0) {
-        cell->addChild(cellLabel("Rooms", {0, 0.5f}, {W * cellItemTitlePositionX() + 5, 155}));
-        cell->addChild(cellLabel("Price", {0, 0.5f}, {W * cellPriceTitlePositionX(), 155}));
+        cell->addChild(label("Rooms", {0, 0.5f}, {W * cellItemTitlePositionX() + 5, 155}));
+        cell->addChild(label("Price", {0, 0.5f}, {W * cellPriceTitlePositionX(), 155}));
     }
-    cell->addChild(cellLabel(std::to_string(kRoomPrice), {0, 0}, {W * cellPriceTitlePositionX(), 55}));
-    Sprite* line = Sprite::create(kLine);
-    line->setPosition({W * cellLinePositionX(), 0});
-    cell->addChild(line);
+    cell->addChild(label(std::to_string(kRoomPrice), {0, 0}, {W * cellPriceTitlePositionX(), 55}));
+    cell->addChild(separator());
 
     const Size p = picture->contentSize();
-    Label* count = cellLabel("", {1, 0}, {});
+    Label* count = label("", {1, 0}, {});
     count->setPosition({picture->position().x + 0.9f * p.width * picture->scaleX() - count->contentSize().width,
                         picture->position().y + 0.07f * p.height * picture->scaleY()});
     count->setString(countText(game->numberOfRooms));
@@ -125,12 +81,12 @@ TableCell* ShopTableView::goodsCell(const ShopItem& item, TableCell* cell, int i
 
     if (food) {
         if (index == 0)
-            cell->addChild(cellLabel("Price", {0, 0.5f}, {W * cellPriceTitlePositionX(), 155}), 0, kPriceTitleTag);
+            cell->addChild(label("Price", {0, 0.5f}, {W * cellPriceTitlePositionX(), 155}), 0, kPriceTitleTag);
         if (isTitleCell(index))
-            cell->addChild(cellLabel(item.category, {0, 0}, {W * cellItemTitlePositionX() + 5, 140}), 0, kTitleTag);
+            cell->addChild(label(item.category, {0, 0}, {W * cellItemTitlePositionX() + 5, 140}), 0, kTitleTag);
     } else if (index == 0) {
-        cell->addChild(cellLabel("Medicine", {0, 0.5f}, {W * cellItemTitlePositionX() + 5, 155}), 0, kTitleTag);
-        cell->addChild(cellLabel("Price", {0, 0.5f}, {W * cellPriceTitlePositionX(), 155}), 0, kPriceTitleTag);
+        cell->addChild(label("Medicine", {0, 0.5f}, {W * cellItemTitlePositionX() + 5, 155}), 0, kTitleTag);
+        cell->addChild(label("Price", {0, 0.5f}, {W * cellPriceTitlePositionX(), 155}), 0, kPriceTitleTag);
     }
 
     Sprite* picture = Sprite::create(item.shopImage);
@@ -160,17 +116,15 @@ TableCell* ShopTableView::goodsCell(const ShopItem& item, TableCell* cell, int i
                                              });
         buy->setPosition({W * cellButtonPositionX(), 70});
         buy->setTag(kBuyButtonTag);
-        menu = Menu::create({buy});
-        menu->setPosition({0, 0});
-        menu->setTouchPriority(kButtonPriority);
-        cell->addChild(menu, kBuyMenuTag, kBuyMenuTag);
+        menu = buttonMenu({buy});
+        cell->addChild(menu, kItemMenuZ, kBuyMenuTag);
     }
     if (auto* buy = dynamic_cast<ContinuousButton*>(menu->childByTag(kBuyButtonTag)))
         buy->setEnabled(game->money >= item.price);
 
     auto* price = dynamic_cast<Label*>(cell->childByTag(kPriceTag));
     if (!price) {
-        price = cellLabel("", {0, 0}, {W * cellPriceTitlePositionX(), 55});
+        price = label("", {0, 0}, {W * cellPriceTitlePositionX(), 55});
         cell->addChild(price, 0, kPriceTag);
     }
     price->setString(std::to_string(item.price));
@@ -185,11 +139,7 @@ TableCell* ShopTableView::goodsCell(const ShopItem& item, TableCell* cell, int i
     }
     name->setString(item.name);
 
-    if (!cell->childByTag(kLineTag)) {
-        Sprite* line = Sprite::create(kLine);
-        line->setPosition({W * cellLinePositionX(), 0});
-        cell->addChild(line, 0, kLineTag);
-    }
+    if (!cell->childByTag(kLineTag)) cell->addChild(separator(), 0, kLineTag);
     return cell;
 }
 
@@ -214,7 +164,7 @@ void ShopTableView::updateItemNumberForCell(TableCell* cell, const ShopItem& ite
 
 void ShopTableView::buttonBuyRoomTapped(Node* sender) {
     if (!checkButtonVisibility(sender)) return;
-    auto* cell = dynamic_cast<TableCell*>(sender->parent() ? sender->parent()->parent() : nullptr);
+    TableCell* cell = cellOf(sender);
     log("buttonBuyRoomTapped %d", cell ? cell->index() : -1);
     GameManager* game = GameManager::getInstance();
     if (game->money < kRoomPrice || game->numberOfRooms >= GameManager::kMaxRooms) return;
@@ -241,7 +191,7 @@ void ShopTableView::buttonBuyMedicTapped(Node* sender) {
 
 void ShopTableView::buyGoods(Node* sender, bool food) {
     if (!checkButtonVisibility(sender)) return;
-    auto* cell = dynamic_cast<TableCell*>(sender->parent() ? sender->parent()->parent() : nullptr);
+    TableCell* cell = cellOf(sender);
     log(food ? "buttonBuyFoodTapped %d" : "buttonBuyMedicTapped %d", cell ? cell->index() : -1);
     GameManager* game = GameManager::getInstance();
     if (!cell || !game->shopItems) return;

@@ -123,8 +123,12 @@ TableCell* ShopTableView::cellAt(TableView* table, int index) {
     case 4:
         if (auto item = entry(kMedicine)) return medicCellForTable(*item, cell, index);
         break;
+    case 2:
+        if (index >= 0 && index < int(decorationList.size()))
+            return decorationCellForTable(decorationList[std::size_t(index)], cell, index);
+        break;
     case 6: return roomCellForTable(cell, index);
-    default: break;  // decorations and clothes build their own cells
+    default: break;
     }
     return cell;
 }
@@ -199,7 +203,10 @@ void ShopTableView::onAppeared() {
 }
 
 void ShopTableView::buttonCategoryOnClick(int kind, int, const std::string& name) {
-    getItemsWithTableType(kind, name);
+    if (kind == ShopCategoryView::kFurniture)
+        setDecorationTable(name);
+    else
+        getItemsWithTableType(kind, name);
     if (categoryView) categoryView->setVisible(false);
     // The cells of a category come with its builders; the list is made fresh for each category.
     makeList();

@@ -1,6 +1,7 @@
 #pragma once
 // One page of the shop: its pad and, on the decorations and clothes pages, the category grid it hands the
 // player before any list of goods.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "engine/widgets/TableView.h"
 
 class ShopCategoryView;
+namespace wallsides {
+enum class Move;
+}
 
 // A row of a page's list; what it shows is carried by its children's tags.
 class ShopTableViewCell : public engine::TableCell {
@@ -84,6 +88,23 @@ public:
     void refreshButtonBuyVisibilityForCell(engine::TableView* list, int index);
     void updateItemNumberForCell(engine::TableCell* cell, const ShopItem& item, bool food);
 
+    // The decorations page: a furniture category's cells, buying, placing, and the side of a wall item.
+    void setDecorationTable(const std::string& category);
+    engine::TableCell* decorationCellForTable(const ShopItem& item, engine::TableCell* cell, int index);
+    void buttonBuyDecoTapped(engine::Node* sender);
+    void buttonEquipDecoTapped(engine::Node* sender);
+    void buttonEquipOffDecoTapped(engine::Node* sender);
+    void buttonRightDecoTapped(engine::Node* sender);
+    void buttonLeftDecoTapped(engine::Node* sender);
+    void buttonBothWallsDecoTapped(engine::Node* sender);
+    void buttonRightFrontDecoTapped(engine::Node* sender);
+    void buttonLeftFrontDecoTapped(engine::Node* sender);
+    void buttonRightBackDecoTapped(engine::Node* sender);
+    void buttonLeftBackDecoTapped(engine::Node* sender);
+    // The furniture kind the achievements count a purchase of this category as.
+    static int getFurnitureTypeForCategory(const std::string& name);
+    const std::vector<ShopItem>& getDecorationList() const { return decorationList; }
+
     void onExit() override;
     engine::NodeInfo info() const override { return {"ShopTableView"}; }
 
@@ -91,6 +112,8 @@ private:
     void makeList();
     engine::TableCell* goodsCell(const ShopItem& item, engine::TableCell* cell, int index, bool food);
     void buyGoods(engine::Node* sender, bool food);
+    void moveDecoToSide(engine::Node* sender, wallsides::Move move);
+    void rebuildCell(int index);
 
     std::vector<int> sectionStarts;
     int cellCount = 0;
@@ -100,4 +123,7 @@ private:
     float pageScale = 1;
     std::string currentCategory;
     ShopCategoryView* categoryView = nullptr;
+    std::vector<ShopItem> decorationList;
+    // Furniture id to the index of the cell last built for it, in the category shown.
+    std::map<int, int> decorationCellIndex;
 };

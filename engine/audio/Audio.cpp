@@ -15,6 +15,7 @@ struct State {
     bool audible = false;
     bool toldSilent = false;
     float musicVolume = 1, effectVolume = 1;
+    std::string musicFile;  // the track started last and not stopped since
     Listener listener;
 };
 
@@ -74,10 +75,12 @@ void playMusic(const std::string& file, bool loop) {
     tell(Kind::Music, file, !path.empty());
     Backend& b = backend();
     b.stopMusic();
-    if (!path.empty()) b.playMusic(path, loop);
+    state().musicFile.clear();
+    if (!path.empty() && b.playMusic(path, loop)) state().musicFile = file;
 }
 
 void stopMusic() {
+    state().musicFile.clear();
     if (state().backend) state().backend->stopMusic();
 }
 
@@ -91,6 +94,10 @@ void resumeMusic() {
 
 bool musicPlaying() {
     return state().backend && state().backend->musicPlaying();
+}
+
+std::string playingMusic() {
+    return musicPlaying() ? state().musicFile : std::string();
 }
 
 void setMusicVolume(float volume) {
@@ -112,6 +119,13 @@ EffectId playEffect(const std::string& file, bool loop) {
     tell(Kind::Effect, file, !path.empty());
     if (path.empty()) return kNoEffect;
     return backend().playEffect(path, loop);
+}
+
+EffectId playEffectApart(const std::string& file) {
+    std::string path = locate(file);
+    tell(Kind::Effect, file, !path.empty());
+    if (path.empty()) return kNoEffect;
+    return backend().playEffectApart(path);
 }
 
 void stopEffect(EffectId id) {

@@ -14,6 +14,8 @@ void pauseMusic();
 void resumeMusic();
 // True while a track plays; false when stopped, paused or finished.
 bool musicPlaying();
+// The name of the track that plays now, as it was asked for; empty when none plays.
+std::string playingMusic();
 // 0 to 1.
 void setMusicVolume(float volume);
 float musicVolume();
@@ -25,6 +27,9 @@ void preloadEffect(const std::string& file);
 // kNoEffect when it cannot play (missing file, or no free channel); a loop plays until stopped.
 EffectId playEffect(const std::string& file, bool loop = false);
 void stopEffect(EffectId id);
+// A play on a channel of its own, which the all-effects calls below leave alone: the desktop's melody player,
+// whose melody the game pauses, mutes and stops only through the host, as a phone's player would be.
+EffectId playEffectApart(const std::string& file);
 // One play alone: the desktop's melody player pauses and mutes its melody while the game's effects go on.
 void pauseEffect(EffectId id);
 void resumeEffect(EffectId id);

@@ -22,6 +22,8 @@ public:
 
     virtual void preloadEffect(const std::string& path) = 0;
     virtual EffectId playEffect(const std::string& path, bool loop) = 0;
+    // On the one channel that pauseAllEffects, resumeAllEffects and stopAllEffects pass over.
+    virtual EffectId playEffectApart(const std::string& path) = 0;
     virtual void stopEffect(EffectId id) = 0;
     virtual void pauseEffect(EffectId id) = 0;
     virtual void resumeEffect(EffectId id) = 0;

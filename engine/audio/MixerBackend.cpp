@@ -12,6 +12,8 @@ namespace engine::audio {
 namespace {
 
 constexpr int kChannels = 32;
+// Reserved: plays asked for on any free channel never land here, and the all-effects calls skip it.
+constexpr int kApartChannel = 0;
 
 int mixerVolume(float volume) {
     if (!(volume > 0)) return 0;
@@ -58,10 +60,13 @@ public:
 
     void preloadEffect(const std::string& path) override { chunk(path); }
 
-    EffectId playEffect(const std::string& path, bool loop) override {
+    EffectId playEffect(const std::string& path, bool loop) override { return play(path, loop, -1); }
+    EffectId playEffectApart(const std::string& path) override { return play(path, false, kApartChannel); }
+
+    EffectId play(const std::string& path, bool loop, int on) {
         Mix_Chunk* sound = chunk(path);
         if (!sound) return kNoEffect;
-        int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+        int channel = Mix_PlayChannel(on, sound, loop ? -1 : 0);
         if (channel < 0 || channel >= kChannels) {
             logLine(LogLevel::Info, fmt::format("No free channel for {}", path));
             return kNoEffect;
@@ -89,9 +94,15 @@ public:
         muted_[std::size_t(channel)] = muted;
         Mix_Volume(channel, muted ? 0 : volume_);
     }
-    void pauseAllEffects() override { Mix_Pause(-1); }
-    void resumeAllEffects() override { Mix_Resume(-1); }
-    void stopAllEffects() override { Mix_HaltChannel(-1); }
+    void pauseAllEffects() override {
+        for (int channel = kApartChannel + 1; channel < kChannels; ++channel) Mix_Pause(channel);
+    }
+    void resumeAllEffects() override {
+        for (int channel = kApartChannel + 1; channel < kChannels; ++channel) Mix_Resume(channel);
+    }
+    void stopAllEffects() override {
+        for (int channel = kApartChannel + 1; channel < kChannels; ++channel) Mix_HaltChannel(channel);
+    }
 
     void unloadEffect(const std::string& path) override {
         auto it = chunks_.find(path);
@@ -173,6 +184,7 @@ std::unique_ptr<Backend> openMixer() {
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(kApartChannel + 1);
     return std::make_unique<Mixer>();
 }
 

@@ -19,6 +19,7 @@ public:
 
     void preloadEffect(const std::string&) override {}
     EffectId playEffect(const std::string&, bool) override { return ++lastId_; }
+    EffectId playEffectApart(const std::string&) override { return ++lastId_; }
     void stopEffect(EffectId) override {}
     void pauseEffect(EffectId) override {}
     void resumeEffect(EffectId) override {}

@@ -22,39 +22,11 @@ const std::string* text(const engine::host::Call& call, std::size_t i) {
 
 }  // namespace
 
-std::string melodyFile(int melody) {
-    return fmt::format("ZumiHero_Melody{}.mp3", melody);
-}
-
 std::optional<engine::host::Result> Services::serve(const engine::host::Call& call) {
     const std::string& m = call.method;
     auto done = [] { return std::optional<engine::host::Result>(engine::host::Result()); };
     if (m == "deviceId") return engine::host::Result(deviceId_);
-    if (m == "playZumiHeroMelody") {
-        auto* n = call.arguments.empty() ? nullptr : std::get_if<std::int32_t>(&call.arguments[0]);
-        if (n) playMelody(*n);
-        return done();
-    }
-    if (m == "stopZumiHeroMelody") {
-        engine::audio::stopEffect(std::exchange(melody_, engine::audio::kNoEffect));
-        return done();
-    }
-    if (m == "pauseZumiHeroMelody") {
-        engine::audio::pauseEffect(melody_);
-        return done();
-    }
-    if (m == "resumeZumiHeroMelody") {
-        engine::audio::resumeEffect(melody_);
-        return done();
-    }
-    if (m == "setZumiHeroMute") {
-        auto* mute = call.arguments.empty() ? nullptr : std::get_if<bool>(&call.arguments[0]);
-        if (mute) {
-            melodyMuted_ = *mute;
-            engine::audio::setEffectMuted(melody_, melodyMuted_);
-        }
-        return done();
-    }
+    if (auto melody = melodies_.serve(call)) return melody;
     // The game's text field asks for the keyboard; here it is always there, but typing goes to the field only.
     if (m == "openKeyboard") {
         SDL_StartTextInput();
@@ -77,13 +49,6 @@ std::optional<engine::host::Result> Services::serve(const engine::host::Call& ca
         return done();
     }
     return std::nullopt;
-}
-
-void Services::playMelody(int melody) {
-    engine::audio::stopEffect(melody_);
-    // The melody starts from its beginning at once, muted if the game muted the last one.
-    melody_ = engine::audio::playEffect(melodyFile(melody));
-    if (melodyMuted_) engine::audio::setEffectMuted(melody_, true);
 }
 
 void Services::share(const engine::host::Call& call) {

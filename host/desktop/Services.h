@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
+#include "common/MelodyPlayer.h"
 #include "engine/platform/Host.h"
 
 namespace host {
@@ -17,19 +17,15 @@ public:
     std::optional<engine::host::Result> serve(const engine::host::Call& call);
     // Collects the viewers that have closed.
     void reap();
+    MelodyPlayer& melodies() { return melodies_; }
 
 private:
-    void playMelody(int melody);
     void share(const engine::host::Call& call);
     void openPicture(const std::string& path);
 
     std::string deviceId_;
-    engine::audio::EffectId melody_ = engine::audio::kNoEffect;
-    bool melodyMuted_ = false;
+    MelodyPlayer melodies_;
     std::vector<int> viewers_;
 };
-
-// The file of the hero game's melody 1 to 5.
-std::string melodyFile(int melody);
 
 }  // namespace host

@@ -199,10 +199,12 @@ int main(int argc, char** argv) {
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                         minimised = true;
                         engine::runtime::enterBackground();
+                        services.melodies().enteredBackground();
                     } else if (minimised &&
                                (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                                 e.window.event == SDL_WINDOWEVENT_EXPOSED)) {
                         minimised = false;
+                        services.melodies().enteredForeground();
                         engine::runtime::enterForeground();
                         last = SDL_GetPerformanceCounter();
                     }

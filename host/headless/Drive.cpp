@@ -114,6 +114,7 @@ bool Drive::start(const DriveOptions& options) {
         for (const auto& argument : call.arguments) args.push_back(argumentJson(argument));
         emit_({{"host", call.method}, {"args", args}});
         if (call.method == "deviceId") return engine::host::Result(deviceId);
+        if (auto melody = melodies_.serve(call)) return melody;
         return engine::host::Result();
     });
 
@@ -218,8 +219,12 @@ bool Drive::run(const Command& c) {
         engine::runtime::backKey();
         oneFrame(true);
         break;
-    case K::Background: engine::runtime::enterBackground(); break;
+    case K::Background:
+        engine::runtime::enterBackground();
+        melodies_.enteredBackground();
+        break;
     case K::Foreground:
+        melodies_.enteredForeground();
         engine::runtime::enterForeground();
         oneFrame(true);
         break;

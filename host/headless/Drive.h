@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/DataDir.h"
+#include "common/MelodyPlayer.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -53,6 +54,8 @@ public:
     nlohmann::ordered_json stats() const;
     // The topmost visible node that shows that picture, frame or text, with its box; nothing when none does.
     std::optional<engine::DrawnNode> find(const std::string& name) const;
+    // The hero game's melody as the host would play it.
+    const MelodyPlayer& melodies() const { return melodies_; }
 
 private:
     bool fail(std::string message);
@@ -71,6 +74,7 @@ private:
     std::string missing_;      // an asset that the game asked for and that is not there
     std::string failedCheck_;  // the first failed check since the last command
     std::function<void(engine::LogLevel, std::string_view)> log_;
+    MelodyPlayer melodies_;                // plays silent, but reports the melody it plays and fails on a missing one
     std::map<int, engine::Vec2> fingers_;  // down and not yet up, where they are
     float tilt_ = 0;
     int tapId_ = 1000;

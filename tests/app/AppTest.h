@@ -11,6 +11,7 @@
 
 #include "app/GameManager.h"
 #include "app/Settings.h"
+#include "engine/audio/Audio.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "support/EndOfFrame.h"
@@ -37,6 +38,7 @@ protected:
 
     // What a new process finds: the store and the saves as they are on disk.
     void restart() {
+        engine::audio::shutdown();
         GameManager::discardInstance();
         Settings::discardInstance();
         engine::store::reload();

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "AppTest.h"
 #include "app/MySoundManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Value.h"
 
 namespace {
@@ -22,6 +24,7 @@ protected:
     }
     void TearDown() override {
         engine::audio::setListener(nullptr);
+        engine::files::setAssetRoot("");
         AppTest::TearDown();
     }
     engine::Value file() { return engine::parsePlist(contents("settings.plist")).value_or(engine::Value()); }
@@ -30,6 +33,9 @@ protected:
 };
 
 TEST_F(SettingsFile, AFirstStartWritesTheDefaultsAndPlaysTheDefaultTrack) {
+    // The silent output plays any file that is there.
+    std::ofstream(path("POL-green-tea-long.mp3")) << "track";
+    engine::files::setAssetRoot(path(""));
     Settings* settings = Settings::sharedSettings();
     EXPECT_TRUE(settings->isAudioOn());
     EXPECT_FALSE(settings->isAlternativeBackMusic());
@@ -43,8 +49,10 @@ TEST_F(SettingsFile, AFirstStartWritesTheDefaultsAndPlaysTheDefaultTrack) {
     EXPECT_FALSE(saved["kSettingsAutoFeedOn"].asBool());
     EXPECT_FALSE(saved["kSettingsAutoWalkOn"].asBool());
     EXPECT_FALSE(saved["kSettingsAlternativeBackMusic"].asBool());
-    ASSERT_FALSE(music.empty());
-    EXPECT_EQ(music.back(), "POL-green-tea-long.mp3");
+    // Writing the defaults and reading them back both ask for the track; it starts once.
+    EXPECT_EQ(music, (std::vector<std::string>{"POL-green-tea-long.mp3"}));
+    MySoundManager::shared()->onPlayMusic(0);
+    EXPECT_EQ(music.size(), 1u);
     if (have("plistutil")) {
         EXPECT_NE(run("plistutil -i '" + path("settings.plist") + "' -f bin -o -"), "");
     }

@@ -108,6 +108,42 @@ TEST(Baker, AFailingGroupIsReportedAndBakedAgainNextTime) {
     EXPECT_NE(readFile((shop.root / "stamps/failing.stamp").string()).find("graph/hd/ok.png"), std::string::npos);
 }
 
+TEST(Baker, AChangedOutsideInputBakesAgain) {
+    Workshop shop;
+    registerGroup({"outside", (shop.root / "group" / "Group.cpp").string(), [](Output& out) {
+                       ++runs;
+                       out.file("outside.txt", "x");
+                   }});
+    shop.put("font.ttf", "old face");
+    shop.settings.only = {"outside"};
+    shop.settings.outside = {(shop.root / "font.ttf").string()};
+    shop.settings.quiet = true;
+    runs = 0;
+    bakeAll(shop.settings);
+    bakeAll(shop.settings);
+    EXPECT_EQ(runs, 1);
+    shop.put("font.ttf", "a newer, longer face");
+    bakeAll(shop.settings);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(Baker, TwoGroupsWritingOneFileFailTheBakeEveryTime) {
+    Workshop shop;
+    for (const char* name : {"left", "right"})
+        registerGroup({name, (shop.root / "group" / "Group.cpp").string(),
+                       [](Output& out) { out.file("shared/same.txt", "whoever comes last"); }});
+    shop.settings.only = {"left", "right"};
+    shop.settings.quiet = true;
+    for (int run = 0; run < 2; ++run) {
+        testing::internal::CaptureStderr();
+        const BakeReport report = bakeAll(shop.settings);
+        testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(report.failures.empty()) << "run " << run;
+        EXPECT_NE(report.failures.back().find("shared/same.txt is written by both"), std::string::npos)
+            << report.failures.front();
+    }
+}
+
 TEST(Baker, OutputNamesStayInsideTheAssetFolder) {
     for (const char* bad : {"", "/etc/passwd", "../up.png", "a/../../b.png", "a\\b.png", "./x.png"})
         EXPECT_THROW(checkOutputName(bad), std::runtime_error) << bad;

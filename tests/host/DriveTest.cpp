@@ -154,6 +154,14 @@ TEST_F(Driving, GoingToTheBackgroundSavesAndTheEndOfTheScriptDoesNot) {
     EXPECT_TRUE(engine::files::exists(dir / "saves/device-id"));
 }
 
+TEST_F(Driving, TheHomeStartsItsMusicOnceOnTheWayIn) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(run("wait 1"));
+    int starts = 0;
+    for (const json& line : said) starts += line.contains("music");
+    EXPECT_EQ(starts, 1);
+}
+
 TEST_F(Driving, AStartingSaveGivesANamedHappyKittenWithItsLevelAndCoins) {
     ASSERT_TRUE(start({.level = 7, .coins = 1234, .allowMissingAssets = true})) << drive.error();
     ASSERT_TRUE(run("wait 1"));

@@ -42,5 +42,40 @@ TEST(DesktopServices, EachHeroMelodyPlaysItsOwnFile) {
     engine::audio::setOutput(engine::audio::Output::Device);
 }
 
+TEST(MelodyPlayer, HoldsItsMelodyInTheBackgroundAndLeavesTheGamesPauseToTheGame) {
+    engine::audio::setOutput(engine::audio::Output::Silent);
+    MelodyPlayer player;
+    auto call = [&](const char* method, std::vector<engine::host::Argument> arguments = {}) {
+        return player.serve({method, "", std::move(arguments)}).has_value();
+    };
+    EXPECT_TRUE(call("playZumiHeroMelody", {2}));
+    EXPECT_TRUE(player.playing());
+    player.enteredBackground();
+    EXPECT_FALSE(player.playing());
+    player.enteredForeground();
+    EXPECT_TRUE(player.playing());
+
+    // Paused by the game, minimised and restored: it waits for the game's resume.
+    EXPECT_TRUE(call("pauseZumiHeroMelody"));
+    player.enteredBackground();
+    player.enteredForeground();
+    EXPECT_FALSE(player.playing());
+    EXPECT_TRUE(call("resumeZumiHeroMelody"));
+    EXPECT_TRUE(player.playing());
+
+    // The mute carries over to the next melody; a melody that does not exist changes nothing.
+    EXPECT_TRUE(call("setZumiHeroMute", {true}));
+    EXPECT_TRUE(call("playZumiHeroMelody", {4}));
+    EXPECT_TRUE(player.muted());
+    EXPECT_EQ(player.melody(), 4);
+    EXPECT_TRUE(call("playZumiHeroMelody", {9}));
+    EXPECT_EQ(player.melody(), 4);
+    EXPECT_TRUE(call("stopZumiHeroMelody"));
+    EXPECT_FALSE(player.playing());
+    EXPECT_FALSE(call("vibrate"));
+    engine::audio::shutdown();
+    engine::audio::setOutput(engine::audio::Output::Device);
+}
+
 }  // namespace
 }  // namespace host

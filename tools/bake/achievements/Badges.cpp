@@ -440,18 +440,13 @@ void closeCross(cairo_t* c) {
     path(c, "M 27 27 L 53 53 M 53 27 L 27 53", {}, Color::hex(palette::cream), 9);
 }
 
-void emptyIcon(cairo_t* c) {
-    box(c, 4, 4, 112, 112, 20, ramp(4, 116, {palette::cream, palette::paper}), ink, weight::detail);
-}
-
 }  // namespace
 
 BAKE_GROUP("achievements-screen") {
     out.pictures({
         {"achievements/background.png", kScreenWidth, kScreenHeight, 1, screenBackground},
         {"achievements/btn_back_brown.png", 80, 80, 2, backArrow},
-        // The shop shares these two; they stay here until its own group draws them.
+        // The shop's backing card under an icon comes from the shop's own group; the close cross is drawn here.
         {"shop/close_btn.png", 80, 80, 2, closeCross},
-        {"shop/empty_icon.png", 120, 120, 2, emptyIcon},
     });
 }

@@ -9,12 +9,11 @@
 #include "kit/Baker.h"
 #include "kit/Draw.h"
 #include "kit/Image.h"
+#include "kit/Inputs.h"
 
 using namespace bake;
 
 namespace {
-
-constexpr const char* lato = "/usr/share/fonts/truetype/lato/";
 
 // The bitmap font's look: brown letters with a cream rim and a darker brown shade below, legible on the
 // light cards and on the wooden boards alike.
@@ -88,12 +87,12 @@ std::string brownShade(Output& out) {
 
 BAKE_GROUP("fonts") {
     // The screens name three weights of one family; Lato's Black, Heavy and Bold take their places.
-    out.file("fonts/ProximaNova-Black.ttf", readFile(std::string(lato) + "Lato-Black.ttf"));
-    out.file("fonts/proximanovaextrabold.ttf", readFile(std::string(lato) + "Lato-Heavy.ttf"));
-    out.file("fonts/proximanovabold.ttf", readFile(std::string(lato) + "Lato-Bold.ttf"));
+    out.file("fonts/ProximaNova-Black.ttf", readFile(inputs::latoBlack));
+    out.file("fonts/proximanovaextrabold.ttf", readFile(inputs::latoHeavy));
+    out.file("fonts/proximanovabold.ttf", readFile(inputs::latoBold));
     // The face that system font names such as "Arial" resolve to: a plain regular weight.
-    out.file("fonts/system.ttf", readFile(std::string(lato) + "Lato-Regular.ttf"));
+    out.file("fonts/system.ttf", readFile(inputs::latoRegular));
     out.file("fonts/BrownShade-export.fnt", brownShade(out));
-    out.file("licences/Lato.txt", readFile("/usr/share/doc/fonts-lato/copyright"));
+    out.file("licences/Lato.txt", readFile(inputs::latoLicence));
     out.file("licences/README.txt", out.read("licences.txt"));
 }

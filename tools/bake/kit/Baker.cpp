@@ -95,6 +95,22 @@ uint64_t hashFolders(const std::vector<std::string>& folders) {
     return hash;
 }
 
+uint64_t hashOutside(const std::vector<std::string>& files) {
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](std::string_view bytes) {
+        for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+        hash = (hash ^ 0xff) * 1099511628211ull;
+    };
+    for (const std::string& file : files) {
+        mix(file);
+        std::error_code error;
+        const auto size = fs::file_size(file, error);
+        const auto time = fs::last_write_time(file, error);
+        mix(error ? "missing" : std::to_string(size) + "@" + std::to_string(time.time_since_epoch().count()));
+    }
+    return hash;
+}
+
 namespace {
 
 // Writes one group's outputs below the asset folder and remembers their names.
@@ -257,9 +273,10 @@ BakeReport bakeAll(const BakeSettings& settings) {
     std::atomic<int> finished = 0;
     std::vector<size_t> stale;
     std::vector<std::string> hashes(chosen.size());
+    const std::string outside = hex(hashOutside(settings.outside));
     for (size_t i = 0; i < chosen.size(); ++i) {
         const Group& group = chosen[i];
-        hashes[i] = hex(hashFolders({settings.kit, fs::path(group.source).parent_path().string()}));
+        hashes[i] = hex(hashFolders({settings.kit, fs::path(group.source).parent_path().string()})) + outside;
         Stamp stamp = readStamp(fs::path(settings.stamps) / stampName(group.name));
         bool whole = stamp.hash == hashes[i];
         for (const std::string& output : stamp.outputs) whole = whole && fs::exists(fs::path(settings.out) / output);
@@ -317,6 +334,19 @@ BakeReport bakeAll(const BakeSettings& settings) {
                         seconds);
         std::fflush(stdout);
     });
+
+    // Two groups that write one file would overwrite each other, and whichever baked last would win. Their
+    // stamps tell, also for the groups that were up to date this time.
+    std::map<std::string, std::string> writer;
+    for (const Group& group : all) {
+        for (const std::string& output : readStamp(fs::path(settings.stamps) / stampName(group.name)).outputs) {
+            auto [it, first] = writer.emplace(output, group.name);
+            if (!first && it->second != group.name) {
+                report.failures.push_back(output + " is written by both " + it->second + " and " + group.name);
+                std::fprintf(stderr, "%s\n", report.failures.back().c_str());
+            }
+        }
+    }
     return report;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Bake.h"
+#include "Inputs.h"
 
 namespace bake {
 
@@ -13,6 +14,8 @@ struct BakeSettings {
     std::string kit;                // the kit's folder, whose files every group depends on
     std::string copy;               // hand-written assets copied as they are, or empty
     std::vector<std::string> only;  // these groups alone, or all when empty
+    // Files from outside the project that the groups read; a change to any of them bakes every group again.
+    std::vector<std::string> outside{inputs::all.begin(), inputs::all.end()};
     bool force = false;
     bool quiet = false;
 };
@@ -31,6 +34,10 @@ void checkOutputName(const std::string& name);
 
 // A hash of every file below the folders, with their paths relative to each folder.
 uint64_t hashFolders(const std::vector<std::string>& folders);
+
+// A hash of the files' paths, sizes and modification times; reading a whole sound font on every build would
+// cost more than the bake it saves.
+uint64_t hashOutside(const std::vector<std::string>& files);
 
 // Writes through a temporary file, so that an interrupted bake leaves no half-written file.
 void writeFile(const std::string& path, const std::string& bytes);

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Inputs.h"
+
 namespace bake {
 
 Source::Source(Color color) : Source(cairo_pattern_create_rgba(color.r, color.g, color.b, color.a)) {}
@@ -166,10 +168,10 @@ namespace {
 
 const char* fontFile(Font font) {
     switch (font) {
-    case Font::Black: return "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
-    case Font::Heavy: return "/usr/share/fonts/truetype/lato/Lato-Heavy.ttf";
-    case Font::Bold: return "/usr/share/fonts/truetype/lato/Lato-Bold.ttf";
-    case Font::Regular: return "/usr/share/fonts/truetype/lato/Lato-Regular.ttf";
+    case Font::Black: return inputs::latoBlack;
+    case Font::Heavy: return inputs::latoHeavy;
+    case Font::Bold: return inputs::latoBold;
+    case Font::Regular: return inputs::latoRegular;
     }
     return "";
 }

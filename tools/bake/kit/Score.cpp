@@ -11,11 +11,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Inputs.h"
+
 namespace bake {
 
 namespace {
 
-constexpr const char* soundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr int rate = 44100;
 
 std::vector<std::string> words(const std::string& text) {
@@ -512,8 +513,8 @@ Sound renderScore(const std::string& text) {
     fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
     std::unique_ptr<fluid_synth_t, SynthDeleter> synth(new_fluid_synth(settings.get()));
     if (!synth) throw std::runtime_error("the synthesiser does not start");
-    if (fluid_synth_sfload(synth.get(), soundfont, 1) == FLUID_FAILED)
-        throw std::runtime_error(std::string("cannot load the soundfont ") + soundfont);
+    if (fluid_synth_sfload(synth.get(), inputs::soundfont, 1) == FLUID_FAILED)
+        throw std::runtime_error(std::string("cannot load the soundfont ") + inputs::soundfont);
     fluid_synth_set_reverb_group_roomsize(synth.get(), -1, 0.55);
     fluid_synth_set_reverb_group_damp(synth.get(), -1, 0.4);
     fluid_synth_set_reverb_group_width(synth.get(), -1, 0.9);

@@ -5,6 +5,7 @@
 
 #include "kit/Bake.h"
 #include "kit/Baker.h"
+#include "kit/Inputs.h"
 #include "kit/Pool.h"
 #include "kit/Synth.h"
 
@@ -152,6 +153,5 @@ BAKE_GROUP("sounds") {
         [&] { out.sound(toSound("coin-drop.mp3", coinDrop())); },
     };
     parallelFor(jobs.size(), [&](size_t i) { jobs[i](); });
-    out.file("licences/MuseScore_General.txt",
-             bake::readFile("/usr/share/doc/musescore-general-soundfont-small/copyright"));
+    out.file("licences/MuseScore_General.txt", bake::readFile(bake::inputs::soundfontLicence));
 }
