@@ -245,8 +245,6 @@ BAKE_GROUP("minigames") {
     std::vector<Picture> pictures = buttonPictures();
     for (auto* more : {&infoPictures, &hpPictures, &panelPictures})
         for (Picture& p : more()) pictures.push_back(std::move(p));
-    // The coin beside a reward's rising amount, in games and in achievement popups alike.
-    pictures.push_back({"shop/coin graphic at bottom.png", 30, 30, 2, [](cairo_t* c) { coin(c, 15, 15, 13); }});
     out.pictures(pictures);
     out.sound(gameOverSound());
     out.music("minigame_common/sound/ReggaeBGM.mp3", out.read("reggae.score"));
