@@ -1,6 +1,7 @@
 #include "mainscreen/PlaceHooks.h"
 
 #include "achievements/AchievementModel.h"
+#include "minigames/fish/ZumiFishGameScene.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
 
 namespace placehooks {
@@ -8,6 +9,7 @@ namespace placehooks {
 engine::Scene* minigameScene(int tag) {
     switch (tag) {
     case 7801: return CCatchMouseGameScene::scene();
+    case 7802: return ZumiFishGameScene::scene();
     default: return nullptr;
     }
 }

@@ -120,11 +120,6 @@ void ZumiFishGameScene::buildGameAfterHud() {
     random::seed(static_cast<long>(clock::now()));
 }
 
-void ZumiFishGameScene::resetGameCounters() {
-    creaturesAlive = 0;
-    sharksAlive = 0;
-}
-
 void ZumiFishGameScene::startPlay() {
     // A restart begins with an empty pond.
     creaturesAlive = 0;
@@ -319,6 +314,8 @@ void ZumiFishGameScene::strikeWhereItStands() {
 }
 
 void ZumiFishGameScene::checkCollision() {
+    // A finished game takes no more catches: the cloud is over the pond.
+    if (isComplete()) return;
     const std::vector<Node*> creatures = fishLayer->children();
     const Rect pawArea = pawBox(pond_, paw->boundingBox());
     bool hit = false;

@@ -62,7 +62,6 @@ protected:
     void buildGameAfterHud() override;
     void startPlay() override;
     void readyPose() override { showPaw(); }
-    void resetGameCounters() override;
     int levelBonus() const override { return fishrules::levelBonus(level); }
     std::vector<engine::Sprite*> recolouredArt() override { return {cat, paw}; }
     void onExitBegins() override;
