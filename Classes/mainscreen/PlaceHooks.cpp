@@ -3,6 +3,7 @@
 #include "achievements/AchievementModel.h"
 #include "minigames/fish/ZumiFishGameScene.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
+#include "watch/ZumiWatchGameScene.h"
 
 namespace placehooks {
 
@@ -10,6 +11,7 @@ engine::Scene* minigameScene(int tag) {
     switch (tag) {
     case 7801: return CCatchMouseGameScene::scene();
     case 7802: return ZumiFishGameScene::scene();
+    case 7803: return CZumiWatchGameScene::scene();
     default: return nullptr;
     }
 }
