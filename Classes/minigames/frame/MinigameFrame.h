@@ -183,7 +183,6 @@ public:
     engine::Sprite* getMusicOffPicture() const { return musicOffPicture; }
     engine::Sprite* getSoundOnPicture() const { return soundOnPicture; }
     engine::Sprite* getSoundOffPicture() const { return soundOffPicture; }
-    engine::Sprite* getTip() const { return tip; }
     engine::Sprite* getPopupPad() const { return popupPad; }
     engine::Sprite* getCloud() const { return cloud; }
     engine::Sprite* getPanelPad() const { return panelPad; }
