@@ -52,6 +52,21 @@ TEST_F(DressedCat, TheToggleSwapsTheCatForItsDressedPictureAndBack) {
     EXPECT_FALSE(engine::store::getBool("MainScreenDressedCatShown", true));
 }
 
+TEST_F(DressedCat, ScrappingTheCatFromTheDressedViewBringsTheNewKittenBackWhole) {
+    tapToggle();
+    ASSERT_TRUE(dressedShown());
+    home->gameResetHandle(nullptr);
+    EXPECT_EQ(home->getDressedCatSprite(), nullptr);
+    EXPECT_NE(cat->getParent(), nullptr);  // the colour dialog shows the new kitten
+    EXPECT_EQ(home->getDressingToggle()->index(), 0);
+    EXPECT_NE(home->childByTag(mainscreen::kTagHeadOverlay), nullptr);
+    auto* food =
+        dynamic_cast<engine::MenuItem*>(home->nodeAtTagPath({mainscreen::kTagMainMenu, mainscreen::kTagFoodButton}));
+    ASSERT_NE(food, nullptr);
+    EXPECT_TRUE(food->enabled());
+    EXPECT_FALSE(engine::store::getBool("MainScreenDressedCatShown", true));
+}
+
 TEST_F(DressedCat, TheToggleRefusesWhileTheShopIsOpen) {
     home->shopDropDownActionHandle(nullptr);
     tick(0.3f);

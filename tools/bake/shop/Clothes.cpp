@@ -2,8 +2,10 @@
 // laid on a canvas twice that size, as the dressed cat wears it: half size, nudged a little right and down.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "kit/Color.h"
 #include "kit/Draw.h"
@@ -382,18 +384,49 @@ struct Category {
     const char* key;
     int count;
     std::function<void(cairo_t*, int, const kitten::Landmarks&)> draw;
-    double cardX, cardY, cardSize;  // the part of the kitten's canvas that the shop card shows
 };
 
 std::vector<Category> categories() {
     return {
-        {"body", 5, body, 100, 162, 120},
-        {"feet", 5, [](cairo_t* c, int k, const kitten::Landmarks&) { feet(c, k); }, 100, 192, 70},
-        {"glasses", 5, glasses, 100, 83, 110},
-        {"neck", 5, neck, 100, 140, 80},
-        {"head", 5, head, 100, 28, 90},
-        {"tail", 9, [](cairo_t* c, int k, const kitten::Landmarks&) { tail(c, k); }, 168, 162, 96},
+        {"body", 5, body},       {"feet", 5, [](cairo_t* c, int k, const kitten::Landmarks&) { feet(c, k); }},
+        {"glasses", 5, glasses}, {"neck", 5, neck},
+        {"head", 5, head},       {"tail", 9, [](cairo_t* c, int k, const kitten::Landmarks&) { tail(c, k); }},
     };
+}
+
+// A length of a plain grey tail for the shop cards, so that what is worn on the tail shows where it goes.
+void tailStub(cairo_t* c) {
+    std::string d;
+    for (int i = 0; i <= 24; ++i) {
+        const Vec p = tailPoint(0.3 + 0.7 * i / 24.0);
+        d += (i == 0 ? "M " : " L ") + std::to_string(p.x) + " " + std::to_string(p.y);
+    }
+    path(c, d, nullptr, Color::hex(ink), 17);
+    path(c, d, nullptr, Color::hex("#a89c94"), 11);
+    const Vec end = tailPoint(1);
+    oval(c, end.x, end.y, 5.5, 5.5, Color::hex("#fff6e8"), nullptr);
+}
+
+// Draws a piece as large as a square card of this size allows, centred, whatever part of the kitten's canvas
+// it lies on.
+void fitted(cairo_t* c, double size, const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* r = cairo_create(recording);
+    draw(r);
+    cairo_destroy(r);
+    double x, y, w, h;
+    cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
+    if (w > 0 && h > 0) {
+        const double s = 0.88 * size / std::max(w, h);
+        cairo_save(c);
+        cairo_translate(c, size / 2, size / 2);
+        cairo_scale(c, s, s);
+        cairo_translate(c, -(x + w / 2), -(y + h / 2));
+        cairo_set_source_surface(c, recording, 0, 0);
+        cairo_paint(c);
+        cairo_restore(c);
+    }
+    cairo_surface_destroy(recording);
 }
 
 // --- The home screen's dressing toggle -------------------------------------------------------------------------
@@ -454,10 +487,10 @@ std::vector<Picture> clothesPictures() {
             char card[128];
             std::snprintf(card, sizeof card, "dressing/cat dress icons/_icon_%s_%d.png", cat.key, k);
             pictures.push_back({card, kCard, kCard, 2, [cat, k, marks](cairo_t* c) {
-                                    const double s = kCard / cat.cardSize;
-                                    At a(c, kCard / 2, kCard / 2, s);
-                                    cairo_translate(c, -cat.cardX, -cat.cardY);
-                                    cat.draw(c, k, marks);
+                                    fitted(c, kCard, [&](cairo_t* r) {
+                                        if (std::string(cat.key) == "tail") tailStub(r);
+                                        cat.draw(r, k, marks);
+                                    });
                                 }});
         }
     }
