@@ -404,6 +404,8 @@ void MainScreen::shopDropDownActionHandle(engine::MenuItem*) {
     if (roomArrowsMenu) roomArrowsMenu->setTouchEnabled(false);
     if (mainMenu) mainMenu->setTouchEnabled(false);
     if (cameraButton) cameraButton->setEnabled(false);
+    // The toggle lies under the shop's list, where it would take the taps meant for the list's buttons.
+    if (dressingToggle) dressingToggle->setEnabled(false);
     isShopOpen = true;
     MySoundManager::shared()->onPlayEffect(0);
     homehooks::openShop(this);
