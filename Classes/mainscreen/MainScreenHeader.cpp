@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kHeaderFont = "fonts/proximanovaextrabold.ttf";
 constexpr const char* kStatsFont = "fonts/proximanovabold.ttf";
 // The pads are drawn at their high-density size on every screen, and their text goes with them.
-constexpr float kPadTextScale = 2;
+constexpr float kPadTextScale = kPictureDensityFactor;
 
 engine::Label* padLabel(const std::string& text, const char* font, float size, engine::Size box,
                         engine::TextAlign align = engine::TextAlign::Left) {
@@ -200,7 +200,7 @@ engine::Node* MainScreen::createPetsStatsArea() {
 
 void MainScreen::showStatsGrowingAnimation(int value, int kind) {
     if (kind != kGrowingExperience && kind != kGrowingCoins) return;
-    const float k = float(highDensityFactor());
+    const float k = float(kPictureDensityFactor);
     char text[32];
     if (kind == kGrowingExperience)
         std::snprintf(text, sizeof text, "+%d XP", value);
@@ -252,7 +252,7 @@ void MainScreen::showUpdateLevelPopup(engine::Object* oldLevel, bool force) {
     MySoundManager::shared()->onPlayEffect(4);
 
     const float W = winSize.width, H = winSize.height;
-    const float k = float(highDensityFactor());
+    const float k = float(kPictureDensityFactor);
     engine::Sprite* word = engine::Sprite::create("minigame_common/gameInfo/leveltip_text.png");
     engine::Node* banner = engine::Node::create();
     banner->setCascadeOpacity(true);
