@@ -261,6 +261,13 @@ TEST_F(Frame, TheSwitchesAnswerOnTheirIconsPlaceShownOrNotAndNeverReachPlay) {
     wait(0.7f);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(game->playTouches, touches);
+
+    // With the level panel open, the pause button pauses and also closes the panel.
+    tap(centre(game->getLevelSelectItem()));
+    ASSERT_TRUE(game->levelPanelOpen());
+    tap(centre(game->getPausePicture()));
+    EXPECT_TRUE(game->isPaused());
+    EXPECT_FALSE(game->levelPanelOpen());
 }
 
 // A game with no music of its own and pads of its own, which adds to the pause and the level panel.
