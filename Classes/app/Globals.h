@@ -32,6 +32,9 @@ bool isHighDensity();
 // 2 on high-density screens, else 1: font sizes, strokes and touch slop are multiplied by it.
 int highDensityFactor(engine::Size window);
 int highDensityFactor();
+// The pictures are drawn at their high-density size on every screen, so the text, strokes and spacing laid out
+// against them take the high-density factor that goes with that size, whatever the screen's own.
+inline constexpr int kPictureDensityFactor = 2;
 bool isHighDensityTablet(engine::Size window);
 bool isHighDensityTablet();
 // Height over width of at least 1.6 picks the tall picture variants.

@@ -142,7 +142,7 @@ Node* ChangeColorPopup::swatchPanel(bool eyes, Vec2 at) {
     scroll->setContainerSize(container->contentSize());
     scroll->setMenuContent(menu);
     scroll->setDirection(ScrollDirection::Horizontal);
-    const float k = float(highDensityFactor());
+    const float k = float(kPictureDensityFactor);
     scroll->setOffset({0, view.height - container->contentSize().height + 5 * k});
     menu->setValidTouchRectInWorldSpace({at.x * SCALE_X, at.y * SCALE_Y, view.width * SCALE_X, view.height * SCALE_Y});
     return scroll;

@@ -49,7 +49,7 @@ void GamesPopup::unloadResources() {
 }
 
 bool GamesPopup::init() {
-    const float k = float(highDensityFactor());
+    const float k = float(kPictureDensityFactor);
     const bool tall = isTallScreen();
     const float W = winSize.width, H = winSize.height;
     loadResources();
@@ -97,7 +97,9 @@ bool GamesPopup::init() {
     for (std::size_t i = 1; i < kGameEntries.size(); ++i) {
         auto* label = Label::create(kGameEntries[i].label, "fonts/proximanovabold.ttf", 30);
         label->setColor({255, 255, 255, 255});
-        label->enableStroke({0, 0, 0, 255}, 1);
+        // A stroke and a shadow heavy enough to read over the grey tile's own picture.
+        label->enableStroke({40, 22, 8, 255}, 3 * k);
+        label->enableShadow({0, -1.5f * k}, 0.5f, 2);
         label->setAnchor({0.5f, 0.5f});
         const float column = float(i % 4), row = float(i / 4);
         label->setPosition({start.x + column * s + c / 2, start.y - row * s + c / 2});

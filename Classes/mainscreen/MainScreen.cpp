@@ -119,6 +119,7 @@ bool MainScreen::initWithPet(Pet* newPet) {
     addChild(dressingMenu, kZMenus);
 
     createCatOverlays();
+    recolorOverlays();
     engine::notifications::observe(this, petnotes::kCoinsChanged,
                                    [this](engine::Object* o) { updateCoinsObserverHandle(o); });
     schedule(&MainScreen::setRotatingCatColor, 0.1f);

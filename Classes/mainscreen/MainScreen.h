@@ -205,8 +205,21 @@ public:
 
     // Overlay recolour and the dressed cat.
     engine::Menu* createDressingMenu(float x, float y);
+    // Polled: recolours the overlays (and the dressed cat) after each colour choice.
     void setRotatingCatColor(float dt);
+    void dressingButtonTapped(engine::MenuItem* sender);
     void dressCat(bool dressed);
+    // The dressed cat, as the shop shows it after clothes are put on or taken off; the stored choice of view
+    // stays as it is.
+    void changeToDressView();
+    void createStaticCatSprite();
+    void updateStaticCatFurColor();
+    void redressCat();
+    // Where a piece of clothing lies on the dressed cat, by its kind (id / 100): the tail lowest, the glasses top.
+    static int getZOrderByClothesTag(int id);
+    bool getIsDressedCatShown() const { return isDressedCatShown; }
+    engine::Sprite* getDressedCatSprite() const { return dressedCatSprite; }
+    engine::ToggleItem* getDressingToggle() const { return dressingToggle; }
 
     // The new cat and the reset.
     void showConfirmResetAlert();
@@ -215,6 +228,8 @@ public:
 
     int getBgSection() const { return bgSection; }
     int getBgRow() const { return bgRow; }
+    // The light of the outdoor place on screen; 0 at home.
+    int getDayTimeShown() const { return shownDayTime; }
     NotificationCenter* getNotificationCenter() const { return notificationCenter.get(); }
 
 protected:
@@ -274,6 +289,7 @@ protected:
 
 private:
     void putCatBackFromRotatingHead();
+    void recolorOverlays();
     // The body and head that stand in for the cat, built hidden with the screen.
     void createCatOverlays();
     void scaleCatOverlays();

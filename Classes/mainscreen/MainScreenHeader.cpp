@@ -16,9 +16,11 @@
 #include "engine/widgets/ProgressBar.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
+#include "mainscreen/Places.h"
 #include "pet/Pet.h"
 #include "pet/PetRules.h"
 #include "pet/PetState.h"
+#include "pet/ZumiCat.h"
 
 using namespace mainscreen;
 
@@ -27,7 +29,7 @@ namespace {
 constexpr const char* kHeaderFont = "fonts/proximanovaextrabold.ttf";
 constexpr const char* kStatsFont = "fonts/proximanovabold.ttf";
 // The pads are drawn at their high-density size on every screen, and their text goes with them.
-constexpr float kPadTextScale = 2;
+constexpr float kPadTextScale = kPictureDensityFactor;
 
 engine::Label* padLabel(const std::string& text, const char* font, float size, engine::Size box,
                         engine::TextAlign align = engine::TextAlign::Left) {
@@ -198,7 +200,7 @@ engine::Node* MainScreen::createPetsStatsArea() {
 
 void MainScreen::showStatsGrowingAnimation(int value, int kind) {
     if (kind != kGrowingExperience && kind != kGrowingCoins) return;
-    const float k = float(highDensityFactor());
+    const float k = float(kPictureDensityFactor);
     char text[32];
     if (kind == kGrowingExperience)
         std::snprintf(text, sizeof text, "+%d XP", value);
@@ -250,7 +252,7 @@ void MainScreen::showUpdateLevelPopup(engine::Object* oldLevel, bool force) {
     MySoundManager::shared()->onPlayEffect(4);
 
     const float W = winSize.width, H = winSize.height;
-    const float k = float(highDensityFactor());
+    const float k = float(kPictureDensityFactor);
     engine::Sprite* word = engine::Sprite::create("minigame_common/gameInfo/leveltip_text.png");
     engine::Node* banner = engine::Node::create();
     banner->setCascadeOpacity(true);
@@ -383,7 +385,14 @@ void MainScreen::updateLevelObserverHandle(engine::Object* object) {
     levelLabel->setString(level);
 }
 
-void MainScreen::petIsSickOccuriedObserverHandle(engine::Object*) {}
+// A kitten that falls sick outdoors is brought straight home, where it can be cured.
+void MainScreen::petIsSickOccuriedObserverHandle(engine::Object*) {
+    if (bgSection == kPlaceHome) return;
+    stopCloudsAnimation();
+    bgSection = bgRow = 0;
+    if (pet && pet->isInStateWithTag(kPetStateWalking)) pet->removeStateWithTag(kPetStateWalking);
+    changeBackgroundFrame();
+}
 
 void MainScreen::setSleepingButtons(bool asleep) {
     for (int tag : {kTagFoodButton, kTagPlaceButton})
@@ -397,7 +406,17 @@ void MainScreen::petIsSleepOccuriedObserverHandle(engine::Object*) {
 void MainScreen::petIsAwakeOccuriedObserverHandle(engine::Object*) {
     setSleepingButtons(false);
 }
-void MainScreen::foregroundObserverHandle(engine::Object*) {}
+// Back from the background, perhaps in another light: the cat takes the tint of the hour at once, and the minute's
+// check comes at once to put up the place's new light.
+void MainScreen::foregroundObserverHandle(engine::Object*) {
+    auto* cat = dynamic_cast<ZumiCat*>(pet.get());
+    if (shownPlace && cat && bgSection != kPlaceHome) {
+        const DayTime now = dayTimeForHour(DayTimeOfLocation::getlocalTimeHour());
+        cat->setBrightness(0, 0, furBrightnessFor(now), 0, eyesBrightnessFor(now));
+    }
+    unschedule(&MainScreen::changeDayTime);
+    schedule(&MainScreen::changeDayTime, 60, engine::kEndless, 0.01f);
+}
 
 void MainScreen::backgroundObserverHandle(engine::Object*) {
     synchronize(serialize());

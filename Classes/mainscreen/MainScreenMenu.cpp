@@ -248,7 +248,9 @@ engine::Menu* MainScreen::createMainMenu() {
                 const float s = item->contentSize().width * item->scaleX();
                 engine::Label* label = engine::Label::create(pl.lockLabel, kCountFont, 30);
                 label->setColor({255, 255, 255, 255});
-                label->enableStroke({0, 0, 0, 255}, 1);
+                // Heavy enough to read over the greyed place's picture.
+                label->enableStroke({40, 22, 8, 255}, 3 * float(kPictureDensityFactor));
+                label->enableShadow({0, -3}, 0.5f, 2);
                 label->setPosition({s / 2, s / 2});
                 lockedLook->addChild(label);
             }

@@ -1,6 +1,7 @@
 // A new cat: the colour dialog, the naming dialog, and scrapping the cat for a new one.
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Store.h"
 #include "mainscreen/ColorDialog.h"
 #include "mainscreen/HomeHooks.h"
 #include "mainscreen/MainScreen.h"
@@ -30,12 +31,15 @@ void MainScreen::gameResetHandle(engine::Object*) {
     pet->addStateWithTag(kPetStateInit);
     pet->resetStats();
     if (!pet->synchronize(pet->serialize())) engine::log("The new kitten could not be saved");
-    // The dressed picture stands in for the cat: take it away and show the cat itself.
+    // The dressed picture stands in for the cat: put the cat, its overlays, the toggle and the menu back as the
+    // living view has them, then drop the picture.
     if (dressedCatSprite) {
+        if (dressedCatSprite->visible()) dressCat(false);
         dressedCatSprite->removeFromParent();
         dressedCatSprite = nullptr;
     }
     isDressedCatShown = false;
+    engine::store::setBool("MainScreenDressedCatShown", false);
     if (engine::Sprite* sprite = pet->getPetSprite()) sprite->setVisible(true);
     if (pet->getParent() != this) setPet(pet);
     pet->setGroomed(false);

@@ -179,7 +179,14 @@ void MainScreen::changeBackgroundFrame() {
             if (overlay) applyCatColors(overlay, tinted);
         addFurniture();
     }
-    if (dressedCatSprite) setRotatingCatColor(0);
+    if (dressedCatSprite) {
+        // The dressed picture stands where the cat stands, at its size for this place.
+        if (pet) {
+            dressedCatSprite->setScale(pet->getScale());
+            dressedCatSprite->setPosition(pet->getPetSpritePosition());
+        }
+        updateStaticCatFurColor();
+    }
     engine::textures::purgeUnused();
 }
 
@@ -214,6 +221,7 @@ void MainScreen::changeDayTime(float) {
     if (auto* cat = dynamic_cast<ZumiCat*>(pet.get()))
         cat->setBrightness(20, furBrightnessFor(DayTime(old)), furBrightnessFor(DayTime(now)),
                            eyesBrightnessFor(DayTime(old)), eyesBrightnessFor(DayTime(now)));
+    if (dressedCatSprite) updateStaticCatFurColor();
 }
 
 void MainScreen::stopCloudsAnimation() {

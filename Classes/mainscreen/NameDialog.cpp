@@ -67,7 +67,7 @@ bool NamePopup::initWithPet(Pet* newPet) {
         {0.5f * winSize.width / SCALE_X, (isTallScreen() ? 0.647f : 0.67f) * winSize.height / SCALE_Y});
 
     const Size box = nameBox->contentSize();
-    const float k = float(highDensityFactor());
+    const float k = float(kPictureDensityFactor);
     field = TextField::create("", uiStyle::kMessageFont, 25 * k, {0.95f * box.width, 0.95f * box.height},
                               TextAlign::Center);
     field->setPosition({nameBox->position().x, nameBox->position().y * 0.98f});

@@ -1,11 +1,15 @@
 #include "mainscreen/PlaceHooks.h"
 
 #include "achievements/AchievementModel.h"
+#include "minigames/whack/CCatchMouseGameScene.h"
 
 namespace placehooks {
 
-engine::Scene* minigameScene(int /*tag*/) {
-    return nullptr;
+engine::Scene* minigameScene(int tag) {
+    switch (tag) {
+    case 7801: return CCatchMouseGameScene::scene();
+    default: return nullptr;
+    }
 }
 
 int submitGoOutsideAchievement() {

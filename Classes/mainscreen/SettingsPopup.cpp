@@ -84,7 +84,7 @@ float SettingsPopup::titleFontSize(const std::string& title, float k) {
 }
 
 bool SettingsPopup::initWithPet(Pet* owner) {
-    const float k = float(highDensityFactor());
+    const float k = float(kPictureDensityFactor);
     const bool tall = isTallScreen();
     Settings* settings = Settings::sharedSettings();
     pet = owner;
@@ -257,7 +257,7 @@ void SettingsPopup::onExit() {
 
 void SettingsPopup::refreshCard() {
     if (!pet) return;
-    const float k = float(highDensityFactor());
+    const float k = float(kPictureDensityFactor);
     if (pet->getIcon() && petIconCopy) {
         Sprite* copy = duplicateSpriteByTextureOf(pet->getIcon());
         copy->setAnchor(petIconCopy->anchor());

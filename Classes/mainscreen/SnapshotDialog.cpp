@@ -56,7 +56,7 @@ void SnapshotPopup::unloadResources() {
 }
 
 bool SnapshotPopup::initWithSnapshot(RenderTarget* snapshot) {
-    const float k = float(highDensityFactor());
+    const float k = float(kPictureDensityFactor);
     const float W = winSize.width, H = winSize.height;
     loadResources();
 

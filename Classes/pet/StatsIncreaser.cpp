@@ -40,7 +40,7 @@ void StatsIncreaser::increaseStatsQuietly(float amount, bool isCoins) {
 void StatsIncreaser::showStatsIncreasingAnimation(engine::Node* layer, float amount, bool isCoins, bool playSound) {
     increaseStatsQuietly(amount, isCoins);
     if (!layer) return;
-    float k = float(highDensityFactor());
+    float k = float(kPictureDensityFactor);
     layer_ = layer;
 
     engine::Label* label = engine::Label::create(labelText(amount, isCoins), kFont, 30 * k);

@@ -11,11 +11,13 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Notifications.h"
 #include "engine/storage/Store.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "mainscreen/MainScreen.h"
 #include "pet/Pet.h"
+#include "pet/PetNotifications.h"
 #include "shop/ShopPages.h"
 #include "shop/ShopTableView.h"
 #include "ui/MenuItemSpriteWithThirdState.h"
@@ -192,10 +194,14 @@ bool NewShopScene::touchBegan(Touch* touch) {
 
 void NewShopScene::onEnter() {
     Layer::onEnter();
+    // A purchase that earns an achievement is paid its reward after the purchase: the header follows every
+    // change of the coins, not only the purchases.
+    notifications::observe(this, petnotes::kCoinsChanged, [this](Object*) { updateMoney(); });
     if (GameApplication* app = GameApplication::sharedInstance()) app->startMusicOnMainScreenEnter = false;
 }
 
 void NewShopScene::onExit() {
+    notifications::forget(this, petnotes::kCoinsChanged);
     // The rooms and what was bought are written before the page shown leaves, which writes them again.
     GameManager::getInstance()->saveAllSets();
     Layer::onExit();

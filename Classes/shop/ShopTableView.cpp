@@ -123,6 +123,9 @@ TableCell* ShopTableView::cellAt(TableView* table, int index) {
     case 4:
         if (auto item = entry(kMedicine)) return medicCellForTable(*item, cell, index);
         break;
+    case 5:
+        if (index >= 0 && index < int(clothesList.size())) return clothesCellForTable(clothesList[index], cell, index);
+        break;
     case 2:
         if (index >= 0 && index < int(decorationList.size()))
             return decorationCellForTable(decorationList[std::size_t(index)], cell, index);
@@ -203,7 +206,9 @@ void ShopTableView::onAppeared() {
 }
 
 void ShopTableView::buttonCategoryOnClick(int kind, int, const std::string& name) {
-    if (kind == ShopCategoryView::kFurniture)
+    if (kind == ShopCategoryView::kClothes)
+        setClothesTable(name);
+    else if (kind == ShopCategoryView::kFurniture)
         setDecorationTable(name);
     else
         getItemsWithTableType(kind, name);

@@ -88,6 +88,15 @@ public:
     void refreshButtonBuyVisibilityForCell(engine::TableView* list, int index);
     void updateItemNumberForCell(engine::TableCell* cell, const ShopItem& item, bool food);
 
+    // The clothes page: one category's clothes, each with a button to buy it, put it on or take it off.
+    // The kind of a clothes category as the achievements count it; -1 for a name that is none of the six.
+    static int getClothesTypeForCategory(const std::string& name);
+    void setClothesTable(const std::string& category);
+    engine::TableCell* clothesCellForTable(const ShopItem& item, engine::TableCell* cell, int index);
+    void buttonBuyClothesTapped(engine::Node* sender);
+    void buttonEquipClothesTapped(engine::Node* sender);
+    void buttonEquipOffClothesTapped(engine::Node* sender);
+    const std::vector<ShopItem>& getClothesList() const { return clothesList; }
     // The decorations page: a furniture category's cells, buying, placing, and the side of a wall item.
     void setDecorationTable(const std::string& category);
     engine::TableCell* decorationCellForTable(const ShopItem& item, engine::TableCell* cell, int index);
@@ -112,6 +121,8 @@ private:
     void makeList();
     engine::TableCell* goodsCell(const ShopItem& item, engine::TableCell* cell, int index, bool food);
     void buyGoods(engine::Node* sender, bool food);
+    // Builds a clothes cell again, when the index lies in the list shown.
+    void rebuildClothesCell(int index);
     void moveDecoToSide(engine::Node* sender, wallsides::Move move);
     void rebuildCell(int index);
 
@@ -123,6 +134,9 @@ private:
     float pageScale = 1;
     std::string currentCategory;
     ShopCategoryView* categoryView = nullptr;
+    std::vector<ShopItem> clothesList;
+    // Clothes id to the index of the cell last built for it, in the category shown now.
+    std::map<int, int> clothesCellIndex;
     std::vector<ShopItem> decorationList;
     // Furniture id to the index of the cell last built for it, in the category shown.
     std::map<int, int> decorationCellIndex;

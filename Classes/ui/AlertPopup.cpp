@@ -20,7 +20,7 @@ AlertPopup* AlertPopup::createWithMessage(const char* text) {
 }
 
 bool AlertPopup::initWithMessage(const char* text) {
-    const float a = float(highDensityFactor());
+    const float a = float(kPictureDensityFactor);
     loadResources();
     auto* cloud = Sprite::create(uiStyle::kCloudPicture);
     cloud->setPosition({winSize.width / 2, winSize.height / 2});

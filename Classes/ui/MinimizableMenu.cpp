@@ -17,7 +17,7 @@ constexpr int kMostLayoutPasses = 8;
 
 bool MinimizableMenu::init(std::vector<MenuItem*> items, float gap) {
     if (!Node::init()) return false;
-    const float a = float(highDensityFactor());
+    const float a = float(kPictureDensityFactor);
     ENGINE_CHECK(!items.empty(), "an array of menu items is a mandatory argument");
     for (MenuItem* item : items) {
         if (ENGINE_CHECK(item, "element type is wrong!")) menuItems.emplace_back(item);

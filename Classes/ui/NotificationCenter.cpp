@@ -41,7 +41,7 @@ NotificationCenter* NotificationCenter::createWithParent(Node* parent, Vec2 topR
 
 bool NotificationCenter::initWithParent(Node* parent, Vec2 topRight, int tag, int z) {
     if (!ENGINE_CHECK(parent, "NotificationCenter - can't be init without parent node")) return false;
-    const float a = float(highDensityFactor());
+    const float a = float(kPictureDensityFactor);
     currentStatic = nullptr;
 
     glowSprite = Sprite::create(uiStyle::kGlowRestFrame);

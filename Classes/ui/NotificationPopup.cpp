@@ -23,7 +23,7 @@ NotificationPopup* NotificationPopup::createWithMessage(const char* text) {
 }
 
 bool NotificationPopup::initWithMessage(const char* text) {
-    const float a = float(highDensityFactor());
+    const float a = float(kPictureDensityFactor);
     auto* window = NineSliceSprite::create(uiStyle::kWindowFrame);
     window->setInsets({layout::kInset, layout::kInset, layout::kInset, layout::kInset});
     window->setPosition({winSize.width / 2, winSize.height / 2});

@@ -38,7 +38,7 @@ Button* answerButton(const char* title, Vec2 at, Control::Handler handler) {
 }  // namespace
 
 bool TwoButtonPopup::initWithMessage(const char* text) {
-    const float a = float(highDensityFactor());
+    const float a = float(kPictureDensityFactor);
     const float inset = notificationPopupLayout::kInset;
     auto* window = NineSliceSprite::create(uiStyle::kWindowFrame);
     window->setInsets({inset, inset, inset, inset});

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -122,10 +123,49 @@ void Switch::update(float dt) {
 
 void Switch::visit(Renderer& renderer, const Affine& parentToWorld, bool parentDirty) {
     if (!visible()) return;
+    const Affine toWorld = parentToWorld * nodeToParent();
+    // The track is drawn as sharp as the switch is shown: at the window's density times its scale, rounded up so
+    // that a switch scaling in makes a new picture only now and then.
+    const float scale = std::max(std::hypot(toWorld.a, toWorld.b), std::hypot(toWorld.c, toWorld.d));
+    const float density = graphics::pixelsPerPoint() * std::max(1.0f, std::ceil(scale));
+    if (drawTrack(renderer, density)) {
+        Sprite* track = track_->sprite();
+        track->setPosition({contentSize().width / 2, contentSize().height / 2});
+        track->visit(renderer, toWorld, true);
+        thumb_->visit(renderer, toWorld, true);
+        return;
+    }
     // Only what lies in the mask's window shows.
-    renderer.pushClip((parentToWorld * nodeToParent()).apply(Rect{{}, contentSize()}));
+    renderer.pushClip(toWorld.apply(Rect{{}, contentSize()}));
     Control::visit(renderer, parentToWorld, parentDirty);
     renderer.popClip();
+}
+
+bool Switch::drawTrack(Renderer& renderer, float density) {
+    const Size size = contentSize();
+    if (!track_ || track_->size() != size || trackDensity_ != density) {
+        track_ = RenderTarget::create(size, density);
+        trackDensity_ = density;
+    }
+    if (!track_) return false;
+    track_->begin(renderer);
+    track_->clear({0, 0, 0, 0});
+    // A mask trimmed to its visible pixels covers only part of the window: nothing shows beyond it.
+    mask_->setPosition({size.width / 2, size.height / 2});
+    const Quad quad = mask_->localQuad();
+    const Affine maskToSwitch = mask_->nodeToParent();
+    const Vec2 low = maskToSwitch.apply(quad.corners[0].position), high = maskToSwitch.apply(quad.corners[3].position);
+    renderer.pushClip({low, {high.x - low.x, high.y - low.y}});
+    // In the switch's own points; the parts already carry its opacity and colour.
+    for (Node* part :
+         {static_cast<Node*>(onPicture_.get()), static_cast<Node*>(offPicture_.get()), onLabel_.get(), offLabel_.get()})
+        if (part) part->visit(renderer, Affine{}, true);
+    // Then keep only what lies under the mask's opaque pixels.
+    mask_->setBlend({BlendFactor::Zero, BlendFactor::SourceAlpha});
+    mask_->visit(renderer, Affine{}, true);
+    renderer.popClip();
+    track_->end(renderer);
+    return true;
 }
 
 NodeInfo Switch::info() const {

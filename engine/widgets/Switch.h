@@ -1,7 +1,9 @@
 #pragma once
 // An on/off switch: a track of the on picture, the thumb and the off picture that slides behind the mask's
 // window. A tap flips it, a drag carries the thumb and it lands on the nearer side. Setting it, by the player
-// or by the program, always sends Changed.
+// or by the program, always sends Changed. The track shows through the mask's opaque pixels, so a rounded
+// mask gives a rounded switch; where no offscreen picture can be made, the mask's rectangle cuts it instead.
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Control.h"
@@ -37,8 +39,12 @@ private:
     float onX() const;
     float offX() const;
     void placeTrack(float thumbX);
+    // Draws the two pictures and their labels through the mask into track_; false when there is no target.
+    bool drawTrack(Renderer& renderer, float density);
 
     Ref<Sprite> mask_, onPicture_, offPicture_, thumb_;
+    Ref<RenderTarget> track_;
+    float trackDensity_ = 0;  // what track_ was made for
     Ref<Node> onLabel_, offLabel_;
     bool on_ = false, dragged_ = false;
     float thumbX_ = 0, grabX_ = 0, slideTo_ = 0;

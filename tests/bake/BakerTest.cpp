@@ -127,6 +127,28 @@ TEST(Baker, AChangedOutsideInputBakesAgain) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST(Baker, AGroupBakesAgainWhenAFolderItDrawsFromChanges) {
+    Workshop shop;
+    fs::create_directories(shop.root / "drawings");
+    shop.put("drawings/Drawings.cpp", "v1");
+    registerGroup({"borrower",
+                   (shop.root / "group" / "Group.cpp").string(),
+                   [](Output& out) {
+                       ++runs;
+                       out.file("borrowed.txt", "x");
+                   },
+                   {"../drawings"}});
+    shop.settings.only = {"borrower"};
+    shop.settings.quiet = true;
+    runs = 0;
+    bakeAll(shop.settings);
+    bakeAll(shop.settings);
+    EXPECT_EQ(runs, 1);
+    shop.put("drawings/Drawings.cpp", "v2");
+    bakeAll(shop.settings);
+    EXPECT_EQ(runs, 2);
+}
+
 TEST(Baker, TwoGroupsWritingOneFileFailTheBakeEveryTime) {
     Workshop shop;
     for (const char* name : {"left", "right"})

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GLTest.h"
 #include "WidgetFixture.h"
 #include "engine/render/Image.h"
@@ -120,6 +122,25 @@ TEST_F(SwitchPictures, OnlyWhatLiesInTheMasksWindowShows) {
     EXPECT_EQ(pixel(20, 32), kRed);
     EXPECT_EQ(pixel(46, 32, false), kWhite);
     EXPECT_EQ(pixel(8, 32, false), kBlack);
+}
+
+TEST_F(SwitchPictures, ARoundedMaskRoundsTheTrack) {
+    constexpr Color kRed{255, 0, 0, 255}, kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+    // A mask whose left quarter is clear, as the corner of a rounded window is.
+    Image mask = testing_support::solid(20, 10, kWhite);
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < 5; ++x) std::fill_n(mask.at(x, y), 4, std::uint8_t(0));
+    asset("mask.png", images::encodePng(mask));
+    asset("on.png", images::encodePng(testing_support::solid(20, 10, kRed)));
+    asset("thumb.png", images::encodePng(testing_support::solid(4, 4, kWhite)));
+    showScene({32, 32});
+    Switch* toggle = Switch::create(Sprite::create("mask.png"), Sprite::create("on.png"), Sprite::create("on.png"),
+                                    Sprite::create("thumb.png"));
+    toggle->setPosition({16, 16});  // the window spans points 6 to 26
+    toggle->setOn(true);
+    scene->addChild(toggle);
+    EXPECT_EQ(pixel(14, 32), kBlack);  // under the clear part of the mask
+    EXPECT_EQ(pixel(24, 32, false), kRed);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Taking the kitten out and home from the place menu, the marks that open a game, the room arrows and where the
 // furniture stands.
+#include <ctime>
 #include <fstream>
 #include <memory>
 
 #include "HomeFixture.h"
 #include "app/ShopItem.h"
 #include "app/ShopItems.h"
+#include "engine/platform/Clock.h"
+#include "engine/scene/Notifications.h"
 #include "engine/storage/Store.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreenTags.h"
@@ -34,6 +37,16 @@ protected:
         home->placeActionHandler(item);
         tick(0.6f);
     }
+    // Comes back home, as after a restart, to a place file as the given one; the screen that leaves saves its own
+    // place first.
+    MainScreen* comeBackTo(int section, int row) {
+        engine::Director::shared().replaceScene(engine::Scene::create());
+        tick(0);
+        std::ofstream(file("mainscreen.plist"))
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>bg_section</key><integer>"
+            << section << "</integer><key>bg_row</key><integer>" << row << "</integer></dict></plist>\n";
+        return home = goHome();
+    }
     static int forays() { return Settings::isGameDate("First foray"); }
     static int comebacks() { return Settings::isGameDate("First comeback"); }
 };
@@ -57,20 +70,53 @@ TEST_F(Outings, ChoosingThePlaceShownChangesNothing) {
     EXPECT_EQ(home->actionByTag(kActionTagBackgroundChange), nullptr);
 }
 
-TEST_F(Outings, ASickKittenStaysWhereItIs) {
+TEST_F(Outings, AKittenThatFallsSickOutdoorsIsBroughtHomeAtOnce) {
     go(kPlaceField);
     cat->addStateWithTag(kPetStateSick);
+    EXPECT_TRUE(home->isHomeLocation());
+    EXPECT_EQ(home->getBgRow(), 0);
+    EXPECT_FALSE(cat->isInStateWithTag(kPetStateWalking));
+    EXPECT_EQ(comebacks(), 0);  // carried, not a trip of its own
+}
+
+TEST_F(Outings, ASickKittenGoesNowhereFromThePlaceMenu) {
+    cat->addStateWithTag(kPetStateSick);
+    EXPECT_TRUE(home->isHomeLocation());
+    go(kPlaceGarden);
+    EXPECT_TRUE(home->isHomeLocation());
+    // Found sick outdoors when the game comes back, it stays there too.
+    comeBackTo(kPlaceField, 0);
+    ASSERT_EQ(home->getBgSection(), kPlaceField);
     go(kPlaceHome);
     EXPECT_EQ(home->getBgSection(), kPlaceField);
-    EXPECT_EQ(comebacks(), 0);
+    EXPECT_EQ(forays() + comebacks(), 0);
+}
+
+TEST_F(Outings, BackFromTheBackgroundAtNightTheKittenOutdoorsSeesTheNightAtOnceAndDarkens) {
+    auto localTime = [](int hour) {
+        std::tm t{};
+        t.tm_year = 2026 - 1900, t.tm_mon = 5, t.tm_mday = 1, t.tm_hour = hour, t.tm_isdst = -1;
+        return double(std::mktime(&t));
+    };
+    engine::clock::simulate(localTime(12));
+    go(kPlaceGarden);
+    ASSERT_EQ(home->getDayTimeShown(), kDayTimeDay);
+    const CatColors byDay = cat->shownColors();
+
+    engine::clock::simulate(localTime(23));
+    engine::notifications::post("kApplicationWillComeToForeground");
+    tick(0.1f);
+    EXPECT_EQ(home->getDayTimeShown(), kDayTimeNight);
+    // The tint follows the light in a slow fade.
+    tick(20.5f);
+    EXPECT_FLOAT_EQ(cat->shownColors().furDelta, byDay.furDelta + furBrightnessFor(kDayTimeNight));
+    EXPECT_FLOAT_EQ(cat->shownColors().eyesDelta, byDay.eyesDelta + eyesBrightnessFor(kDayTimeNight));
 }
 
 TEST_F(Outings, APlaceOrRowTheGameCouldNotHaveSavedShowsTheHome) {
+    ASSERT_EQ(comeBackTo(kPlaceLake, 0)->getBgSection(), kPlaceLake);  // a stored place is shown
     for (auto [section, row] : {std::pair{9, 0}, {-2, 0}, {kPlaceLake, 3}}) {
-        std::ofstream(file("mainscreen.plist"))
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>bg_section</key><integer>"
-            << section << "</integer><key>bg_row</key><integer>" << row << "</integer></dict></plist>\n";
-        home = goHome();
+        comeBackTo(section, row);
         EXPECT_TRUE(home->isHomeLocation()) << section << " " << row;
         EXPECT_EQ(home->getBgRow(), 0);
     }

@@ -96,7 +96,7 @@ TEST_F(Popups, APopupClosedByTheGameReportsNothing) {
 }
 
 TEST_F(Popups, TheWindowFitsItsTextWithAMarginAboveAndBelow) {
-    const float a = float(highDensityFactor());
+    const float a = float(kPictureDensityFactor);
     Ref<NotificationPopup> shortOne = NotificationPopup::createWithMessage("Hi!");
     Ref<NotificationPopup> longOne = NotificationPopup::createWithMessage(
         "Your kitten has eaten so much today that it would rather have a nap in the sun than another fish.");

@@ -36,7 +36,10 @@ void grey(cairo_t* c, const std::function<void(cairo_t*)>& draw) {
     cairo_set_operator(c, CAIRO_OPERATOR_HSL_SATURATION);
     cairo_set_source_rgb(c, 0.5, 0.5, 0.5);
     cairo_mask(c, drawn);
+    // A shade deeper, so that the white level written over a locked tile stands out from it.
     cairo_set_operator(c, CAIRO_OPERATOR_OVER);
+    cairo_set_source_rgba(c, 0.16, 0.1, 0.06, 0.32);
+    cairo_mask(c, drawn);
     cairo_pattern_destroy(drawn);
 }
 
@@ -114,7 +117,8 @@ namespace bake::dialogs {
 std::vector<Picture> gamePictures(double height) {
     std::vector<Picture> pictures = {
         {"games_bg.png", 640, height, 2, [height](cairo_t* c) { window(c, 640, height); }},
-        {"minigame text.png", 460, 80, 2,
+        // Tall enough for the ribbon's tails, which hang below it.
+        {"minigame text.png", 460, 100, 2,
          [](cairo_t* c) {
              ribbon(c, 30, 6, 400, 66, Color::hex(palette::teal));
              text(c, "Games", 230, 52, {.size = 42, .line = palette::ink, .lineWidth = 6, .align = 0.5});

@@ -37,21 +37,41 @@ void okButton(cairo_t* c) {
     text(c, "OK", 110, 56, {.size = 44, .fill = palette::cream, .line = palette::ink, .lineWidth = 5, .align = 0.5});
 }
 
-// The switch: a pill window, a green "on" track, a grey "off" one and a cream knob.
-constexpr double kSwitchW = 140, kSwitchH = 56;
+// The switch: a pill window over a track that slides beneath it, the "on" half to the left of the thumb and the
+// "off" half to its right. Each half is drawn edge to edge, its word centred where it shows beside the thumb, so
+// that the window's rounded ends and the thumb make the only edges.
+constexpr double kSwitchW = 140, kSwitchH = 56, kThumb = 56;
 
 void switchTrack(cairo_t* c, bool on) {
     const Color color = on ? Color::hex(palette::green) : Color::hex("#b9a48e");
-    box(c, 0, 0, kSwitchW, kSwitchH, kSwitchH / 2, ramp(0, kSwitchH, {color.shade(0.12), color.shade(-0.1)}), ink,
-        weight::detail);
-    text(c, on ? "ON" : "OFF", on ? 44 : kSwitchW - 46, 38,
+    box(c, 0, 0, kSwitchW, kSwitchH, 0, ramp(0, kSwitchH, {color.shade(-0.18), color.shade(0.05), color.shade(0.12)}));
+    // A shade along the top, as if the track were sunk into the pad, and a light line along the bottom.
+    box(c, 0, 0, kSwitchW, 9, 0, ramp(0, 9, {Color{0.25, 0.12, 0.03, 0.45}, Color{0.25, 0.12, 0.03, 0}}));
+    box(c, 0, kSwitchH - 7, kSwitchW, 3, 0, Color{1, 1, 1, 0.25});
+    // The window's rim: the mask rounds it off at both ends.
+    for (double y : {0.0, kSwitchH - 3}) box(c, 0, y, kSwitchW, 3, 0, ink);
+    // Beside the thumb, the half shows from its middle to the window's end: the word sits in the middle of that.
+    text(c, on ? "ON" : "OFF", kSwitchW / 2, 38,
          {.size = 24, .fill = palette::cream, .line = palette::ink, .lineWidth = 4, .align = 0.5});
 }
 
+// The switch's window: a pill.
+void switchMask(cairo_t* c) {
+    box(c, 0, 0, kSwitchW, kSwitchH, kSwitchH / 2, "#ffffff");
+}
+
+// The thumb: a round cream knob with a rim, a gloss and a small pink paw pressed into it.
 void switchThumb(cairo_t* c) {
-    oval(c, 28, 30, 25, 25, "#00000030");
-    oval(c, 28, 28, 25, 25, ramp(3, 53, {palette::cream, palette::paper}), ink, weight::detail);
-    oval(c, 20, 18, 8, 5, Color{1, 1, 1, 0.7});
+    const double r = kThumb / 2;
+    oval(c, r, r + 1.5, r - 1.5, r - 1.5, "#3a1e0a60");
+    oval(c, r, r, r - 2.5, r - 2.5, ramp(3, kThumb - 3, {"#fffaf0", palette::cream, "#ecd3ac"}), ink, weight::detail);
+    oval(c, r, r, r - 8, r - 8, {}, "#d9b88a", 1.5);
+    path(c, "M 14 20 C 18 12 28 9 36 11", nullptr, Color{1, 1, 1, 0.85}, 3.5);
+    At paw(c, r, r + 3, 0.36);
+    path(c, "M 0 -2 C 12 -2 24 14 21 23 C 18 31 8 26 0 26 C -8 26 -18 31 -21 23 C -24 14 -12 -2 0 -2 Z",
+         Color::hex(palette::pink));
+    for (auto [x, y] : {std::pair{-27.0, -4.0}, {-11.0, -21.0}, {11.0, -21.0}, {27.0, -4.0}})
+        oval(c, x, y, 8, 10.5, Color::hex(palette::pink));
 }
 
 constexpr double kSliderW = 200, kSliderH = 26;
@@ -78,11 +98,10 @@ std::vector<Picture> frames(double height, bool tall) {
         {"ok button.png", 220, 90, 2, okButton},
         {"btnpad middle.png", 560, middle, 2, [middle](cairo_t* c) { woodPanel(c, 4, 4, 552, middle - 10, 28); }},
         {"btnpad top.png", 560, top, 2, [top](cairo_t* c) { woodPanel(c, 4, 4, 552, top - 8, 28); }},
-        {"switch_mask.png", kSwitchW, kSwitchH, 2,
-         [](cairo_t* c) { box(c, 0, 0, kSwitchW, kSwitchH, kSwitchH / 2, "#ffffff"); }},
+        {"switch_mask.png", kSwitchW, kSwitchH, 2, switchMask},
         {"switch_on.png", kSwitchW, kSwitchH, 2, [](cairo_t* c) { switchTrack(c, true); }},
         {"switch_off.png", kSwitchW, kSwitchH, 2, [](cairo_t* c) { switchTrack(c, false); }},
-        {"switch_thumb.png", 56, 56, 2, switchThumb},
+        {"switch_thumb.png", kThumb, kThumb, 2, switchThumb},
         {"slider_empty.png", kSliderW, kSliderH, 2, sliderTrack},
         {"scroller_sound.png", 48, 52, 2, soundKnob},
     };

@@ -125,9 +125,29 @@ std::vector<Picture> headerPictures() {
 
 }  // namespace
 
+namespace home {
+
+// What the screen asks for by frame name goes into the shared sheet; what it opens as files stays loose.
+bool isSheetFrame(const std::string& name) {
+    return name.rfind("medicine_buttons/", 0) != 0;
+}
+
+std::vector<Picture> sheetFrames() {
+    std::vector<Picture> frames = headerPictures();
+    for (const Picture& picture : menuPictures())
+        if (isSheetFrame(picture.name)) frames.push_back(picture);
+    frames.push_back({"camera.png", 96, 96, 2, [](cairo_t* c) { camera(c, 96); }});
+    for (bool left : {true, false})
+        frames.push_back(
+            {left ? "left arrow.png" : "right arrow.png", 84, 92, 2, [left](cairo_t* c) { arrow(c, 84, 92, left); }});
+    return frames;
+}
+
+}  // namespace home
+
 BAKE_GROUP("home") {
-    for (const Picture& picture : headerPictures()) out.picture(picture);
-    for (const Picture& picture : home::menuPictures()) out.picture(picture);
+    for (const Picture& picture : home::menuPictures())
+        if (!home::isSheetFrame(picture.name)) out.picture(picture);
     for (const Picture& picture : home::carePictures()) out.picture(picture);
     for (const Sound& sound : home::careSounds()) out.sound(sound);
     // The level-up banner: the word, then the level's digits cut from a strip of ten.
@@ -147,11 +167,8 @@ BAKE_GROUP("home") {
         out.picture({name, kRoomW, kRoomH, 1, floorBoards});
     for (const char* name : {"room/molding.png", "room/molding ip5.png"})
         out.picture({name, kRoomW, kRoomH, 1, molding});
-    out.picture({"camera.png", 96, 96, 2, [](cairo_t* c) { camera(c, 96); }});
     for (bool left : {true, false}) {
-        const char* frame = left ? "left arrow.png" : "right arrow.png";
         const char* shop = left ? "shop/left arrow.png" : "shop/right arrow.png";
-        out.picture({frame, 84, 92, 2, [left](cairo_t* c) { arrow(c, 84, 92, left); }});
         out.picture({shop, 84, 92, 2, [left](cairo_t* c) { arrow(c, 84, 92, left); }});
     }
 }

@@ -59,6 +59,9 @@ struct Group {
     std::string name;
     std::string source;  // the group's folder, for knowing when to bake it again
     std::function<void(Output&)> bake;
+    // Other folders whose drawings the group packs, beside its own ("../home"); a change in any of them bakes it
+    // again too.
+    std::vector<std::string> drawsFrom = {};
 };
 
 // Registers a group at start-up; each folder's files write `BAKE_GROUP(name) { out.picture(...); }`.
@@ -74,4 +77,10 @@ const std::vector<Group>& groups();
     static void BAKE_CONCAT(bakeGroup_, __LINE__)(::bake::Output & out);                   \
     static const bool BAKE_CONCAT(bakeGroupRegistered_, __LINE__) =                        \
         ::bake::registerGroup({group_name, __FILE__, &BAKE_CONCAT(bakeGroup_, __LINE__)}); \
+    static void BAKE_CONCAT(bakeGroup_, __LINE__)(::bake::Output & out)
+// A group that also packs drawings from other folders: `BAKE_GROUP_DRAWING_FROM("main", "../home") { ... }`.
+#define BAKE_GROUP_DRAWING_FROM(group_name, ...)                                                            \
+    static void BAKE_CONCAT(bakeGroup_, __LINE__)(::bake::Output & out);                                    \
+    static const bool BAKE_CONCAT(bakeGroupRegistered_, __LINE__) = ::bake::registerGroup(                  \
+        {group_name, __FILE__, &BAKE_CONCAT(bakeGroup_, __LINE__), std::vector<std::string>{__VA_ARGS__}}); \
     static void BAKE_CONCAT(bakeGroup_, __LINE__)(::bake::Output & out)

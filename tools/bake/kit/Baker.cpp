@@ -276,7 +276,11 @@ BakeReport bakeAll(const BakeSettings& settings) {
     const std::string outside = hex(hashOutside(settings.outside));
     for (size_t i = 0; i < chosen.size(); ++i) {
         const Group& group = chosen[i];
-        hashes[i] = hex(hashFolders({settings.kit, fs::path(group.source).parent_path().string()})) + outside;
+        const fs::path folder = fs::path(group.source).parent_path();
+        std::vector<std::string> folders{settings.kit, folder.string()};
+        for (const std::string& other : group.drawsFrom)
+            folders.push_back((folder / other).lexically_normal().string());
+        hashes[i] = hex(hashFolders(folders)) + outside;
         Stamp stamp = readStamp(fs::path(settings.stamps) / stampName(group.name));
         bool whole = stamp.hash == hashes[i];
         for (const std::string& output : stamp.outputs) whole = whole && fs::exists(fs::path(settings.out) / output);

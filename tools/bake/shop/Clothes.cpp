@@ -2,8 +2,10 @@
 // laid on a canvas twice that size, as the dressed cat wears it: half size, nudged a little right and down.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "kit/Color.h"
 #include "kit/Draw.h"
@@ -23,9 +25,13 @@ constexpr const char* kBeads[] = {palette::pink, palette::teal,   palette::gold,
                                   palette::plum, palette::orange, "#ffffff"};
 
 // Where the dressed cat puts a piece's canvas over the kitten's: its anchor lies 5% of its width to the left
-// and 1% of its height below, and it is shown at half size.
-constexpr double kClothesWidth = 2 * kitten::kCanvasWidth, kClothesHeight = 2 * kitten::kCanvasHeight;
-constexpr double kShiftX = 0.05 * kClothesWidth / 2, kShiftY = 0.01 * kClothesHeight / 2;
+// and 1% of its height below, and it is shown at half size. The canvas reaches kHatRoom kitten points above
+// the kitten's, so that a tall hat keeps its tip; its bottom still lies 1% of its height under the feet.
+constexpr double kHatRoom = 65;  // 280 kitten points in all: whole pixels at the kitten's density
+constexpr double kClothesWidth = 2 * kitten::kCanvasWidth, kClothesHeight = 2 * (kitten::kCanvasHeight + kHatRoom);
+// The kitten's point at the canvas's top-left corner.
+constexpr double kShiftX = 0.05 * kClothesWidth / 2;
+constexpr double kShiftY = kitten::kCanvasHeight - 0.99 * kClothesHeight / 2;
 
 struct Vec {
     double x, y;
@@ -378,18 +384,87 @@ struct Category {
     const char* key;
     int count;
     std::function<void(cairo_t*, int, const kitten::Landmarks&)> draw;
-    double cardX, cardY, cardSize;  // the part of the kitten's canvas that the shop card shows
 };
 
 std::vector<Category> categories() {
     return {
-        {"body", 5, body, 100, 162, 120},
-        {"feet", 5, [](cairo_t* c, int k, const kitten::Landmarks&) { feet(c, k); }, 100, 192, 70},
-        {"glasses", 5, glasses, 100, 83, 110},
-        {"neck", 5, neck, 100, 140, 80},
-        {"head", 5, head, 100, 28, 90},
-        {"tail", 9, [](cairo_t* c, int k, const kitten::Landmarks&) { tail(c, k); }, 168, 162, 96},
+        {"body", 5, body},       {"feet", 5, [](cairo_t* c, int k, const kitten::Landmarks&) { feet(c, k); }},
+        {"glasses", 5, glasses}, {"neck", 5, neck},
+        {"head", 5, head},       {"tail", 9, [](cairo_t* c, int k, const kitten::Landmarks&) { tail(c, k); }},
     };
+}
+
+// A length of a plain grey tail for the shop cards, so that what is worn on the tail shows where it goes.
+void tailStub(cairo_t* c) {
+    std::string d;
+    for (int i = 0; i <= 24; ++i) {
+        const Vec p = tailPoint(0.3 + 0.7 * i / 24.0);
+        d += (i == 0 ? "M " : " L ") + std::to_string(p.x) + " " + std::to_string(p.y);
+    }
+    path(c, d, nullptr, Color::hex(ink), 17);
+    path(c, d, nullptr, Color::hex("#a89c94"), 11);
+    const Vec end = tailPoint(1);
+    oval(c, end.x, end.y, 5.5, 5.5, Color::hex("#fff6e8"), nullptr);
+}
+
+// Draws a piece as large as a square card of this size allows, centred, whatever part of the kitten's canvas
+// it lies on.
+void fitted(cairo_t* c, double size, const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* r = cairo_create(recording);
+    draw(r);
+    cairo_destroy(r);
+    double x, y, w, h;
+    cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
+    if (w > 0 && h > 0) {
+        const double s = 0.88 * size / std::max(w, h);
+        cairo_save(c);
+        cairo_translate(c, size / 2, size / 2);
+        cairo_scale(c, s, s);
+        cairo_translate(c, -(x + w / 2), -(y + h / 2));
+        cairo_set_source_surface(c, recording, 0, 0);
+        cairo_paint(c);
+        cairo_restore(c);
+    }
+    cairo_surface_destroy(recording);
+}
+
+// --- The home screen's dressing toggle -------------------------------------------------------------------------
+
+// A kitten's face on a round button: plain and stirring while the cat is alive, in a hat and bow tie when the
+// dressed picture is shown.
+void dressingToggle(cairo_t* c, double size, bool dressed) {
+    At here(c, size / 2, size / 2, size / 96);
+    const Color ground = Color::hex(dressed ? palette::pink : palette::orange);
+    shadow(c, 3, 0, 3, Color::hex("#00000040"), [&] { oval(c, 0, 0, 44, 44, "#000000"); });
+    oval(c, 0, 0, 44, 44, ramp(-44, 44, {ground.shade(0.3), ground}), ink, weight::object);
+    oval(c, -14, -24, 14, 8, Color::hex("#ffffff50"));
+
+    const Color fur = Color::hex("#f2c79a"), inner = Color::hex("#ffb0b8");
+    path(c, "M -24 -4 L -22 -30 L -6 -18 Z M 24 -4 L 22 -30 L 6 -18 Z", fur, ink, thin);
+    path(c, "M -19 -10 L -19 -23 L -11 -17 Z M 19 -10 L 19 -23 L 11 -17 Z", inner, nullptr);
+    oval(c, 0, 2, 26, 21, fur, ink, thin);
+    for (double x : {-10.0, 10.0}) {
+        oval(c, x, -1, 3.6, 4.6, ink, nullptr);
+        oval(c, x + 1.2, -2.6, 1.3, 1.3, "#ffffff", nullptr);
+    }
+    path(c, "M -3 6 L 3 6 L 0 9.5 Z", inner, ink, 1.4);
+    path(c, "M 0 9.5 C -1 13 -5 13 -6 11 M 0 9.5 C 1 13 5 13 6 11", nullptr, ink, 1.6);
+    path(c, "M -14 8 L -30 6 M -14 11 L -29 13 M 14 8 L 30 6 M 14 11 L 29 13", nullptr, ink, 1.2);
+    if (!dressed) {
+        // the still picture wakes up: little motion marks beside the ears
+        for (int side : {-1, 1}) {
+            At a(c, side * 30, -20, side, 1);
+            path(c, "M 0 0 C 4 -3 6 -6 6 -10 M 5 6 C 9 3 11 0 12 -3", nullptr, Color::hex(palette::cream), 2.6);
+        }
+        return;
+    }
+    path(c, "M -14 -17 L 0 -44 L 14 -17 Z", Color::hex(palette::plum), ink, thin);
+    path(c, "M -9 -27 L 9 -31 M -5 -36 L 5 -38", nullptr, Color::hex(palette::gold), 2.6);
+    oval(c, 0, -45, 4.5, 4.5, Color::hex(palette::gold), ink, 1.6);
+    path(c, "M 0 22 L -11 16 C -13 20 -13 25 -11 29 Z M 0 22 L 11 16 C 13 20 13 25 11 29 Z", Color::hex("#e04a5a"), ink,
+         1.8);
+    oval(c, 0, 22, 3.4, 3.4, Color::hex("#c83a48"), ink, 1.4);
 }
 
 }  // namespace
@@ -412,13 +487,15 @@ std::vector<Picture> clothesPictures() {
             char card[128];
             std::snprintf(card, sizeof card, "dressing/cat dress icons/_icon_%s_%d.png", cat.key, k);
             pictures.push_back({card, kCard, kCard, 2, [cat, k, marks](cairo_t* c) {
-                                    const double s = kCard / cat.cardSize;
-                                    At a(c, kCard / 2, kCard / 2, s);
-                                    cairo_translate(c, -cat.cardX, -cat.cardY);
-                                    cat.draw(c, k, marks);
+                                    fitted(c, kCard, [&](cairo_t* r) {
+                                        if (std::string(cat.key) == "tail") tailStub(r);
+                                        cat.draw(r, k, marks);
+                                    });
                                 }});
         }
     }
+    pictures.push_back({"dressing/animated cat.png", 96, 96, 2, [](cairo_t* c) { dressingToggle(c, 96, false); }});
+    pictures.push_back({"dressing/static cat.png", 96, 96, 2, [](cairo_t* c) { dressingToggle(c, 96, true); }});
     return pictures;
 }
 

@@ -14,9 +14,10 @@ namespace shop {
 namespace {
 
 // A cell is 140 units high; the buy button stands alone in its middle, the use button above a side button.
-constexpr double kBuyW = 150, kBuyH = 64;
-constexpr double kUseW = 140, kUseH = 46;
-constexpr double kSideW = 140, kSideH = 44;
+// Centred 537.6 units across a 640-unit cell, they end inside the pad's felt on every screen.
+constexpr double kBuyW = 132, kBuyH = 64;
+constexpr double kUseW = 130, kUseH = 46;
+constexpr double kSideW = 130, kSideH = 44;
 
 TextStyle label(double size, const char* fill = palette::cream) {
     return {.size = size, .fill = fill, .line = palette::ink, .lineWidth = 4, .align = 0.5};
@@ -38,17 +39,17 @@ Picture sideButton(const std::string& name, const char* caption, bool left, bool
     return {name, kSideW, kSideH + buttonLip, 2, [=](cairo_t* c) {
                 button(c, 2, 2, kSideW - 4, kSideH - 4, Color::hex(palette::plum), Press::Up, [&] {
                     {
-                        At d(c, -40, -1);
+                        At d(c, -37, -1);
                         sideDiagram(c, left, right, depth);
                     }
-                    text(c, caption, 16, 8, label(19));
+                    text(c, caption, 17, 8, label(19));
                 });
             }};
 }
 
 void coinText(cairo_t* c, const char* word) {
-    coin(c, -40, 0, 13);
-    text(c, word, 12, 10, label(28));
+    coin(c, -34, 0, 13);
+    text(c, word, 14, 10, label(28));
 }
 
 void roomIcon(cairo_t* c) {

@@ -29,8 +29,17 @@ Picture backdrop(const char* name, double height) {
             }};
 }
 
+// A wooden tray lined with deep green felt: the white names over the goods and under the grid's icons read on
+// it, and the warm goods stand out.
 Picture pad(const char* name, double height) {
-    return {name, 600, height, 2, [height](cairo_t* c) { paperPanel(c, 4, 4, 592, height - 8, 30); }};
+    return {
+        name, 600, height, 2, [height](cairo_t* c) {
+            woodPanel(c, 4, 4, 592, height - 10, 30);
+            const double inset = 12, h = height - 10 - 2 * inset;
+            box(c, 4 + inset, 4 + inset, 592 - 2 * inset, h, 20, ramp(0, height, {"#2f7d76", "#215e59"}), "#5a2e0c", 3);
+            // The felt's shade under the tray's rim.
+            box(c, 4 + inset + 3, 4 + inset + 3, 592 - 2 * inset - 6, h - 6, 17, {}, "#00000030", 6);
+        }};
 }
 
 Picture icon(const char* name, void (*draw)(cairo_t*)) {
@@ -100,6 +109,8 @@ std::vector<Picture> framePictures() {
                   {.size = 56, .fill = palette::cream, .line = palette::ink, .lineWidth = 6, .align = 0.5});
          }},
         {"shop/coin at top.png", 70, 70, 2, [](cairo_t* c) { coin(c, 35, 35, 30); }},
+        // The coin after a reward's amount, which rises from the middle of the screen and beside a popup's reward.
+        {"shop/coin graphic at bottom.png", 32, 32, 2, [](cairo_t* c) { coin(c, 16, 16, 14); }},
     };
 }
 

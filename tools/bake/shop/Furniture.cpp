@@ -839,22 +839,22 @@ std::vector<Category> categories() {
         {"ceiling colors", "shop/FURNITURE/ceiling colors/%03d.png", Place::Wall, wallColor},
         {"ceiling lamps", "shop/FURNITURE/ceiling lamps/%03d.png", Place::Lamp, lamp, 320, 190, 1, 0.9, 20},
         {"ceiling styles", "shop/FURNITURE/ceiling styles/%03d.png", Place::Ceiling, ceilingStyle},
-        {"beds", "shop/FURNITURE/beds/bed graphics%04d.png", Place::AgainstWall, bed, 0.55, 0, 1, 0.33, 95},
-        {"bookshelves", "shop/FURNITURE/bookshelves/bookshelves graphics%04d.png", Place::AgainstWall, bookshelf, 0.6,
+        {"beds", "shop/FURNITURE/beds/bed graphics%04d.png", Place::AgainstWall, bed, 0.6, 0, 1, 0.33, 95},
+        {"bookshelves", "shop/FURNITURE/bookshelves/bookshelves graphics%04d.png", Place::AgainstWall, bookshelf, 0.7,
          0, 1, 0.34, 112},
-        {"wardrobe", "shop/FURNITURE/wardrobe/wardrobe graphics%03d.png", Place::AgainstWall, wardrobe, 0.6, 0, 1, 0.3,
+        {"wardrobe", "shop/FURNITURE/wardrobe/wardrobe graphics%03d.png", Place::AgainstWall, wardrobe, 0.68, 0, 1, 0.3,
          112},
         {"carpets", "shop/FURNITURE/carpets/carpet graphics%03d.png", Place::Carpet, carpet, 320, 958, 1, 0.24, 60},
-        {"couches", "shop/FURNITURE/couches/couch graphics%03d.png", Place::AgainstWall, couch, 0.52, 0, 0.8, 0.32, 95},
+        {"couches", "shop/FURNITURE/couches/couch graphics%03d.png", Place::AgainstWall, couch, 0.58, 0, 0.8, 0.32, 95},
         {"chairs", "shop/FURNITURE/chairs/chair graphics%04d.png", Place::FloorSpot, chair, 488, 1000, 0.8, 0.5, 106},
         {"plants", "shop/FURNITURE/plants/plants graphics%04d.png", Place::FloorSpot, plant, 64, 1000, 0.8, 0.4, 110},
         {"tables", "shop/FURNITURE/tables/tables graphics%04d.png", Place::FloorSpot, table, 190, 955, 0.85, 0.48, 100},
-        {"drawers", "shop/FURNITURE/drawers/drawers graphics%04d.png", Place::AgainstWall, drawers, 0.62, 0, 0.9, 0.34,
+        {"drawers", "shop/FURNITURE/drawers/drawers graphics%04d.png", Place::AgainstWall, drawers, 0.7, 0, 0.9, 0.34,
          108},
         {"wallpapers", "shop/FURNITURE/wallpapers/%03d.png", Place::Wall, wallpaper},
-        {"windows", "shop/FURNITURE/windows/windows graphics%04d.png", Place::OnWall, window, 0.55, 0.55, 0.85, 0.34,
+        {"windows", "shop/FURNITURE/windows/windows graphics%04d.png", Place::OnWall, window, 0.6, 0.55, 0.85, 0.34,
          60},
-        {"paintings", "shop/FURNITURE/paintings/paintings graphics%04d.png", Place::HighOnWall, painting, 0.3, 0.76,
+        {"paintings", "shop/FURNITURE/paintings/paintings graphics%04d.png", Place::HighOnWall, painting, 0.17, 0.62,
          0.8, 0.55, 60},
     };
 }
@@ -864,6 +864,8 @@ std::string numbered(const char* pattern, int number) {
     std::snprintf(name, sizeof name, pattern, number);
     return name;
 }
+
+constexpr double kOffWall = 36;
 
 void inRoom(cairo_t* c, const Category& cat, int k) {
     switch (cat.place) {
@@ -876,10 +878,12 @@ void inRoom(cairo_t* c, const Category& cat, int k) {
     }
     case Place::AgainstWall: {
         // A soft shadow on the floor, then the thing with its back to the wall.
+        // It stands a little out from the wall, so that the same picture shrunk towards the corner for the back
+        // of the room still stands on the floor there.
         WallPoint p = wallPoint(cat.u, 0);
-        groundShadow(c, p.x, p.y + 14, 130 * cat.size, 16);
+        groundShadow(c, p.x, p.y + kOffWall - 2, 130 * cat.size, 16);
         OnWall w(c, cat.u, 0, cat.size);
-        cairo_translate(c, 0, 16);
+        cairo_translate(c, 0, kOffWall);
         cat.draw(c, k);
         break;
     }

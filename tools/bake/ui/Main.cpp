@@ -1,11 +1,12 @@
 // The shared sheet "main".
 #include "MainSheet.h"
+#include "home/HomePictures.h"
 
 using namespace bake;
 
-BAKE_GROUP("main") {
+BAKE_GROUP_DRAWING_FROM("main", "../home") {
     Sheet sheet{"main", {}};
-    for (auto* part : {&ui::popupFrames}) {
+    for (auto* part : {&ui::popupFrames, &home::sheetFrames}) {
         std::vector<Picture> frames = (*part)();
         sheet.frames.insert(sheet.frames.end(), frames.begin(), frames.end());
     }

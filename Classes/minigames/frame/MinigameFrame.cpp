@@ -1,0 +1,474 @@
+#include "minigames/frame/MinigameFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "achievements/AchievementManager.h"
+#include "achievements/AchievementModel.h"
+#include "app/GameApplication.h"
+#include "app/MySoundManager.h"
+#include "app/Settings.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Notifications.h"
+#include "engine/storage/Store.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ProgressBar.h"
+#include "mainscreen/MainScreen.h"
+#include "mainscreen/MainScreenTags.h"
+#include "minigames/frame/FrameRules.h"
+#include "pet/CatRecolor.h"
+#include "pet/Pet.h"
+#include "pet/PetColors.h"
+#include "pet/StatsIncreaser.h"
+#include "ui/NotificationCenter.h"
+#include "ui/PopupNotices.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kGameOverSound = "minigame_common/sound/GameOver.mp3";
+constexpr const char* kLevelUpSound = "minigame_common/sound/LevelUp.mp3";
+constexpr const char* kLevelTip = "minigame_common/gameInfo/leveltip_text.png";
+constexpr const char* kLabelFont = "Arial";
+constexpr Color kLabelBlue{0, 0, 255, 255};
+
+Pet* currentPet() {
+    if (MainScreen* home = MainScreen::getInstance(); home && home->getPet()) return home->getPet();
+    GameApplication* app = GameApplication::sharedInstance();
+    return app ? app->getPet() : nullptr;
+}
+
+// The pulse of the end labels: up to 1.2 and down to 0.9, a second each way, for ever.
+Action* pulse() {
+    return repeatForever(sequence({scaleTo(1, 1.2f), scaleTo(1, 0.9f)}));
+}
+
+}  // namespace
+
+MinigameFrame::MinigameFrame(MinigameSetup setup) : setup_(std::move(setup)) {}
+
+MinigameFrame::~MinigameFrame() {
+    notifications::forgetAll(this);
+}
+
+bool MinigameFrame::init() {
+    if (!Layer::init()) return false;
+    setTouchEnabled(true);
+    setTouchPriority(2);
+    setSwallowsTouches(true);
+    setBackKeyEnabled(true);
+    getGameData();
+    sliderDragging = false;
+    level = selectedLevel = minigame::startLevel(savedLevel);
+    hitsInLevel = 0;
+    score = 0;
+    marksLit = 1;
+    spawning = true;
+    resetGameCounters();
+    pet_ = currentPet();
+    return true;
+}
+
+// Records ---------------------------------------------------------------------------------------------------
+
+void MinigameFrame::getGameData() {
+    // A stored value the game never writes (a level past 20 would index past the slider, a negative best)
+    // reads as the nearest one it could have written.
+    bestScore = minigame::clampBestScore(store::getInt(key("SCORE")));
+    savedLevel = minigame::clampSavedLevel(store::getInt(key("LEVEL")));
+    Settings* settings = Settings::sharedSettings();
+    musicOn = settings->isAudioOn();
+    sfxOn = settings->isSFXOn();
+}
+
+bool MinigameFrame::setGameData() {
+    store::setInt(key("SCORE"), bestScore);
+    store::flush();
+    store::setInt(key("LEVEL"), savedLevel);
+    store::flush();
+    return true;
+}
+
+void MinigameFrame::GameInit() {
+    level = selectedLevel = 1;
+    score = 0;
+    hitsInLevel = 0;
+    hp = 100;
+    resetGameCounters();
+    redrawDigits();
+}
+
+void MinigameFrame::GameRestart() {
+    cancelPendingPlay();
+    gameOver_ = false;
+    startFill(1, false);
+    if (hpFollower) {
+        hpFollower->stopAllActions();
+        hpFollower->setPercentage(99.99f);
+        hpFollower->setVisible(false);
+    }
+    if (levelSelectItem) levelSelectItem->setEnabled(true);
+    startPlay();
+}
+
+void MinigameFrame::startFill(float seconds, bool thenPlay) {
+    if (!hpBar) return;
+    hpBar->setVisible(true);
+    hpBar->stopAllActions();
+    hpBar->setPercentage(0);
+    const float full = thenPlay ? 99.99f : 99.f;
+    if (!thenPlay) {
+        hpBar->run(progressTo(seconds, full));
+        return;
+    }
+    const unsigned round = playRound_;
+    hpBar->run(sequence({progressTo(seconds, full), call([this, round] {
+                             if (round == playRound_ && !leaving_) startPlay();
+                         })}));
+}
+
+// Timed play -------------------------------------------------------------------------------------------------
+
+void MinigameFrame::playLater(float seconds, std::function<void()> step) {
+    const unsigned round = playRound_;
+    run(sequence({delay(seconds), call([this, round, step = std::move(step)] {
+                      if (round == playRound_ && !leaving_) step();
+                  })}));
+}
+
+void MinigameFrame::cancelPendingPlay() {
+    ++playRound_;
+}
+
+// Buttons and switches ---------------------------------------------------------------------------------------
+
+void MinigameFrame::backCallback(Object* sender) {
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
+    auto* item = dynamic_cast<MenuItem*>(sender);
+    if (!item || leaving_) return;
+    switch (item->tag()) {
+    case kButtonBack: closeButtonHandle(); break;
+    case kButtonLevelSelect:
+        if (levelPanelOpen())
+            closeLevelPanel();
+        else
+            openLevelPanel();
+        break;
+    case kButtonOk:
+        if (popupPad) popupPad->setVisible(false);
+        if (okMenu) okMenu->setVisible(false);
+        if (Node* label = childByTag(kTagLabel)) {
+            label->stopAllActions();
+            removeChild(label, true);
+        }
+        GameInit();
+        GameRestart();
+        break;
+    default: break;
+    }
+}
+
+bool MinigameFrame::musicCallback(Vec2 point) {
+    if (!musicOnPicture || !musicOnPicture->boundingBox().contains(point)) return false;
+    musicOn = !musicOn;
+    Settings::sharedSettings()->setAudioOn(musicOn);
+    musicOnPicture->setVisible(musicOn);
+    musicOffPicture->setVisible(!musicOn);
+    if (musicOn) {
+        audio::stopMusic();
+        audio::playMusic(setup_.music, true);
+    } else {
+        audio::stopMusic();
+        audio::shutdown();
+    }
+    return true;
+}
+
+bool MinigameFrame::soundCallback(Vec2 point) {
+    if (!soundOnPicture || !soundOnPicture->boundingBox().contains(point)) return false;
+    sfxOn = !sfxOn;
+    Settings::sharedSettings()->setSFXOn(sfxOn);
+    soundOnPicture->setVisible(sfxOn);
+    soundOffPicture->setVisible(!sfxOn);
+    if (!sfxOn) audio::stopAllEffects();
+    return true;
+}
+
+bool MinigameFrame::pauseCallback(Vec2 point) {
+    if (!pausePicture || !playPicture) return false;
+    const Rect box = pausePicture->boundingBox();
+    const Size play = playPicture->contentSize();
+    const Rect area{box.origin.x - 40 * fitX, box.origin.y - 20 * fitY, play.width * fitX + 80 * fitX,
+                    play.height * fitY + 10 * fitY};
+    if (!area.contains(point)) return false;
+    if (playPicture->visible()) {
+        playPicture->setVisible(false);
+        pausePicture->setVisible(true);
+        resumeGame();
+    } else {
+        playPicture->setVisible(true);
+        pausePicture->setVisible(false);
+        pauseGame();
+    }
+    return true;
+}
+
+void MinigameFrame::pauseGame() {
+    pauseTimersAndActions();
+    for (Node* child : children()) child->pauseTimersAndActions();
+}
+
+void MinigameFrame::resumeGame() {
+    resumeTimersAndActions();
+    for (Node* child : children()) child->resumeTimersAndActions();
+}
+
+bool MinigameFrame::isPaused() const {
+    return playPicture && playPicture->visible();
+}
+
+// Recolour ---------------------------------------------------------------------------------------------------
+
+void MinigameFrame::setCatColor(float) {
+    unschedule(&MinigameFrame::setCatColor);
+    furColorIndex = store::getInt(kFurColorIndexKey);
+    eyesColorIndex = store::getInt(kEyesColorIndexKey);
+    log("Main fur index : %d", furColorIndex);
+    log("Main eyes index : %d", eyesColorIndex);
+    for (Sprite* sprite : recolouredArt()) {
+        if (!sprite) continue;
+        applyCatColors(sprite, furColorIndex, eyesColorIndex);
+        sprite->setVisible(true);
+    }
+}
+
+// Achievements -----------------------------------------------------------------------------------------------
+
+void MinigameFrame::submitNewAchievement() {
+    std::vector<int> ids = gameReport();
+    if (int id = AchievementModel::sharedInstance()->submitGameAchievement(setup_.number, score, level); id > 0)
+        ids.push_back(id);
+    AchievementManager* manager = AchievementManager::sharedInstance();
+    for (int id : ids) {
+        const AchievementItem item = manager->achievementWithId(id);
+        if (item.id <= 0 || manager->isAcvievementReceived(item)) continue;
+        // A reached achievement is reported once, but it stays unreceived until its popup shows: a second
+        // report meanwhile must not pay it again.
+        if (std::find(pendingAchievements.begin(), pendingAchievements.end(), id) != pendingAchievements.end())
+            continue;
+        manager->increaseStats(item);
+        MainScreen::updateCatCurrentTitle(ids);
+        pendingAchievements.push_back(id);
+    }
+}
+
+void MinigameFrame::showPendingAchievements() {
+    AchievementManager* manager = AchievementManager::sharedInstance();
+    const std::vector<int> ids = std::move(pendingAchievements);
+    pendingAchievements.clear();
+    for (int id : ids) {
+        const AchievementItem item = manager->achievementWithId(id);
+        if (item.id <= 0) continue;
+        manager->showPopupInGame(item, notificationCenter);
+        if (manager->lastPopupShown) pauseGame();
+    }
+}
+
+void MinigameFrame::onAchievementDialogDismissed() {
+    // A game the player paused stays paused under its play button; only the popup's own pause ends here.
+    if (isPaused()) return;
+    resumeGame();
+}
+
+void MinigameFrame::endOfTouch() {
+    if (!showPendingAfterTouch) return;
+    showPendingAfterTouch = false;
+    showPendingAchievements();
+}
+
+// The game flow ----------------------------------------------------------------------------------------------
+
+void MinigameFrame::changeHp(float delta, float speed) {
+    // A finished game keeps the HP it finished with: nothing left on the field can cost any, or end it again.
+    if (complete_ || leaving_) return;
+    hp = std::clamp(hp + delta, 0.f, 100.f);
+    if (hpBar) {
+        const float shown = hpBar->percentage();
+        hpBar->setVisible(true);
+        hpBar->stopAllActions();
+        hpBar->run(progressFromTo(std::fabs(shown - hp) / std::max(speed, 1e-3f), shown, hp));
+    }
+    if (hpFollower) {
+        hpFollower->stopAllActions();
+        const float target = hp;
+        hpFollower->run(sequence({delay(0.5f), call([this, target] { hpFollower->setPercentage(target); })}));
+        hpFollower->setVisible(true);
+    }
+    if (delta < 0 && hp <= 0 && !(popupPad && popupPad->visible())) showGameOver();
+}
+
+bool MinigameFrame::isGameOver() const {
+    return gameOver_;
+}
+
+void MinigameFrame::showGameOver() {
+    if (gameOver_ || complete_ || leaving_) return;
+    gameOver_ = true;
+    stopAllActions();
+    cancelPendingPlay();
+    if (popupPad) popupPad->setVisible(true);
+    if (okMenu) okMenu->setVisible(true);
+    showLabel(setup_.gameOverText, {winWidth / 2, winHeight / 2 + 50 * fitY}, {200 * fitX, 60 * fitY}, 26 * fitMin);
+    if (levelSelectItem) levelSelectItem->setEnabled(false);
+    bestScore = std::max(bestScore, score);
+    hitsInLevel = 0;
+    setGameData();
+    playEffect(kGameOverSound);
+    resetGameCounters();
+}
+
+void MinigameFrame::advanceLevel() {
+    if (complete_ || leaving_) return;
+    playEffect(kLevelUpSound);
+    hitsInLevel = 0;
+    score += levelBonus();
+    bestScore = std::max(bestScore, score);
+    savedLevel = std::max(savedLevel, level);
+    setGameData();
+    if (level >= kLevels) {
+        showGameComplete();
+        return;
+    }
+    level += 1;
+    submitNewAchievement();
+    showPendingAfterTouch = true;
+    levelExtras();
+    changeHp(25, setup_.hpSpeed);
+    drawScore(bestScore, kDigitsBest, fromTop(119, 67));
+    drawScore(level, kDigitsLevel, fromTop(380, 57));
+
+    auto* tipPicture = Sprite::create(kLevelTip);
+    tipPicture->setPosition({280 * fitY, winHeight / 2});
+    tipPicture->setScale(1.5f * fitX);
+    addChild(tipPicture, setup_.layers.overlay);
+    tipPicture->run(sequence(
+        {spawn({moveBy(2, {0, 160 * fitY}), fadeOut(2)}), callWithNode([this](Node* node) { removeNode(node); })}));
+    drawScore(level, kRisingLevel, {420 * fitX, winHeight / 2});
+}
+
+void MinigameFrame::showGameComplete() {
+    complete_ = true;
+    stopAllActions();
+    cancelPendingPlay();
+    if (cloud) cloud->setVisible(true);
+    showLabel(setup_.completeText, {320 * fitX, winHeight / 2}, {}, 26 * fitMin);
+    // The cloud hides the panel, so the level button would open it out of sight; only the way home is left.
+    if (levelSelectItem) levelSelectItem->setEnabled(false);
+}
+
+void MinigameFrame::showLabel(const std::string& text, Vec2 position, Size box, float size) {
+    removeChildByTag(kTagLabel, true);
+    Label* label = Label::create(text, kLabelFont, size, box, TextAlign::Center, VerticalAlign::Center);
+    label->setColor(kLabelBlue);
+    label->setPosition(position);
+    addChild(label, setup_.layers.overlay, kTagLabel);
+    label->run(pulse());
+}
+
+void MinigameFrame::payReward(int amount) {
+    StatsIncreaser::sharedInstance()->showStatsIncreasingAnimation(this, float(amount), true, sfxOn);
+    StatsIncreaser::sharedInstance()->increaseStatsQuietly(float(amount), false);
+}
+
+void MinigameFrame::playEffect(const std::string& file) const {
+    if (sfxOn) audio::playEffect(file);
+}
+
+void MinigameFrame::removeNode(Node* node) {
+    if (node && node->parent() == this) removeChild(node, true);
+}
+
+// Touches ----------------------------------------------------------------------------------------------------
+
+bool MinigameFrame::touchBegan(Touch* touch) {
+    const Vec2 p = touch->location();
+    lastTouch = p;
+    if (leaving_) return true;
+    if (musicCallback(p) || soundCallback(p)) return true;
+    const bool panelWasOpen = levelPanelOpen();
+    if (pauseCallback(p) && !panelWasOpen) return true;
+    if (tip && tip->isReallyVisible() && tip->boundingBox().contains(p)) sliderDragging = true;
+    if (!complete_ && !sliderDragging) playTouchBegan(touch);
+    if (levelPanelOpen() && panelPad && !panelPad->boundingBox().contains(p)) closeLevelPanel();
+    endOfTouch();
+    return true;
+}
+
+void MinigameFrame::touchMoved(Touch* touch) {
+    lastTouch = touch->location();
+    if (sliderDragging) sliderStep(lastTouch.y, true);
+}
+
+void MinigameFrame::touchEnded(Touch* touch) {
+    if (!sliderDragging) return;
+    sliderStep(touch->location().y, false);
+    sliderDragging = false;
+}
+
+// The way home -----------------------------------------------------------------------------------------------
+
+void MinigameFrame::closeButtonHandle() {
+    if (leaving_) return;
+    if (!pendingAchievements.empty()) {
+        showPendingAchievements();
+        return;
+    }
+    leaving_ = true;
+    cancelPendingPlay();
+    audio::stopMusic();
+    audio::stopAllEffects();
+    for (const std::string& effect : setup_.effects) audio::unloadEffect(effect);
+    if (GameApplication* app = GameApplication::sharedInstance()) {
+        app->showNewPetStateAlerts = false;
+        app->refreshNotificationButtonOnClear = false;
+    }
+    stopAllActions();
+    pauseTimersAndActions();
+    for (Node* child : children()) child->stopAllActions();
+    setTouchEnabled(false);
+    // Some games hold the whole director while a panel is open; the home screen must not arrive frozen.
+    Director& director = Director::shared();
+    if (director.paused()) director.resume();
+    Pet* pet = pet_ ? pet_.get() : currentPet();
+    if (pet) pet->synchronize(pet->serialize());
+    bestScore = std::max(bestScore, score);
+    setGameData();
+    if (pet) director.replaceScene(tiledFade(1, MainScreen::scene(pet), Corner::TopRight));
+}
+
+void MinigameFrame::onExitBegins() {
+    Layer::onExitBegins();
+    notifications::forget(this, kNotificationAchievementDialogDismissed);
+    if (pet_) pet_->setLastMinigameTime();
+    if (notificationCenter) notificationCenter->removeObserver();
+}
+
+void MinigameFrame::onExit() {
+    Layer::onExit();
+    Settings::sharedSettings()->synchronize();
+    Director& director = Director::shared();
+    if (director.paused()) director.resume();
+    unscheduleAll();
+    stopAllActions();
+    removeAllChildren(true);
+    for (const char* strip : kDigitStrips) textures::remove(strip);
+    textures::purgeUnused();
+}

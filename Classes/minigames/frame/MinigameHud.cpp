@@ -1,0 +1,327 @@
+// The frame's screen: entering, the HUD, the HP bars, the digits and the level panel with its slider.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Notifications.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ProgressBar.h"
+#include "mainscreen/MainScreen.h"
+#include "mainscreen/MainScreenTags.h"
+#include "minigames/frame/FrameRules.h"
+#include "minigames/frame/MinigameFrame.h"
+#include "ui/NotificationCenter.h"
+#include "ui/PopupNotices.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kButtons = "minigame_common/button/";
+constexpr const char* kInfo = "minigame_common/gameInfo/";
+constexpr const char* kHp = "minigame_common/hp/";
+constexpr const char* kPanel = "minigame_common/levelPanel/";
+constexpr const char* kMarkNames[5] = {"1", "5", "10", "15", "20"};
+
+std::string named(const char* folder, const std::string& file) {
+    return std::string(folder) + file;
+}
+
+struct DigitStyle {
+    int strip;  // index into kDigitStrips
+    int tagBase;
+    float spacing, scale;
+    bool rises;
+    float rise, time;
+};
+constexpr DigitStyle kDigitStyles[5] = {
+    {0, MinigameFrame::kTagBestDigits, -10, 1, false, 0, 0},
+    {1, MinigameFrame::kTagLevelDigits, -3, 1, false, 0, 0},
+    {2, MinigameFrame::kTagScoreDigits, -10, 1, false, 0, 0},
+    {1, kNoTag, 2, 1.5f, true, 160, 2},
+    {2, kNoTag, 2, 1.5f, true, 100, 1},
+};
+
+}  // namespace
+
+void MinigameFrame::onEnter() {
+    Layer::onEnter();
+    if (hpBar) return;  // built once; a scene is entered once
+
+    for (const char* strip : kDigitStrips) textures::load(strip);
+    audio::preloadMusic(setup_.music);
+    for (const std::string& effect : setup_.effects) audio::preloadEffect(effect);
+
+    const Size window = Director::shared().winSize();
+    winWidth = window.width;
+    winHeight = window.height;
+    aspect = winHeight / winWidth;
+    isTall = aspect > setup_.tallAspect;
+    fitX = winWidth / 640;
+    fitY = winHeight / (isTall ? 1136.f : 960.f);
+    fitMin = std::min(fitX, fitY);
+    log("sizeWin");
+    log("getWinSize:  %d :: %d", int(winWidth), int(winHeight));
+    const float ppp = Director::shared().pixelsPerPoint();
+    log("getWinPixel: %d :: %d", int(winWidth * ppp), int(winHeight * ppp));
+    log("sizeWinEnd");
+
+    buildGame();
+    buildHud();
+    hp = 100;
+    if (hpFollower) hpFollower->setPercentage(99.99f);
+    startFill(1, true);
+    scheduleOnce(&MinigameFrame::setCatColor, 0);
+    buildGameAfterHud();
+    placeNotificationCenter();
+    notifications::observe(this, kNotificationAchievementDialogDismissed,
+                           [this](Object*) { onAchievementDialogDismissed(); });
+}
+
+Sprite* MinigameFrame::addBackground(const std::string& tallPicture, const std::string& shortPicture, int z) {
+    auto* background = Sprite::create(isTall ? tallPicture : shortPicture);
+    background->setPosition({winWidth / 2, winHeight / 2});
+    const Size size = background->contentSize();
+    // Fitted to the window; the pictures are drawn for the design sizes, so this is fitX and fitY.
+    if (size.width > 0 && size.height > 0) background->setScale(winWidth / size.width, winHeight / size.height);
+    addChild(background, z);
+    return background;
+}
+
+void MinigameFrame::buildHud() {
+    const MinigameLayers& z = setup_.layers;
+    auto picture = [this](const std::string& name, Vec2 at, float sx, float sy, int order, bool shown) {
+        auto* sprite = Sprite::create(name);
+        sprite->setPosition(at);
+        sprite->setScale(sx, sy);
+        sprite->setVisible(shown);
+        addChild(sprite, order);
+        return sprite;
+    };
+
+    musicOnPicture = picture(named(kButtons, "music_on.png"), fromTop(50, 180), fitMin, fitMin, z.buttons, musicOn);
+    musicOffPicture = picture(named(kButtons, "music_off.png"), fromTop(50, 180), fitMin, fitMin, z.buttons, !musicOn);
+    soundOnPicture = picture(named(kButtons, "sound_on.png"), fromTop(50, 120), fitMin, fitMin, z.buttons, sfxOn);
+    soundOffPicture = picture(named(kButtons, "sound_off.png"), fromTop(50, 120), fitMin, fitMin, z.buttons, !sfxOn);
+    pausePicture = picture(named(kButtons, "pause.png"), fromTop(50, 250), fitMin, fitMin, z.buttons, true);
+    playPicture = picture(named(kButtons, "play.png"), fromTop(50, 250), fitMin, fitMin, z.buttons, false);
+    if (musicOn) {
+        audio::stopMusic();
+        audio::playMusic(setup_.music, true);
+    }
+
+    buildLevelPanel();
+
+    picture(named(kInfo, "Score_pad.png"), fromTop(112.6f, 57), fitX, fitY, z.hud, true);
+    picture(named(kInfo, "HighScore_horizontal_title.png"), fromTop(119, 45), fitX, fitY, z.hud, true);
+    picture(named(kInfo, "Level_pad.png"), fromTop(321, 57), fitX, fitY, z.hud, true);
+    picture(named(kInfo, "Level_title.png"), fromTop(293, 57), fitX, fitY, z.hud, true);
+    picture(named(kInfo, "Score_pad.png"), fromTop(527.6f, 57), fitX, fitY, z.hud, true);
+    picture(named(kInfo, "Score_title.png"), fromTop(531, 45), 0.9f * fitX, 0.9f * fitY, z.hud, true);
+    redrawDigits();
+
+    auto button = [this](const char* file, int tag, Vec2 at, float scale) {
+        const std::string name = named(kButtons, file);
+        auto* item = ImageItem::create(name, name, [this](MenuItem* sender) { backCallback(sender); });
+        item->setTag(tag);
+        item->setPosition(at);
+        item->setScale(scale);
+        return item;
+    };
+    backItem = button("btn_back.png", kButtonBack, at(574, 67.4f), fitMin);
+    levelSelectItem = button("btn_LevelSelect.png", kButtonLevelSelect, at(68, 67.4f), fitMin);
+    buttonsMenu = Menu::create({backItem, levelSelectItem});
+    buttonsMenu->setPosition({0, 0});
+    addChild(buttonsMenu, z.buttons);
+
+    cloud = picture(named(kInfo, "cloudBg.png"), {winWidth / 2, winHeight / 2}, 1, 1, z.overlay, false);
+    if (const Size size = cloud->contentSize(); size.width > 0 && size.height > 0)
+        cloud->setScale(winWidth / size.width, winHeight / size.height);
+    popupPad =
+        picture(named(kInfo, "popupPad.png"), {winWidth / 2, winHeight / 2 + 60 * fitY}, fitX, fitY, z.overlay, false);
+    okItem = button("btn_ok.png", kButtonOk, {winWidth / 2, winHeight / 2}, 1);
+    okItem->setScale(fitX, fitY);
+    okMenu = Menu::create({okItem});
+    okMenu->setPosition({0, 0});
+    okMenu->setVisible(false);
+    addChild(okMenu, z.okMenu);
+
+    buildHpBars();
+
+    // The slider's line and tip stand above the HP bars.
+    auto* line = Sprite::create(named(kPanel, "LevelSel_line_nor.png"));
+    litLine = ProgressBar::create(line);
+    litLine->setOrigin({0.5f, 0});
+    litLine->setGrowth({0, 1});
+    litLine->setPosition(at(45, 316));
+    litLine->setScale(fitX, fitY);
+    litLine->setPercentage(0);
+    addChild(litLine, z.panel, kTagLitLine);
+    tip = picture(named(kPanel, "LevelSel_tip.png"), at(90, 320), fitX, fitY, z.panel, false);
+    tip->setTag(kTagTip);
+}
+
+void MinigameFrame::buildLevelPanel() {
+    const int z = setup_.layers.panel;
+    auto piece = [this, z](const std::string& name, Vec2 at, Vec2 anchor, int tag) {
+        auto* sprite = Sprite::create(named(kPanel, name));
+        sprite->setPosition(at);
+        sprite->setAnchor(anchor);
+        sprite->setScale(fitX, fitY);
+        sprite->setVisible(false);
+        addChild(sprite, z, tag);
+        return sprite;
+    };
+    panelPad = piece("LevelSel_pad.png", at(71, 316), {0.5f, 0.5f}, kNoTag);
+    unlitLine = piece("LevelSel_line_dis.png", at(45, 316), {0.5f, 0.5f}, kNoTag);
+    for (int i = 0; i < 5; ++i) {
+        const Vec2 place = at(108, 160 + 79.f * float(i));
+        const std::string mark = kMarkNames[i];
+        unlitMarks[i] = piece(mark + (i == 0 ? "_nor.png" : "_dis.png"), place, {1, 0.5f}, kTagUnlitMark + i);
+        litMarks[i] = piece(mark + "_nor.png", place, {1, 0.5f}, kTagLitMark + i);
+    }
+}
+
+void MinigameFrame::buildHpBars() {
+    const MinigameLayers& z = setup_.layers;
+    auto back = [this](const char* file, Vec2 at, int order) {
+        auto* sprite = Sprite::create(named(kHp, file));
+        sprite->setPosition(at);
+        sprite->setScale(fitX, fitY);
+        addChild(sprite, order);
+    };
+    back("HP_text.png", at(320, 120), z.hpBack);
+    back("HP_pad.png", at(320, 68), z.hpBack);
+    auto bar = [this, &z](const char* file, int tag, float percent) {
+        ProgressBar* progress = ProgressBar::create(Sprite::create(named(kHp, file)));
+        progress->setOrigin({0, 0.5f});
+        progress->setGrowth({1, 0});
+        progress->setPosition(at(320, 68));
+        progress->setScale(fitX, fitY);
+        progress->setPercentage(percent);
+        addChild(progress, z.hpBars, tag);
+        return progress;
+    };
+    hpFollower = bar("HP_bar_low.png", kTagHpFollower, 99.99f);
+    hpBar = bar("HP_bar.png", kTagHpBar, 0);
+}
+
+void MinigameFrame::placeNotificationCenter() {
+    // The queue's button stands where the home screen shows its stats panel, so it is where the player knows it.
+    Vec2 corner{winWidth * 0.3f, winHeight - 20 * fitY};
+    if (MainScreen* home = MainScreen::getInstance())
+        if (Node* stats = home->childByTag(mainscreen::kTagStatsPanel))
+            corner = stats->toWorldSpace({stats->contentSize().width, 0});
+    corner.x += 0.015f * winWidth;
+    notificationCenter =
+        NotificationCenter::createWithParent(this, corner, NotificationCenter::kTag, NotificationCenter::kZOrder);
+}
+
+// Digits -----------------------------------------------------------------------------------------------------
+
+void MinigameFrame::redrawDigits() {
+    drawScore(bestScore, kDigitsBest, fromTop(119, 67));
+    drawScore(level, kDigitsLevel, fromTop(380, 57));
+    drawScore(score, kDigitsScore, fromTop(531, 67));
+}
+
+void MinigameFrame::drawScore(int value, int kind, Vec2 position) {
+    if (kind < 0 || kind > 4) return;
+    const DigitStyle& style = kDigitStyles[kind];
+    Texture* strip = textures::load(kDigitStrips[style.strip]);
+    if (!style.rises)
+        for (int k = 0; k < 10; ++k) removeChildByTag(style.tagBase + k, true);
+    if (!strip) return;
+    const Size pixels = strip->pixelSize();
+    const float glyph = strip->size().width * fitX / 10;
+    const float spacing = std::trunc(style.spacing * fitX);
+    const MinigameLayers& z = setup_.layers;
+    int k = 0;
+    for (const minigame::DigitPlace& place : minigame::layDigits(value, position.x, glyph, spacing)) {
+        const Rect cell{float(place.digit) * pixels.width / 10, 0, pixels.width / 10, pixels.height};
+        auto* digit = Sprite::create(strip, cell);
+        digit->setPosition({place.x, position.y});
+        digit->setScale(style.scale * fitX);
+        if (!style.rises) {
+            addChild(digit, z.digits, style.tagBase + k);
+        } else {
+            addChild(digit, kind == kRisingLevel ? z.risingLevel : z.risingPoints);
+            digit->run(sequence({spawn({moveBy(style.time, {0, style.rise * fitY}), fadeOut(style.time)}),
+                                 callWithNode([this](Node* node) { removeNode(node); })}));
+        }
+        ++k;
+    }
+}
+
+// The level panel --------------------------------------------------------------------------------------------
+
+bool MinigameFrame::levelPanelOpen() const {
+    return panelPad && panelPad->visible();
+}
+
+void MinigameFrame::setPanelVisible(bool visible) {
+    panelPad->setVisible(visible);
+    unlitLine->setVisible(visible);
+    litLine->setVisible(visible);
+    tip->setVisible(visible);
+    for (int i = 0; i < 5; ++i) {
+        unlitMarks[i]->setVisible(visible);
+        litMarks[i]->setVisible(false);
+    }
+}
+
+void MinigameFrame::openLevelPanel() {
+    if (!panelPad || complete_) return;
+    setPanelVisible(true);
+    litLine->setOpacity(255);
+    litLine->setPercentage(minigame::openedLinePercent(level));
+    // The tip stands at the level being played, and that is the choice until the player drags it.
+    selectedLevel = level;
+    tip->setPosition({49 * fitX, minigame::Slider{fitY}.place(level)});
+    for (int i = 0; i < marksLit && i < 5; ++i) {
+        unlitMarks[i]->setVisible(false);
+        litMarks[i]->setVisible(true);
+    }
+    spawning = false;
+}
+
+void MinigameFrame::closeLevelPanel() {
+    if (!panelPad) return;
+    // The chosen level starts afresh: nothing of the level left behind may still fire into it.
+    cancelPendingPlay();
+    setPanelVisible(false);
+    litLine->setVisible(false);
+    sliderDragging = false;
+    bestScore = std::max(bestScore, score);
+    drawScore(bestScore, kDigitsBest, fromTop(119, 67));
+    level = selectedLevel;
+    drawScore(level, kDigitsLevel, fromTop(380, 57));
+    score = 0;
+    drawScore(score, kDigitsScore, fromTop(531, 67));
+    spawning = true;
+    readyPose();
+}
+
+void MinigameFrame::sliderStep(float y, bool moving) {
+    const minigame::SliderStop stop = minigame::slideTo(minigame::Slider{fitY}, y, savedLevel);
+    marksLit = stop.marksLit;
+    selectedLevel = stop.selectedLevel;
+    drawScore(selectedLevel, kDigitsLevel, fromTop(380, 57));
+    tip->setPosition({tip->position().x, stop.y});
+    for (int i = 0; i < 5; ++i) {
+        const bool lit = i < marksLit;
+        litMarks[i]->setVisible(lit);
+        unlitMarks[i]->setVisible(!lit);
+    }
+    if (moving) {
+        litLine->setVisible(true);
+        litLine->setOpacity(255);
+        litLine->setPercentage(minigame::draggedLinePercent(selectedLevel, fitY));
+    }
+}

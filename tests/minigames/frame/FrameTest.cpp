@@ -1,0 +1,279 @@
+// The frame every minigame plays in, around a stand-in game that only counts what the frame asks of it:
+// records, game over and restart, level advance and completion, the level panel, the switches and pause,
+// the achievements shown later, and the way home.
+#include "achievements/AchievementManager.h"
+#include "app/GameApplication.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Store.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
+#include "mainscreen/MainScreen.h"
+#include "minigames/frame/MinigameFrame.h"
+#include "support/GameDrive.h"
+
+namespace {
+
+class StandIn : public MinigameFrame {
+public:
+    StandIn() : MinigameFrame(setupOf()) {}
+    static MinigameSetup setupOf() {
+        MinigameSetup setup;
+        setup.keyPrefix = "Whack";
+        return setup;
+    }
+    int plays = 0, playTouches = 0, readyPoses = 0, resets = 0;
+    std::vector<int> report;
+    void score(int points) {
+        MinigameFrame::score += points;
+        drawScore(MinigameFrame::score, kDigitsScore, fromTop(531, 67));
+    }
+
+protected:
+    void startPlay() override { ++plays; }
+    bool playTouchBegan(engine::Touch*) override { return ++playTouches, true; }
+    void readyPose() override { ++readyPoses; }
+    void resetGameCounters() override { ++resets; }
+    std::vector<int> gameReport() override { return std::exchange(report, {}); }
+    int levelBonus() const override { return 5 * level; }
+};
+
+class Frame : public support::GameDrive {
+protected:
+    // Enters the stand-in game from the home screen, with these records, and lets the HP bar fill.
+    StandIn* enter(int savedLevel = 0, int best = 0) {
+        engine::store::setInt("WhackLEVEL", savedLevel);
+        engine::store::setInt("WhackSCORE", best);
+        engine::Director::shared().replaceScene(
+            engine::tiledFade(1, MinigameFrame::sceneOf<StandIn>(), engine::Corner::BottomLeft));
+        wait(2.2f);
+        return screen<StandIn>();
+    }
+    static engine::Vec2 centre(engine::Node* node) { return node->parent()->toWorldSpace(node->position()); }
+    std::string label() const {
+        auto* game = screen<StandIn>();
+        auto* text = game ? dynamic_cast<engine::Label*>(game->childByTag(MinigameFrame::kTagLabel)) : nullptr;
+        return text ? text->string() : "";
+    }
+    // The digits of a kind as a number, read from their glyphs' places in the strip.
+    static int digits(MinigameFrame* game, int tagBase) {
+        int value = 0, scale = 1;
+        for (int k = 0; k < 10; ++k) {
+            auto* glyph = dynamic_cast<engine::Sprite*>(game->childByTag(tagBase + k));
+            if (!glyph) break;
+            const engine::Rect cell = glyph->frame()->pixelRect();
+            value += int(cell.origin.x / cell.size.width + 0.5f) * scale;
+            scale *= 10;
+        }
+        return value;
+    }
+};
+
+TEST_F(Frame, AStoredRecordChoosesTheStartLevelAndOddValuesAreClamped) {
+    ASSERT_TRUE(start());
+    struct Case {
+        int saved, best, level, shownBest;
+    } cases[] = {{0, 0, 1, 0}, {7, 120, 8, 120}, {20, 5, 20, 5}, {21, -9, 20, 0}};
+    for (const Case& c : cases) {
+        StandIn* game = enter(c.saved, c.best);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->getLevel(), c.level) << c.saved;
+        EXPECT_EQ(digits(game, MinigameFrame::kTagLevelDigits), c.level) << c.saved;
+        EXPECT_EQ(digits(game, MinigameFrame::kTagBestDigits), c.shownBest) << c.best;
+        EXPECT_EQ(digits(game, MinigameFrame::kTagScoreDigits), 0);
+        EXPECT_EQ(game->plays, 1) << "play starts once the HP bar has filled";
+        EXPECT_FLOAT_EQ(game->getHp(), 100);
+    }
+}
+
+TEST_F(Frame, ANumberIsRedrawnInPlaceAndALongerOneLeavesNoDigitsBehind) {
+    ASSERT_TRUE(start());
+    StandIn* game = enter();
+    game->drawScore(12345, MinigameFrame::kDigitsScore, game->fromTop(531, 67));
+    for (int k = 0; k < 5; ++k) EXPECT_NE(game->childByTag(MinigameFrame::kTagScoreDigits + k), nullptr) << k;
+    auto* last = game->childByTag(MinigameFrame::kTagScoreDigits);
+    auto* middle = game->childByTag(MinigameFrame::kTagScoreDigits + 2);
+    EXPECT_GT(last->position().x, middle->position().x);
+    EXPECT_NEAR(middle->position().x, game->fromTop(531, 67).x, 0.01f);
+    game->drawScore(7, MinigameFrame::kDigitsScore, game->fromTop(531, 67));
+    EXPECT_EQ(digits(game, MinigameFrame::kTagScoreDigits), 7);
+    EXPECT_EQ(game->childByTag(MinigameFrame::kTagScoreDigits + 1), nullptr);
+    // Rising numbers stand beside each other and go by themselves.
+    const std::size_t before = game->children().size();
+    game->drawScore(42, MinigameFrame::kRisingPoints, {300, 500});
+    game->drawScore(42, MinigameFrame::kRisingPoints, {300, 500});
+    EXPECT_EQ(game->children().size(), before + 4);
+    wait(1.2f);
+    EXPECT_EQ(game->children().size(), before);
+}
+
+TEST_F(Frame, LevelNineteenAdvancesToTwentyAndCompletingTwentyEndsTheGameForGood) {
+    ASSERT_TRUE(start());
+    StandIn* game = enter(18, 0);
+    ASSERT_EQ(game->getLevel(), 19);
+    game->score(30);
+    game->advanceLevel();
+    EXPECT_EQ(game->getLevel(), 20);
+    EXPECT_EQ(game->getSavedLevel(), 19);
+    EXPECT_EQ(engine::store::getInt("WhackLEVEL"), 19);
+    EXPECT_EQ(engine::store::getInt("WhackSCORE"), 30 + 95);
+    wait(2.5f);
+    game->advanceLevel();
+    EXPECT_TRUE(game->isComplete());
+    EXPECT_EQ(label(), "Game complete!");
+    EXPECT_EQ(engine::store::getInt("WhackLEVEL"), 20);
+    EXPECT_EQ(engine::store::getInt("WhackSCORE"), 30 + 95 + 100);
+    EXPECT_TRUE(game->getCloud()->visible());
+    EXPECT_FALSE(game->getOkItem()->parent()->visible());
+    // Nothing left on the field can cost HP or end the game again.
+    const float hp = game->getHp();
+    game->changeHp(-100, 15);
+    game->showGameOver();
+    EXPECT_FLOAT_EQ(game->getHp(), hp);
+    EXPECT_FALSE(game->isGameOver());
+    EXPECT_EQ(label(), "Game complete!");
+}
+
+TEST_F(Frame, GameOverKeepsTheBestScoreAndOkStartsAgainAtLevelOne) {
+    ASSERT_TRUE(start());
+    StandIn* game = enter(4, 10);
+    game->score(25);
+    const int resets = game->resets;
+    game->changeHp(-60, 15);
+    EXPECT_FALSE(game->isGameOver());
+    game->changeHp(-60, 15);
+    EXPECT_TRUE(game->isGameOver());
+    EXPECT_FLOAT_EQ(game->getHp(), 0);
+    EXPECT_EQ(label(), "Game Over");
+    EXPECT_TRUE(game->getPopupPad()->visible());
+    EXPECT_FALSE(game->getLevelSelectItem()->enabled());
+    EXPECT_EQ(engine::store::getInt("WhackSCORE"), 25);
+    EXPECT_EQ(game->resets, resets + 1);
+    EXPECT_EQ(digits(game, MinigameFrame::kTagScoreDigits), 25) << "the score stays until OK";
+
+    wait(0.5f);
+    tap(centre(game->getOkItem()));
+    EXPECT_FALSE(game->isGameOver());
+    EXPECT_EQ(label(), "");
+    EXPECT_EQ(game->getLevel(), 1);
+    EXPECT_EQ(game->getScore(), 0);
+    EXPECT_FLOAT_EQ(game->getHp(), 100);
+    EXPECT_EQ(digits(game, MinigameFrame::kTagBestDigits), 25);
+    EXPECT_EQ(digits(game, MinigameFrame::kTagLevelDigits), 1);
+    EXPECT_TRUE(game->getLevelSelectItem()->enabled());
+    EXPECT_EQ(game->plays, 2) << "play restarts at once after OK";
+    EXPECT_EQ(game->getSavedLevel(), 4);
+}
+
+TEST_F(Frame, AStepOfEarlierPlayIsDroppedByAGameOverARestartAndALevelChoice) {
+    ASSERT_TRUE(start());
+    StandIn* game = enter(3);
+    int fired = 0;
+    game->playLater(1, [&] { ++fired; });
+    game->changeHp(-100, 15);
+    wait(0.5f);
+    tap(centre(game->getOkItem()));
+    game->playLater(1, [&] { ++fired; });
+    game->GameRestart();
+    game->playLater(1, [&] { ++fired; });
+    tap(centre(game->getLevelSelectItem()));
+    tap(centre(game->getLevelSelectItem()));
+    wait(1.5f);
+    EXPECT_EQ(fired, 0);
+    game->playLater(0.5f, [&] { ++fired; });
+    wait(0.7f);
+    EXPECT_EQ(fired, 1) << "a step of the current round still runs";
+}
+
+TEST_F(Frame, TheSliderPicksALevelAndClosingThePanelStartsItWithScoreZero) {
+    ASSERT_TRUE(start());
+    StandIn* game = enter(7, 3);
+    game->score(40);
+    tap(centre(game->getLevelSelectItem()));
+    ASSERT_TRUE(game->levelPanelOpen());
+    EXPECT_FALSE(game->isSpawning());
+    engine::Node* tip = game->childByTag(MinigameFrame::kTagTip);
+    ASSERT_TRUE(tip->visible());
+    // Dragged to the top, the tip stops at level 8: seven levels are completed.
+    const engine::Vec2 from = centre(tip);
+    drag(from, {{from.x, from.y + 100}, {from.x, 1100}});
+    EXPECT_EQ(game->getSelectedLevel(), 8);
+    EXPECT_EQ(digits(game, MinigameFrame::kTagLevelDigits), 8);
+    EXPECT_EQ(game->getMarksLit(), 2);
+    // Then down to level 5, and a tap outside the pad starts it.
+    drag(centre(tip), {{from.x, 239}});
+    EXPECT_EQ(game->getSelectedLevel(), 5);
+    const int touches = game->playTouches;
+    tap(engine::Vec2{500, 600});
+    EXPECT_FALSE(game->levelPanelOpen());
+    EXPECT_TRUE(game->isSpawning());
+    EXPECT_EQ(game->getLevel(), 5);
+    EXPECT_EQ(game->getScore(), 0);
+    EXPECT_EQ(digits(game, MinigameFrame::kTagScoreDigits), 0);
+    EXPECT_EQ(digits(game, MinigameFrame::kTagBestDigits), 40);
+    EXPECT_EQ(game->readyPoses, 1);
+    EXPECT_EQ(game->playTouches, touches + 1);
+    EXPECT_EQ(engine::store::getInt("WhackLEVEL"), 7) << "choosing a level writes nothing";
+}
+
+TEST_F(Frame, TheSwitchesAnswerOnTheirIconsPlaceShownOrNotAndNeverReachPlay) {
+    ASSERT_TRUE(start());
+    StandIn* game = enter();
+    const int touches = game->playTouches;
+    const engine::Vec2 music = centre(game->getMusicOnPicture());
+    tap(music);
+    EXPECT_FALSE(game->getMusicOnPicture()->visible());
+    tap(music);
+    EXPECT_TRUE(game->getMusicOnPicture()->visible());
+    EXPECT_TRUE(played("minigame_common/sound/ReggaeBGM.mp3")) << "the game's own music starts again";
+    tap(centre(game->getSoundOnPicture()));
+    EXPECT_FALSE(game->getSoundOnPicture()->visible());
+    tap(centre(game->getSoundOnPicture()));
+    EXPECT_TRUE(game->getSoundOnPicture()->visible());
+    EXPECT_EQ(game->playTouches, touches);
+
+    // Pause holds the game's steps; play lets them go on.
+    int fired = 0;
+    game->playLater(0.5f, [&] { ++fired; });
+    tap(centre(game->getPausePicture()));
+    EXPECT_TRUE(game->isPaused());
+    wait(1);
+    EXPECT_EQ(fired, 0);
+    tap(centre(game->getPlayPicture()));
+    EXPECT_FALSE(game->isPaused());
+    wait(0.7f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(game->playTouches, touches);
+}
+
+TEST_F(Frame, AnAchievementPaysAtOnceShowsOnTheFirstBackAndTheNextBackGoesHome) {
+    ASSERT_TRUE(start());
+    StandIn* game = enter();
+    Pet* pet = GameApplication::sharedInstance()->getPet();
+    const AchievementItem item = AchievementManager::sharedInstance()->achievementWithId(23001);
+    ASSERT_GT(item.reward, 0);
+    const float coins = pet->getCoins();
+    game->report = {23001};
+    game->submitNewAchievement();
+    EXPECT_FLOAT_EQ(pet->getCoins(), coins + float(item.reward));
+    EXPECT_EQ(pet->getCurrentTitle(), item.title);
+    EXPECT_EQ(game->getPendingAchievements(), std::vector<int>{23001});
+    game->report = {23001};
+    game->submitNewAchievement();
+    EXPECT_FLOAT_EQ(pet->getCoins(), coins + float(item.reward)) << "paid once while it waits to be shown";
+
+    tap(centre(game->getBackItem()));
+    EXPECT_EQ(screen<StandIn>(), game) << "the first back shows the popup and stays";
+    EXPECT_TRUE(game->getPendingAchievements().empty());
+    EXPECT_TRUE(AchievementManager::sharedInstance()->isAcvievementReceived(item));
+
+    // Even with the whole director held, the way home arrives running.
+    engine::Director::shared().pause();
+    tap(centre(game->getBackItem()));
+    wait(1.5f);
+    EXPECT_FALSE(engine::Director::shared().paused());
+    EXPECT_NE(screen<MainScreen>(), nullptr);
+    EXPECT_EQ(screen<StandIn>(), nullptr);
+}
+
+}  // namespace

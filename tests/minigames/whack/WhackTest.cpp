@@ -1,0 +1,222 @@
+// Whack-a-mouse played as a player plays it, touch by touch, from the game chooser and back home: hits,
+// points and coins, a level-up, the pause, the level panel, a game over and its restart, the completion of
+// level 20 and the way home.
+#include <cmath>
+
+#include "achievements/AchievementManager.h"
+#include "app/GameApplication.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Store.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "mainscreen/MainScreen.h"
+#include "minigames/whack/CCatchMouseGameScene.h"
+#include "support/GameDrive.h"
+
+namespace {
+
+// A test may start a level near its goal: the hits already counted towards it.
+struct Reach : MinigameFrame {
+    static constexpr int MinigameFrame::*hits = &Reach::hitsInLevel;
+};
+
+class Whack : public support::GameDrive {
+protected:
+    // From the home screen: the star menu, the game chooser, then whack-a-mouse's tile.
+    CCatchMouseGameScene* enter() {
+        tap(engine::Vec2{574, 68});
+        wait(0.6f);
+        if (!tap("games0001.png")) return nullptr;
+        wait(1);
+        if (!tap("whack.png")) return nullptr;
+        wait(2.5f);
+        return screen<CCatchMouseGameScene>();
+    }
+    static engine::Vec2 centre(engine::Node* node) { return node->parent()->toWorldSpace(node->position()); }
+    // A mouse that has risen and is not yet hit.
+    static engine::Node* risenMouse(CCatchMouseGameScene* game) {
+        for (int hole = 0; hole < 9; ++hole) {
+            engine::Node* target = game->target(hole);
+            if (!target || CCatchMouseGameScene::isBomb(target) || !target->visible() || target->opacity() < 255)
+                continue;
+            if (target->position().y >= game->mousePosition(hole).y - 0.5f) return target;
+        }
+        return nullptr;
+    }
+    // Swipes at every mouse that comes up until `done` holds or the time runs out; the number of swipes.
+    template <class Done>
+    int playUntil(CCatchMouseGameScene* game, Done done, float seconds) {
+        int swipes = 0;
+        for (float t = 0; t < seconds && !done(); t += 1.0f / 30) {
+            closePopups();
+            engine::Node* mouse = game->isPawBusy() ? nullptr : risenMouse(game);
+            if (!mouse) {
+                wait(1.0f / 30);
+                continue;
+            }
+            tap(centre(mouse));
+            ++swipes;
+            wait(0.2f);
+            t += 0.2f;
+        }
+        return swipes;
+    }
+    // The player closes the achievement popups that hold the game.
+    void closePopups() {
+        for (int i = 0; i < 6 && shows("small_okbutton.png"); ++i) {
+            tap("small_okbutton.png");
+            wait(0.8f);
+        }
+    }
+    static int rewards(const std::vector<int>& ids) {
+        int coins = 0;
+        for (int id : ids) coins += AchievementManager::sharedInstance()->achievementWithId(id).reward;
+        return coins;
+    }
+    std::string label(CCatchMouseGameScene* game) const {
+        auto* text = dynamic_cast<engine::Label*>(game->childByTag(MinigameFrame::kTagLabel));
+        return text ? text->string() : "";
+    }
+    static Pet* pet() { return GameApplication::sharedInstance()->getPet(); }
+};
+
+TEST_F(Whack, APlayerTakesLevelOneThroughPausePanelGameOverAndHome) {
+    ASSERT_TRUE(start());
+    CCatchMouseGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getLevel(), 1);
+    EXPECT_TRUE(game->getCat()->visible()) << "the cat shows once it wears the kitten's colours";
+
+    // Five mice: their points, and the coins of the fifth hit.
+    const float coins = pet()->getCoins();
+    playUntil(
+        game, [&] { return game->getHitsInLevel() >= 5; }, 30);
+    ASSERT_EQ(game->getHitsInLevel(), 5);
+    EXPECT_GE(game->getScore(), 5 * 2);
+    EXPECT_FLOAT_EQ(pet()->getCoins(), coins + 2 + float(rewards(game->getPendingAchievements())))
+        << "two coins for the fifth hit, and what the achievements reached meanwhile pay";
+
+    // Pause: nothing moves and a tap on a mouse does nothing; play goes on.
+    tap(centre(game->getPausePicture()));
+    ASSERT_TRUE(game->isPaused());
+    const int up = game->getOnScreenCount();
+    wait(5);
+    EXPECT_EQ(game->getOnScreenCount(), up);
+    if (engine::Node* mouse = risenMouse(game)) {
+        tap(centre(mouse));
+        EXPECT_FALSE(game->isPawBusy());
+    }
+    tap(centre(game->getPlayPicture()));
+    EXPECT_FALSE(game->isPaused());
+
+    // The eleventh hit of level 1 takes the game to level 2, with its bonus and the record stored.
+    playUntil(
+        game, [&] { return game->getLevel() == 2; }, 60);
+    ASSERT_EQ(game->getLevel(), 2);
+    closePopups();
+    EXPECT_EQ(engine::store::getInt("WhackLEVEL"), 1);
+    EXPECT_EQ(game->getHitsInLevel(), 0);
+    EXPECT_GE(engine::store::getInt("WhackSCORE"), 11 * 2 + 5);
+
+    // The level panel holds new mice back; a tap outside its pad closes it and level 2 starts at score 0.
+    tap(centre(game->getLevelSelectItem()));
+    ASSERT_TRUE(game->levelPanelOpen());
+    EXPECT_FALSE(game->isSpawning());
+    wait(4);
+    EXPECT_EQ(game->getOnScreenCount(), 0);
+    tap(engine::Vec2{500, 300});
+    EXPECT_FALSE(game->levelPanelOpen());
+    EXPECT_EQ(game->getLevel(), 2);
+    EXPECT_EQ(game->getScore(), 0);
+
+    // Swipes at empty grass cost 5 HP each until the game is over.
+    for (int i = 0; i < 40 && !game->isGameOver(); ++i) {
+        tap(engine::Vec2{60, 330});
+        wait(0.2f);
+    }
+    ASSERT_TRUE(game->isGameOver());
+    EXPECT_EQ(label(game), "Game Over");
+    EXPECT_FALSE(game->getLevelSelectItem()->enabled());
+    const int best = engine::store::getInt("WhackSCORE");
+    EXPECT_GT(best, 0);
+
+    // OK starts again at level 1 with a full bar; the best stays.
+    tap(centre(game->getOkItem()));
+    EXPECT_FALSE(game->isGameOver());
+    EXPECT_EQ(game->getLevel(), 1);
+    EXPECT_EQ(game->getScore(), 0);
+    EXPECT_FLOAT_EQ(game->getHp(), 100);
+    EXPECT_EQ(game->getMiceCaught(), 0);
+    playUntil(
+        game, [&] { return game->getHitsInLevel() >= 1; }, 20);
+    EXPECT_EQ(game->getHitsInLevel(), 1) << "play goes on after OK";
+
+    // Back home; achievements still to show take the first press, and the player closes them.
+    tap(centre(game->getBackItem()));
+    closePopups();
+    if (screen<CCatchMouseGameScene>()) tap(centre(game->getBackItem()));
+    wait(1.5f);
+    EXPECT_NE(screen<MainScreen>(), nullptr);
+    EXPECT_EQ(engine::store::getInt("WhackSCORE"), best);
+}
+
+TEST_F(Whack, TheLastHitOfLevelTwentyCompletesTheGameAndNothingCostsHpAfter) {
+    ASSERT_TRUE(start());
+    engine::store::setInt("WhackLEVEL", 19);
+    CCatchMouseGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getLevel(), 20);
+    game->*Reach::hits = 200;
+    playUntil(
+        game, [&] { return game->isComplete(); }, 30);
+    ASSERT_TRUE(game->isComplete());
+    EXPECT_EQ(label(game), "Game complete!");
+    EXPECT_EQ(engine::store::getInt("WhackLEVEL"), 20);
+    EXPECT_TRUE(game->getCloud()->visible());
+    EXPECT_FALSE(game->getOkItem()->isReallyVisible());
+    const float hp = game->getHp();
+    wait(3);  // mice left on the field run out their stays
+    tap(engine::Vec2{60, 330});
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(game->getHp(), hp);
+    EXPECT_FALSE(game->isGameOver());
+
+    tap(centre(game->getBackItem()));
+    closePopups();
+    if (screen<CCatchMouseGameScene>()) tap(centre(game->getBackItem()));
+    wait(1.5f);
+    EXPECT_NE(screen<MainScreen>(), nullptr);
+}
+
+TEST_F(Whack, WithEveryHoleTakenTheSpawnStepBringsNothingUpAndGoesOn) {
+    ASSERT_TRUE(start());
+    engine::store::setInt("WhackLEVEL", 17);
+    CCatchMouseGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    tap(centre(game->getPausePicture()));
+    for (int hole = 0; hole < 9; ++hole)
+        if (!game->target(hole)) game->addChild(engine::Sprite::create(), 0, CCatchMouseGameScene::kTargetTag + hole);
+    const int up = game->getOnScreenCount();
+    game->addMouth();
+    EXPECT_EQ(game->getOnScreenCount(), up);
+}
+
+TEST_F(Whack, AMouseThatGetsAwayCostsFiveAndABombBackDownCostsNothing) {
+    ASSERT_TRUE(start());
+    CCatchMouseGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    // Wait without touching until something has gone back down.
+    float hp = game->getHp();
+    int escapes = 0;
+    for (int i = 0; i < 300 && escapes < 2; ++i) {
+        wait(0.1f);
+        if (game->getHp() < hp) {
+            EXPECT_FLOAT_EQ(hp - game->getHp(), 5);
+            hp = game->getHp();
+            ++escapes;
+        }
+    }
+    EXPECT_EQ(escapes, 2);
+}
+
+}  // namespace

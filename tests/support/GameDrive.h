@@ -1,0 +1,76 @@
+#pragma once
+// The real game on the headless host, with saves of its own, for tests that play a screen as a player would:
+// taps and drags at window points, waits, and what is drawn. The kitten starts named and at a level, so the
+// home screen comes up at once.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/TempDir.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "headless/Drive.h"
+
+namespace support {
+
+class GameDrive : public ::testing::Test {
+protected:
+    using json = nlohmann::ordered_json;
+
+    // Starts the game; `missingAssets` lets a run go on past art that is not there.
+    bool start(engine::Size size = {640, 1136}, int level = 10, bool missingAssets = false) {
+        host::DriveOptions options{.size = size, .level = level, .allowMissingAssets = missingAssets};
+        options.dataDir = dir / "saves";
+        if (const char* assets = std::getenv("ZUMIRA_ASSETS")) options.assets = assets;
+        options.at = 1780315200;  // 2026-06-01, a Monday
+        if (!drive.start(options)) return false;
+        wait(2.5f);
+        return true;
+    }
+    bool run(const std::string& line) {
+        said.clear();
+        const bool ok = drive.runLine(line);
+        EXPECT_TRUE(ok) << line << ": " << drive.error();
+        return ok;
+    }
+    void wait(float seconds) { run("wait " + std::to_string(seconds)); }
+    void tap(engine::Vec2 at) { run("tap " + std::to_string(at.x) + " " + std::to_string(at.y)); }
+    bool tap(const std::string& name) { return run("tap \"" + name + "\""); }
+    // A finger put down at `from`, moved to each point in turn, and lifted at the last.
+    void drag(engine::Vec2 from, const std::vector<engine::Vec2>& path) {
+        run("down 7 " + std::to_string(from.x) + " " + std::to_string(from.y));
+        for (engine::Vec2 p : path) run("move 7 " + std::to_string(p.x) + " " + std::to_string(p.y));
+        run("up 7");
+    }
+    // The window box of the topmost visible node that shows that picture or text.
+    std::optional<engine::Rect> box(const std::string& name) const {
+        if (auto drawn = drive.find(name)) return drawn->world;
+        return std::nullopt;
+    }
+    bool shows(const std::string& name) const { return drive.find(name).has_value(); }
+    // The layer of the running scene, as its class.
+    template <class Layer>
+    Layer* screen() const {
+        engine::Scene* scene = engine::Director::shared().runningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->children())
+            if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+        return nullptr;
+    }
+    // Whether a sound or music of that file was started since the last command.
+    bool played(const std::string& file) const {
+        for (const json& line : said)
+            if ((line.contains("sound") && line["sound"] == file) || (line.contains("music") && line["music"] == file))
+                return true;
+        return false;
+    }
+
+    testing_support::TempDir dir;
+    std::vector<json> said;
+    host::Drive drive{[this](const json& line) { said.push_back(line); }};
+};
+
+}  // namespace support
