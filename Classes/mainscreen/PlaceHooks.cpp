@@ -2,12 +2,14 @@
 
 #include "achievements/AchievementModel.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
+#include "watch/ZumiWatchGameScene.h"
 
 namespace placehooks {
 
 engine::Scene* minigameScene(int tag) {
     switch (tag) {
     case 7801: return CCatchMouseGameScene::scene();
+    case 7803: return CZumiWatchGameScene::scene();
     default: return nullptr;
     }
 }

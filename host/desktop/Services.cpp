@@ -44,11 +44,41 @@ std::optional<engine::host::Result> Services::serve(const engine::host::Call& ca
             SDL_EnableScreenSaver();
         return done();
     }
+    if (m == "setZumiWatchAlarm") {
+        setAlarm(call);
+        return done();
+    }
+    if (m == "cancelZumiWatchAlarm") {
+        if (alarm_) engine::logLine(engine::LogLevel::Info, "The alarm is cancelled");
+        alarm_.reset();
+        return done();
+    }
+    if (m == "vibrate") {
+        if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_FlashWindow(window, SDL_FLASH_BRIEFLY);
+        return done();
+    }
     if (m == "facebookShare" || m == "twitterShare" || m == "emailShare" || m == "likeScreenshot") {
         share(call);
         return done();
     }
     return std::nullopt;
+}
+
+void Services::setAlarm(const engine::host::Call& call) {
+    // (hour, minute, sound, repeat); an hour or minute that no clock shows clears the alarm.
+    const auto* hour = call.arguments.size() > 0 ? std::get_if<std::int32_t>(&call.arguments[0]) : nullptr;
+    const auto* minute = call.arguments.size() > 1 ? std::get_if<std::int32_t>(&call.arguments[1]) : nullptr;
+    const std::string* sound = text(call, 2);
+    const auto* repeat = call.arguments.size() > 3 ? std::get_if<bool>(&call.arguments[3]) : nullptr;
+    if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59) {
+        alarm_.reset();
+        engine::logLine(engine::LogLevel::Info, "No alarm is set");
+        return;
+    }
+    alarm_ = Alarm{*hour, *minute, sound ? *sound : std::string(), repeat && *repeat};
+    engine::logLine(engine::LogLevel::Info,
+                    fmt::format("The alarm is set for {:02}:{:02}{}; it rings while the alarm clock is open", *hour,
+                                *minute, alarm_->repeat ? ", every day" : ""));
 }
 
 void Services::share(const engine::host::Call& call) {

@@ -14,10 +14,19 @@ TEST(DesktopServices, ServesWhatAComputerHasAndSkipsTheRest) {
     auto id = services.serve({"deviceId", "()Ljava/lang/String;", {}});
     ASSERT_TRUE(id);
     EXPECT_EQ(std::get<std::string>(*id), "0123456789abcdef0123456789abcdef");
-    // No alarm clock or vibration on a computer: the game goes on without them.
-    EXPECT_FALSE(services.serve({"setZumiWatchAlarm", "(IILjava/lang/String;Z)V", {7, 30, std::string("a"), true}}));
-    EXPECT_FALSE(services.serve({"cancelZumiWatchAlarm", "()V", {}}));
-    EXPECT_FALSE(services.serve({"vibrate", "()V", {}}));
+    // The alarm is kept as handed over until it is cancelled; a time that no clock shows is no alarm.
+    EXPECT_TRUE(services.serve({"setZumiWatchAlarm", "(IILjava/lang/String;Z)V", {19, 30, std::string("a"), true}}));
+    ASSERT_TRUE(services.alarm());
+    EXPECT_EQ(services.alarm()->hour, 19);
+    EXPECT_EQ(services.alarm()->minute, 30);
+    EXPECT_EQ(services.alarm()->sound, "a");
+    EXPECT_TRUE(services.alarm()->repeat);
+    EXPECT_TRUE(services.serve({"cancelZumiWatchAlarm", "()V", {}}));
+    EXPECT_FALSE(services.alarm());
+    EXPECT_TRUE(services.serve({"setZumiWatchAlarm", "(IILjava/lang/String;Z)V", {-1, -1, std::string("a"), false}}));
+    EXPECT_FALSE(services.alarm());
+    EXPECT_TRUE(services.serve({"vibrate", "()V", {}}));
+    EXPECT_FALSE(services.serve({"noSuchMethod", "()V", {}}));
     EXPECT_TRUE(services.serve({"setScreenOn", "(Z)V", {true}}));
     // A picture that is not there opens nothing.
     EXPECT_TRUE(services.serve({"likeScreenshot", "(Ljava/lang/String;)V", {std::string("/no/such/picture.jpg")}}));

@@ -323,6 +323,36 @@ const char* timeName(Time time, const char* dusk, const char* day, const char* n
 
 }  // namespace
 
+void drawPlace(cairo_t* c, const std::string& place, Time time) {
+    const Light& l = light(time);
+    if (place == "garden") {
+        gardenBack(c, l);
+        gardenFront(c, l);
+    } else if (place == "field") {
+        if (time == Time::Night) {
+            fieldNight(c, l);
+            fieldStars(c);
+        } else {
+            fieldSky(c, l);
+            fieldLand(c, l);
+        }
+    } else if (place == "lake") {
+        lakeBack(c, l);
+        lakeFront(c, l);
+    } else if (place == "road") {
+        road(c, l);
+    } else if (place == "town") {
+        if (time == Time::Night) {
+            townNight(c, l);
+        } else {
+            townBack(c, l);
+            townFront(c, l);
+        }
+    } else if (place == "forest") {
+        forest(c, l);
+    }
+}
+
 std::vector<Sheet> outdoorSheets() {
     std::vector<Sheet> sheets;
     Sheet garden{"mainscreen_garden_bg-iphone5", {}};

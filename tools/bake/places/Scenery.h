@@ -1,6 +1,8 @@
 #pragma once
 // The things the outdoor places are built of, drawn in the given light: houses with their windows, lamps, fences,
 // meadows and woods. Each stands on (x, y), y down, in the 640-point-wide picture.
+#include <string>
+
 #include "places/Light.h"
 
 namespace places {
@@ -22,6 +24,9 @@ void litBush(cairo_t* c, const Light& light, double x, double y, double scale, c
 void meadowDetail(cairo_t* c, const Light& light, double top, double bottom, int count, int seed, bool flowers);
 // Small lights in the dark: fireflies over a band.
 void fireflies(cairo_t* c, double top, double bottom, int count, int seed);
+// A whole outdoor place ("garden", "field", "lake", "road", "town" or "forest") as the home screen shows it in that
+// light, without its clouds, on the 640 x 1136 canvas: for pictures of a place at other sizes.
+void drawPlace(cairo_t* c, const std::string& place, Time time);
 // A soft shadow on the ground where the kitten sits.
 void kittenPatch(cairo_t* c, double x, double y, const bake::Source& fill);
 
