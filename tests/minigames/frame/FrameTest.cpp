@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ProgressBar.h"
 #include "mainscreen/MainScreen.h"
 #include "minigames/frame/MinigameFrame.h"
 #include "support/GameDrive.h"
@@ -150,8 +151,9 @@ TEST_F(Frame, GameOverKeepsTheBestScoreAndOkStartsAgainAtLevelOne) {
     EXPECT_EQ(engine::store::getInt("WhackSCORE"), 25);
     EXPECT_EQ(game->resets, resets + 1);
     EXPECT_EQ(digits(game, MinigameFrame::kTagScoreDigits), 25) << "the score stays until OK";
+    wait(7);  // the bar follows at 15 percent a second
+    EXPECT_FLOAT_EQ(dynamic_cast<engine::ProgressBar*>(game->childByTag(MinigameFrame::kTagHpBar))->percentage(), 0);
 
-    wait(0.5f);
     tap(centre(game->getOkItem()));
     EXPECT_FALSE(game->isGameOver());
     EXPECT_EQ(label(), "");

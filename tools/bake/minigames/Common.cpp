@@ -130,11 +130,15 @@ std::vector<Picture> infoPictures() {
     pictures.push_back(digitStrip(g + "highscore_num.png", "0123456789", 30, 34, 2, gold));
     pictures.push_back(digitStrip(g + "score_num.png", "0123456789", 30, 34, 2, cream));
 
-    // The pad of a game's end: a cream card, light enough for its blue words.
-    pictures.push_back({g + "popupPad.png", 440, 270, 2, [](cairo_t* c) {
-                            paperPanel(c, 10, 10, 420, 250, 30);
-                            box(c, 30, 28, 380, 92, 20, "#ffe9c4", {}, 0);
-                            for (double x : {60.0, 380.0}) star(c, x, 74, 14, 6, 5, Color::hex(palette::gold), ink, 2);
+    // The pad of a game's end: a cream card with a ribbon of stars, a light band for the blue words that the
+    // game writes a little below its middle, and room for the OK button under them.
+    pictures.push_back({g + "popupPad.png", 440, 250, 2, [](cairo_t* c) {
+                            paperPanel(c, 10, 10, 420, 230, 30);
+                            ribbon(c, 90, 18, 260, 52, Color::hex(palette::teal));
+                            for (int i = 0; i < 3; ++i)
+                                star(c, 180 + 40 * i, 44 - (i == 1 ? 4 : 0), i == 1 ? 15 : 12, i == 1 ? 6.5 : 5, 5,
+                                     Color::hex(palette::gold), ink, 2);
+                            box(c, 60, 106, 320, 46, 18, "#ffe9c4", {}, 0);
                         }});
     // The cloud that covers a finished game: a sky of soft clouds, thick in the middle.
     pictures.push_back({g + "cloudBg.png", 640, 1136, 1, [](cairo_t* c) {
@@ -182,10 +186,10 @@ std::vector<Picture> hpPictures() {
 std::vector<Picture> panelPictures() {
     const std::string p = "minigame_common/levelPanel/";
     std::vector<Picture> pictures = {
-        {p + "LevelSel_pad.png", 146, 392, 2,
+        {p + "LevelSel_pad.png", 146, 412, 2,
          [](cairo_t* c) {
-             woodPanel(c, 3, 3, 140, 384, 30);
-             text(c, "Levels", 73, 30, {.size = 18, .fill = palette::cream, .line = palette::ink, .align = 0.5});
+             woodPanel(c, 3, 3, 140, 404, 30);
+             text(c, "Levels", 73, 25, {.size = 15, .fill = palette::cream, .line = palette::ink, .align = 0.5});
          }},
         {p + "LevelSel_line_dis.png", 18, 326, 2,
          [](cairo_t* c) { box(c, 1, 1, 16, 324, 8, "#5a3418", "#2e180a", 1.5); }},

@@ -118,6 +118,17 @@ void meadow(cairo_t* c, double h, const std::array<Hole, 9>& holes) {
 
 // --- The rims ---------------------------------------------------------------------------------------------
 
+// The meadow's colour at a design height of the tall layout, as its gradient paints it.
+Color fieldColor(double y) {
+    const double h = 1136, horizon = h - (kTall[8].my + 70) - 4;
+    const Color stops[] = {Color::hex("#b9df7c"), Color::hex("#93cf5c"), Color::hex("#74bb48"), Color::hex("#5aa53a")};
+    const double t = std::clamp((h - y - horizon) / (h - horizon), 0.0, 1.0) * 3;
+    const int k = std::min(int(t), 2);
+    const double f = t - k;
+    const Color a = stops[k], b = stops[k + 1];
+    return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, 1};
+}
+
 // Hole i's rim: the front half of the mound of earth, with tufts of grass on it.
 Picture rimPicture(std::size_t i) {
     const double s = kScales[i];
@@ -128,37 +139,42 @@ Picture rimPicture(std::size_t i) {
     const double bottom = above - kRimBottom * s;
     const double half = std::max(std::abs(top), std::abs(bottom)) + 6;
     const double width = 2 * (kRimHalfWidth * s + std::abs(dx) + 6);
-    return {
-        "mousecatch/holemask_" + std::to_string(i + 1) + ".png", std::ceil(width), std::ceil(2 * half), 2,
-        [=](cairo_t* c) {
-            const double cx = width / 2 + dx, cy = half;  // the picture's centre, in Cairo's y
-            const double opening = cy - (above - kOpeningDrop * s);
-            const double rx = (kOpeningRx + 10) * s, lip = opening - kRimTop * s;
-            const double foot = cy - bottom;
-            At here(c, cx, 0);
-            const std::string mound = "M " + fmt(-rx - 8 * s) + " " + fmt(opening) + " C " + fmt(-rx * 0.8) + " " +
-                                      fmt(lip + 2 * s) + " " + fmt(rx * 0.8) + " " + fmt(lip + 2 * s) + " " +
-                                      fmt(rx + 8 * s) + " " + fmt(opening) + " C " + fmt(rx + 14 * s) + " " +
-                                      fmt(foot - 30 * s) + " " + fmt(rx * 0.5) + " " + fmt(foot) + " 0 " + fmt(foot) +
-                                      " C " + fmt(-rx * 0.5) + " " + fmt(foot) + " " + fmt(-rx - 14 * s) + " " +
-                                      fmt(foot - 30 * s) + " " + fmt(-rx - 8 * s) + " " + fmt(opening) + " Z";
-            // The mound melts into the grass at its foot: only its lip is outlined.
-            groundShadow(c, 0, foot - 4 * s, rx * 1.1, 12 * s, 0.16);
-            path(c, mound, ramp(lip, foot, {"#c08850", "#a06a38", "#8a5a30", "#8a5a3000"}));
-            path(c,
-                 "M " + fmt(-rx - 8 * s) + " " + fmt(opening) + " C " + fmt(-rx * 0.8) + " " + fmt(lip + 2 * s) + " " +
-                     fmt(rx * 0.8) + " " + fmt(lip + 2 * s) + " " + fmt(rx + 8 * s) + " " + fmt(opening),
-                 {}, ink, weight::object * std::max(s, 0.5));
-            // The near half of the rim's lip, lighter where the light falls on it.
-            path(c,
-                 "M " + fmt(-rx * 0.85) + " " + fmt(lip + 7 * s) + " C " + fmt(-rx * 0.4) + " " + fmt(lip + 13 * s) +
-                     " " + fmt(rx * 0.4) + " " + fmt(lip + 13 * s) + " " + fmt(rx * 0.85) + " " + fmt(lip + 7 * s),
-                 {}, "#e0b07a", 5 * s);
-            for (double pebble : {-0.45, 0.1, 0.55})
-                oval(c, rx * pebble, lip + (28 + 20 * std::abs(pebble)) * s, 6 * s, 4 * s, "#6a4020");
-            for (double tuft : {-1.0, -0.7, -0.3, 0.2, 0.6, 0.95})
-                grassTuft(c, rx * tuft, foot - (10 + 8 * std::abs(tuft)) * s, 1.8 * s, Color::hex("#4f9232"));
-        }};
+    return {"mousecatch/holemask_" + std::to_string(i + 1) + ".png", std::ceil(width), std::ceil(2 * half), 2,
+            [=](cairo_t* c) {
+                const double cx = width / 2 + dx, cy = half;  // the picture's centre, in Cairo's y
+                const double opening = cy - (above - kOpeningDrop * s);
+                const double rx = (kOpeningRx + 10) * s, lip = opening - kRimTop * s;
+                const double foot = cy - bottom;
+                At here(c, cx, 0);
+                // Below the rim, a patch of the field's own grass hides a target that is still rising; its edges
+                // are soft, so it melts into the meadow around it.
+                const Color grass = fieldColor(kTall[i].my - kOpeningDrop * s - 40 * s);
+                shadow(c, 7 * s, 0, 0, grass,
+                       [&] { oval(c, 0, (lip + foot) / 2 + 6 * s, rx + 6 * s, (foot - lip) / 2, {}); });
+                oval(c, 0, (lip + foot) / 2 + 2 * s, rx - 4 * s, (foot - lip) / 2 - 8 * s, grass);
+                // The near half of the earth ring around the opening.
+                const double ring = 22 * s;
+                const std::string front =
+                    "M " + fmt(-rx - 8 * s) + " " + fmt(opening) + " C " + fmt(-rx * 0.8) + " " + fmt(lip + 2 * s) +
+                    " " + fmt(rx * 0.8) + " " + fmt(lip + 2 * s) + " " + fmt(rx + 8 * s) + " " + fmt(opening) + " C " +
+                    fmt(rx + 6 * s) + " " + fmt(opening + ring) + " " + fmt(rx * 0.7) + " " + fmt(lip + ring * 1.9) +
+                    " 0 " + fmt(lip + ring * 1.9) + " C " + fmt(-rx * 0.7) + " " + fmt(lip + ring * 1.9) + " " +
+                    fmt(-rx - 6 * s) + " " + fmt(opening + ring) + " " + fmt(-rx - 8 * s) + " " + fmt(opening) + " Z";
+                groundShadow(c, 0, lip + ring * 1.7, rx * 0.95, 8 * s, 0.18);
+                path(c, front, ramp(lip, lip + ring * 2, {"#c89058", "#a06a38", "#8a5a30"}), ink,
+                     weight::object * std::max(s, 0.5));
+                // The lip, lighter where the light falls on it.
+                path(c,
+                     "M " + fmt(-rx * 0.85) + " " + fmt(lip + 7 * s) + " C " + fmt(-rx * 0.4) + " " +
+                         fmt(lip + 13 * s) + " " + fmt(rx * 0.4) + " " + fmt(lip + 13 * s) + " " + fmt(rx * 0.85) +
+                         " " + fmt(lip + 7 * s),
+                     {}, "#e0b07a", 5 * s);
+                for (double pebble : {-0.45, 0.1, 0.55})
+                    oval(c, rx * pebble, lip + (22 + 8 * std::abs(pebble)) * s, 5 * s, 3.5 * s, "#6a4020");
+                for (double tuft : {-0.9, -0.55, -0.15, 0.3, 0.7})
+                    grassTuft(c, rx * tuft, lip + ring * 2.1 + (6 + 10 * std::abs(tuft)) * s, 1.6 * s,
+                              Color::hex("#4f9232"));
+            }};
 }
 
 // --- The targets ------------------------------------------------------------------------------------------
