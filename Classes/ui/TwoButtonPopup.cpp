@@ -29,6 +29,8 @@ Button* answerButton(const char* title, Vec2 at, Control::Handler handler) {
     button->setPosition(at);
     button->on(ControlEvent::Tapped, std::move(handler));
     auto* label = Label::create(title, uiStyle::kButtonFont, 25);
+    // Outlined like the other buttons' words, so that white reads on the orange.
+    label->enableStroke(uiStyle::kMessageBrown, 3);
     label->setAnchor({0.5f, 0.5f});
     const Size size = button->contentSize();
     label->setPosition({size.width / 2, size.height / 2});
