@@ -242,7 +242,6 @@ void CZumiHeroGameScene::generateHead() {
     const hero::HeadLauncher::Launch launch = launcher.launch(now());
     log("genDelay %f", double(launch.wait));
     const int lane = launch.lane;
-    setTag(lane);
     if (launch.atOnce) {
         addHead(lane);
         generateHead();
