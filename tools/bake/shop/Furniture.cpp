@@ -909,8 +909,9 @@ void onCard(cairo_t* c, const Category& cat, int k) {
     if (cat.place == Place::Ceiling) {
         cairo_save(c);
         // The card's rounded square, as a clip.
-        trace(c, "M 24 6 L 96 6 C 106 6 114 14 114 24 L 114 96 C 114 106 106 114 96 114 L 24 114 C 14 114 6 106 6 96 "
-                 "L 6 24 C 6 14 14 6 24 6 Z");
+        trace(c,
+              "M 24 6 L 96 6 C 106 6 114 14 114 24 L 114 96 C 114 106 106 114 96 114 L 24 114 C 14 114 6 106 6 96 "
+              "L 6 24 C 6 14 14 6 24 6 Z");
         cairo_clip(c);
         At a(c, kCard / 2, 4, 0.4);
         cairo_translate(c, -320, 0);
