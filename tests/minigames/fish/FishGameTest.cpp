@@ -356,6 +356,9 @@ TEST_F(FishGame, EveryFingerDrawsItsOwnStreakAndNoneOutlivesIt) {
         EXPECT_EQ(streak->getPath().front(), (Vec2{500, 450}));
     }
     EXPECT_EQ(drawn, 1);
+    // The second finger struck where it landed, but the paw follows the finger that began the swipe.
+    touch("move", 2, {380, 520});
+    EXPECT_EQ(g->getPaw()->position(), (Vec2{500, 450}));
     // The first lift ends the swipe; the second finger's streak still leaves with its own lift.
     run("up 1");
     run("up 2");
@@ -382,4 +385,19 @@ TEST_F(FishGame, ABestScoreOfFiveThousandMakesAProFishOnce) {
     EXPECT_EQ(Settings::isGameDate("Pro fish"), 0);
     emptySwipe(g);
     EXPECT_EQ(Settings::isGameDate("Pro fish"), 1);
+}
+
+TEST_F(FishGame, ThePawFollowsASwipeForThirtyMovesAndNoFurther) {
+    ASSERT_TRUE(start());
+    ZumiFishGameScene* g = enter();
+    ASSERT_NE(g, nullptr);
+    touch("down", 1, {100, 400});
+    for (int i = 1; i <= 34; ++i) {
+        touch("move", 1, {100.f + 12 * i, 400 + 4.f * (i % 2)});
+        if (i <= 30) {
+            EXPECT_EQ(g->getPaw()->position().x, 100.f + 12 * i) << i;
+        }
+    }
+    EXPECT_EQ(g->getPaw()->position().x, 100.f + 12 * 30);
+    run("up 1");
 }
