@@ -140,19 +140,31 @@ std::vector<Picture> infoPictures() {
                                      Color::hex(palette::gold), ink, 2);
                             box(c, 60, 106, 320, 46, 18, "#ffe9c4", {}, 0);
                         }});
-    // The cloud that covers a finished game: a sky of soft clouds, thick in the middle.
-    pictures.push_back({g + "cloudBg.png", 640, 1136, 1, [](cairo_t* c) {
-                            cairo_rectangle(c, 0, 0, 640, 1136);
-                            ramp(0, 1136, {"#bfe6ffe0", "#eaf6ffe8", "#ffffffe8", "#eaf6ffe8", "#bfe6ffe0"}).use(c);
-                            cairo_fill(c);
-                            struct Puff {
-                                double x, y, s;
-                            };
-                            const Puff puffs[] = {{90, 140, 1.3},  {420, 220, 1.6}, {200, 380, 1.2},
-                                                  {560, 470, 1.4}, {120, 640, 1.5}, {470, 720, 1.3},
-                                                  {300, 880, 1.6}, {80, 1000, 1.2}, {560, 1040, 1.4}};
-                            for (const Puff& p : puffs) cloud(c, p.x, p.y, p.s, Color::hex("#ffffff"));
-                        }});
+    // The cloud that covers a finished game: a sky of soft clouds, thick in the middle, with the corner of the
+    // back button left clear, as that is the way on.
+    pictures.push_back(
+        {g + "cloudBg.png", 640, 1136, 1, [](cairo_t* c) {
+             cairo_rectangle(c, 0, 0, 640, 1136);
+             ramp(0, 1136, {"#bfe6ffe0", "#eaf6ffe8", "#ffffffe8", "#eaf6ffe8", "#bfe6ffe0"}).use(c);
+             cairo_fill(c);
+             struct Puff {
+                 double x, y, s;
+                 const char* tint;
+             };
+             const Puff puffs[] = {{90, 140, 1.3, "#ffffff"},  {420, 220, 1.6, "#fff4fa"}, {200, 380, 1.2, "#ffffff"},
+                                   {560, 470, 1.4, "#f4faff"}, {120, 640, 1.5, "#fff4fa"}, {470, 720, 1.3, "#ffffff"},
+                                   {300, 880, 1.6, "#f4faff"}, {80, 1000, 1.1, "#ffffff"}};
+             for (const Puff& p : puffs) {
+                 // A shade under each puff gives it a belly, as the concept's clouds have.
+                 cloud(c, p.x + 4, p.y + 8, p.s, Color::hex("#c8dcf0"));
+                 cloud(c, p.x, p.y, p.s, Color::hex(p.tint));
+             }
+             cairo_set_operator(c, CAIRO_OPERATOR_DEST_OUT);
+             cairo_arc(c, 574, 1069, 110, 0, 2 * M_PI);
+             glow(574, 1069, 110, {Color::hex("#000000ff"), Color::hex("#000000c0"), Color::hex("#00000000")}).use(c);
+             cairo_fill(c);
+             cairo_set_operator(c, CAIRO_OPERATOR_OVER);
+         }});
     return pictures;
 }
 

@@ -313,15 +313,26 @@ void catFromBehind(cairo_t* c) {
                  {}, "#ffffff", 2);
 }
 
-// The paw, pads towards the player, its forearm reaching in from the lower right.
+// The paw, pads towards the player, its forearm reaching in from the lower right and fading away there, so
+// that it reads as a swipe from out of the picture wherever the game puts it.
 void paw(cairo_t* c) {
-    At place(c, 12, 1);  // the pad's centre is the point the game puts on the touch
-    path(c, "M 52 46 C 56 96 84 150 104 190 L 148 190 C 134 140 118 84 114 40 Z",
-         ramp(40, 190, 40, 190, {Color::hex(kFurLight), Color::hex(kFur), Color::hex(kFurShade)}), kFurLine,
-         weight::object);
-    oval(c, 84, 38, 34, 30, ramp(8, 68, {"#ffffff", "#fff6e8", "#f0dcc8"}), ink, weight::object);
-    oval(c, 84, 46, 14, 11, kBeans);
-    for (auto [x, y] : {std::pair{66.0, 30.0}, {78.0, 22.0}, {92.0, 22.0}, {103.0, 31.0}}) oval(c, x, y, 6, 7, kBeans);
+    cairo_push_group(c);
+    {
+        At place(c, 12, 1);  // the pad's centre is the point the game puts on the touch
+        path(c, "M 52 46 C 56 96 84 150 104 190 L 148 190 C 134 140 118 84 114 40 Z",
+             ramp(40, 190, 40, 190, {Color::hex(kFurLight), Color::hex(kFur), Color::hex(kFurShade)}), kFurLine,
+             weight::object);
+        oval(c, 84, 38, 34, 30, ramp(8, 68, {"#ffffff", "#fff6e8", "#f0dcc8"}), ink, weight::object);
+        oval(c, 84, 46, 14, 11, kBeans);
+        for (auto [x, y] : {std::pair{66.0, 30.0}, {78.0, 22.0}, {92.0, 22.0}, {103.0, 31.0}})
+            oval(c, x, y, 6, 7, kBeans);
+    }
+    cairo_pop_group_to_source(c);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 100, 0, 190);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_mask(c, fade);
+    cairo_pattern_destroy(fade);
 }
 
 // --- Sounds -----------------------------------------------------------------------------------------------
