@@ -1,6 +1,7 @@
 #include "mainscreen/PlaceHooks.h"
 
 #include "achievements/AchievementModel.h"
+#include "minigames/fish/ZumiFishGameScene.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
 #include "watch/ZumiWatchGameScene.h"
 
@@ -9,6 +10,7 @@ namespace placehooks {
 engine::Scene* minigameScene(int tag) {
     switch (tag) {
     case 7801: return CCatchMouseGameScene::scene();
+    case 7802: return ZumiFishGameScene::scene();
     case 7803: return CZumiWatchGameScene::scene();
     default: return nullptr;
     }

@@ -171,6 +171,8 @@ void MinigameFrame::backCallback(Object* sender) {
         }
         GameInit();
         GameRestart();
+        if (setup_.pauseHoldsDirector && !isPaused()) Director::shared().resume();
+        if (setup_.showPendingAfterOk) showPendingAchievements();
         break;
     default: break;
     }
@@ -209,14 +211,18 @@ bool MinigameFrame::pauseCallback(Vec2 point) {
     const Rect area{box.origin.x - 40 * fitX, box.origin.y - 20 * fitY, play.width * fitX + 80 * fitX,
                     play.height * fitY + 10 * fitY};
     if (!area.contains(point)) return false;
-    if (playPicture->visible()) {
-        playPicture->setVisible(false);
-        pausePicture->setVisible(true);
-        resumeGame();
-    } else {
-        playPicture->setVisible(true);
-        pausePicture->setVisible(false);
+    const bool pausing = !playPicture->visible();
+    playPicture->setVisible(pausing);
+    pausePicture->setVisible(!pausing);
+    if (setup_.pauseHoldsDirector) {
+        if (pausing)
+            Director::shared().pause();
+        else if (!levelPanelOpen())
+            Director::shared().resume();
+    } else if (pausing) {
         pauseGame();
+    } else {
+        resumeGame();
     }
     return true;
 }
@@ -349,7 +355,7 @@ void MinigameFrame::advanceLevel() {
     }
     level += 1;
     submitNewAchievement();
-    showPendingAfterTouch = true;
+    showPendingAfterTouch = setup_.showPendingOnLevel;
     levelExtras();
     changeHp(25, setup_.hpSpeed);
     drawScore(bestScore, kDigitsBest, fromTop(119, 67));
@@ -427,7 +433,7 @@ void MinigameFrame::touchEnded(Touch* touch) {
 
 void MinigameFrame::closeButtonHandle() {
     if (leaving_) return;
-    if (!pendingAchievements.empty()) {
+    if (setup_.exitShowsPending && !pendingAchievements.empty()) {
         showPendingAchievements();
         return;
     }

@@ -37,7 +37,7 @@ class Pet;
 
 // Where the frame's nodes stand in the drawing order; a game with another layering gives its own.
 struct MinigameLayers {
-    int hud = 2, buttons = 3, panel = 25, hpBack = 30, hpBars = 31, overlay = 32, okMenu = 33;
+    int hud = 2, buttons = 3, panel = 25, hpBack = 30, hpFollower = 31, hpBars = 31, overlay = 32, okMenu = 33;
     int digits = 2, risingLevel = 32, risingPoints = 26;
 };
 
@@ -51,6 +51,13 @@ struct MinigameSetup {
     std::string completeText = "Game complete!";
     float hpSpeed = 15;       // percent a second at which the HP bar follows a change
     float tallAspect = 1.5f;  // height over width above which the tall layout is used
+    // The pause button and the open level panel hold the whole director, not only the game's layer.
+    bool pauseHoldsDirector = false;
+    // When the achievements granted in play show: after the touch that advanced a level, after OK at a game
+    // over, and on the first request to leave (which then stays).
+    bool showPendingOnLevel = true;
+    bool showPendingAfterOk = false;
+    bool exitShowsPending = true;
     MinigameLayers layers;
 };
 
@@ -173,6 +180,7 @@ public:
     engine::Sprite* getPopupPad() const { return popupPad; }
     engine::Sprite* getCloud() const { return cloud; }
     engine::Sprite* getPanelPad() const { return panelPad; }
+    engine::Sprite* getTip() const { return tip; }
     engine::MenuItem* getLevelSelectItem() const { return levelSelectItem; }
     engine::MenuItem* getBackItem() const { return backItem; }
     engine::MenuItem* getOkItem() const { return okItem; }

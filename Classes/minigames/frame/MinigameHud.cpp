@@ -198,18 +198,18 @@ void MinigameFrame::buildHpBars() {
     };
     back("HP_text.png", at(320, 120), z.hpBack);
     back("HP_pad.png", at(320, 68), z.hpBack);
-    auto bar = [this, &z](const char* file, int tag, float percent) {
+    auto bar = [this](const char* file, int tag, float percent, int order) {
         ProgressBar* progress = ProgressBar::create(Sprite::create(named(kHp, file)));
         progress->setOrigin({0, 0.5f});
         progress->setGrowth({1, 0});
         progress->setPosition(at(320, 68));
         progress->setScale(fitX, fitY);
         progress->setPercentage(percent);
-        addChild(progress, z.hpBars, tag);
+        addChild(progress, order, tag);
         return progress;
     };
-    hpFollower = bar("HP_bar_low.png", kTagHpFollower, 99.99f);
-    hpBar = bar("HP_bar.png", kTagHpBar, 0);
+    hpFollower = bar("HP_bar_low.png", kTagHpFollower, 99.99f, z.hpFollower);
+    hpBar = bar("HP_bar.png", kTagHpBar, 0, z.hpBars);
 }
 
 void MinigameFrame::placeNotificationCenter() {
@@ -289,6 +289,7 @@ void MinigameFrame::openLevelPanel() {
         litMarks[i]->setVisible(true);
     }
     spawning = false;
+    if (setup_.pauseHoldsDirector) Director::shared().pause();
 }
 
 void MinigameFrame::closeLevelPanel() {
@@ -305,6 +306,8 @@ void MinigameFrame::closeLevelPanel() {
     score = 0;
     drawScore(score, kDigitsScore, fromTop(531, 67));
     spawning = true;
+    // A game paused by its button stays paused under the play button.
+    if (setup_.pauseHoldsDirector && !isPaused()) Director::shared().resume();
     readyPose();
 }
 

@@ -18,6 +18,7 @@ namespace {
 class StandIn : public MinigameFrame {
 public:
     StandIn() : MinigameFrame(setupOf()) {}
+    explicit StandIn(MinigameSetup setup) : MinigameFrame(std::move(setup)) {}
     static MinigameSetup setupOf() {
         MinigameSetup setup;
         setup.keyPrefix = "Whack";
@@ -37,6 +38,20 @@ protected:
     void resetGameCounters() override { ++resets; }
     std::vector<int> gameReport() override { return std::exchange(report, {}); }
     int levelBonus() const override { return 5 * level; }
+};
+
+// A game that holds the whole director when paused and keeps its achievements for the OK after a game over.
+class Holding : public StandIn {
+public:
+    Holding() : StandIn(holdingSetup()) {}
+    static MinigameSetup holdingSetup() {
+        MinigameSetup setup = setupOf();
+        setup.pauseHoldsDirector = true;
+        setup.showPendingOnLevel = false;
+        setup.showPendingAfterOk = true;
+        setup.exitShowsPending = false;
+        return setup;
+    }
 };
 
 class Frame : public support::GameDrive {
@@ -276,6 +291,48 @@ TEST_F(Frame, AnAchievementPaysAtOnceShowsOnTheFirstBackAndTheNextBackGoesHome) 
     EXPECT_FALSE(engine::Director::shared().paused());
     EXPECT_NE(screen<MainScreen>(), nullptr);
     EXPECT_EQ(screen<StandIn>(), nullptr);
+}
+
+TEST_F(Frame, AGameCanHoldTheWholeDirectorAndKeepItsAchievementsForTheOkAfterAGameOver) {
+    ASSERT_TRUE(start());
+    engine::Director& director = engine::Director::shared();
+    director.replaceScene(engine::tiledFade(1, MinigameFrame::sceneOf<Holding>(), engine::Corner::BottomLeft));
+    wait(2.2f);
+    auto* game = screen<Holding>();
+    ASSERT_NE(game, nullptr);
+
+    tap(centre(game->getPausePicture()));
+    EXPECT_TRUE(director.paused());
+    // Paused by its button, the game stays held when the level panel closes.
+    tap(centre(game->getLevelSelectItem()));
+    tap(centre(game->getLevelSelectItem()));
+    EXPECT_TRUE(director.paused());
+    tap(centre(game->getPlayPicture()));
+    EXPECT_FALSE(director.paused());
+    tap(centre(game->getLevelSelectItem()));
+    EXPECT_TRUE(director.paused());
+    tap(centre(game->getLevelSelectItem()));
+    EXPECT_FALSE(director.paused());
+
+    // A level advance keeps the achievement waiting; the OK after a game over shows it.
+    game->report = {23001};
+    game->advanceLevel();
+    EXPECT_EQ(game->getPendingAchievements(), std::vector<int>{23001});
+    game->changeHp(-100, 15);
+    ASSERT_TRUE(game->isGameOver());
+    EXPECT_EQ(game->getPendingAchievements(), std::vector<int>{23001});
+    wait(0.5f);
+    tap(centre(game->getOkItem()));
+    EXPECT_TRUE(game->getPendingAchievements().empty());
+
+    // Another waiting achievement does not hold the way home.
+    game->report = {23002};
+    game->submitNewAchievement();
+    ASSERT_FALSE(game->getPendingAchievements().empty());
+    tap(centre(game->getBackItem()));
+    wait(1.5f);
+    EXPECT_EQ(screen<Holding>(), nullptr);
+    EXPECT_NE(screen<MainScreen>(), nullptr);
 }
 
 }  // namespace
