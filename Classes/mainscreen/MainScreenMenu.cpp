@@ -406,6 +406,8 @@ void MainScreen::shopDropDownActionHandle(engine::MenuItem*) {
     if (roomArrowsMenu) roomArrowsMenu->setTouchEnabled(false);
     if (mainMenu) mainMenu->setTouchEnabled(false);
     if (cameraButton) cameraButton->setEnabled(false);
+    // The toggle's menu is served before the shop's buttons; under the shop it would take their touches.
+    if (dressingToggle) dressingToggle->setEnabled(false);
     isShopOpen = true;
     MySoundManager::shared()->onPlayEffect(0);
     homehooks::openShop(this);

@@ -403,3 +403,16 @@ TEST_F(DecorationPage, PlacedThingsStayOnTheirSidesInEachRoomAfterARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The toggle's menu is served before the shop's buttons and lies under the first cell's back button.
+TEST_F(DecorationPage, TheHomeScreensDressingToggleIsOffWhileTheShopIsOpen) {
+    engine::ToggleItem* toggle = home->getDressingToggle();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->enabled());
+    closeShop();
+    EXPECT_TRUE(toggle->enabled());
+}
+
+}  // namespace

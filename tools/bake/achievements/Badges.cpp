@@ -26,30 +26,32 @@ using Subject = std::function<void(cairo_t*)>;  // drawn around (0, 0), within a
 // Bronze, silver and gold first, as the first three steps of every subject; rarer stones after them.
 const char* const kMetals[] = {"#d08a4e", "#c9d2da", "#ffcf3f", "#ff7f7f", "#7fb2ff", "#7cc95a", "#b796f0", "#8ff0f0"};
 
+// The medal keeps to the upper part of its square: the achievements screen's grid puts each caption over the
+// bottom of its icon on a tablet, and just under it on a phone.
 void medal(cairo_t* c, int step, const Subject& subject) {
-    const double cx = kSize / 2, cy = kSize / 2 - 4;
+    const double cx = kSize / 2, cy = kSize / 2 - 14, r = 42;
     const Color metal = Color::hex(kMetals[(step - 1) % 8]);
     // The ribbon tails behind the medal.
-    path(c, "M 38 84 L 28 114 L 42 108 L 50 118 L 58 88 Z", Color::hex(palette::teal), ink, weight::detail);
-    path(c, "M 82 84 L 92 114 L 78 108 L 70 118 L 62 88 Z", Color::hex(palette::teal), ink, weight::detail);
-    shadow(c, 3, 0, 2, Color{0.2, 0.1, 0, 0.3}, [&] { oval(c, cx, cy, 46, 46, "#000000"); });
-    oval(c, cx, cy, 46, 46, ramp(cy - 46, cy + 46, {metal.shade(0.25), metal, metal.shade(-0.2)}), ink, weight::object);
+    path(c, "M 39 70 L 32 96 L 44 91 L 51 100 L 57 74 Z", Color::hex(palette::teal), ink, weight::detail);
+    path(c, "M 81 70 L 88 96 L 76 91 L 69 100 L 63 74 Z", Color::hex(palette::teal), ink, weight::detail);
+    shadow(c, 3, 0, 2, Color{0.2, 0.1, 0, 0.3}, [&] { oval(c, cx, cy, r, r, "#000000"); });
+    oval(c, cx, cy, r, r, ramp(cy - r, cy + r, {metal.shade(0.25), metal, metal.shade(-0.2)}), ink, weight::object);
     // The scalloped rim, then the paper disc the subject stands on.
     for (int i = 0; i < 16; ++i) {
         double a = 2 * kPi * i / 16;
-        oval(c, cx + 41 * std::cos(a), cy + 41 * std::sin(a), 2.2, 2.2, metal.shade(0.45));
+        oval(c, cx + (r - 5) * std::cos(a), cy + (r - 5) * std::sin(a), 2.2, 2.2, metal.shade(0.45));
     }
-    oval(c, cx, cy, 35, 35, ramp(cy - 35, cy + 35, {palette::cream, palette::paper}), metal.shade(-0.35),
-         weight::detail);
+    oval(c, cx, cy, r - 11, r - 11, ramp(cy - r + 11, cy + r - 11, {palette::cream, palette::paper}),
+         metal.shade(-0.35), weight::detail);
     {
-        At at(c, cx, cy - 2, 0.9);
+        At at(c, cx, cy - 3, 0.86);
         subject(c);
     }
     // The step's number on a little banner at the bottom.
-    box(c, cx - 15, cy + 30, 30, 22, 8, metal.shade(-0.1), ink, weight::detail);
+    box(c, cx - 15, cy + 23, 30, 22, 8, metal.shade(-0.1), ink, weight::detail);
     char number[4];
     std::snprintf(number, sizeof number, "%d", step);
-    text(c, number, cx, cy + 48,
+    text(c, number, cx, cy + 41,
          {.size = 18, .fill = palette::cream, .line = palette::ink, .lineWidth = 4, .align = 0.5});
 }
 
