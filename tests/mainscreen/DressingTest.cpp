@@ -70,6 +70,8 @@ TEST_F(DressedCat, ScrappingTheCatFromTheDressedViewBringsTheNewKittenBackWhole)
 TEST_F(DressedCat, TheToggleRefusesWhileTheShopIsOpen) {
     home->shopDropDownActionHandle(nullptr);
     tick(0.3f);
+    // Under the shop the toggle takes no touch, so the buttons of the shop's list above it get theirs.
+    EXPECT_FALSE(home->getDressingToggle()->enabled());
     tapToggle();
     EXPECT_FALSE(dressedShown());
     EXPECT_EQ(home->getDressingToggle()->index(), 0);

@@ -226,11 +226,11 @@ void sharkBody(cairo_t* c, Shark kind, bool biting) {
 
     if (kind == Shark::Hammerhead) {
         // The hammer: a flat bar across the front of the head with an eye at each end.
-        path(c,
-             "M 30 60 C 22 58 16 62 16 68 L 18 110 C 18 116 24 118 30 116 C 40 110 46 100 48 86 C 46 74 40 64 30 60 Z",
+        path(c, "M 34 50 C 22 44 8 48 8 60 L 10 118 C 10 130 24 132 34 124 C 46 114 52 100 52 86 C 52 72 46 56 34 50 Z",
              skin, ink, line);
-        eye(c, 24, 66, 6);
-        eye(c, 24, 108, 4.5);
+        path(c, "M 16 64 C 20 80 20 98 16 112", nullptr, Color::hex("#ffffff60"), 3);
+        eye(c, 18, 58, 6);
+        eye(c, 18, 120, 5);
     } else {
         eye(c, kind == Shark::Tiger ? 64 : 60, 76, 6);
         path(c, "M 52 68 C 58 64 66 64 72 68", nullptr, ink, thin);
@@ -238,7 +238,7 @@ void sharkBody(cairo_t* c, Shark kind, bool biting) {
 
     if (!biting) {
         if (kind == Shark::Hammerhead) {
-            smile(c, 34, 100, 20);
+            smile(c, 52, 98, 24);
         } else {
             const double x = kind == Shark::Tiger ? 30 : 28;
             path(c, "M " + n(x) + " 94 C " + n(x + 16) + " 102 " + n(x + 34) + " 102 " + n(x + 48) + " 96", nullptr,
@@ -250,8 +250,8 @@ void sharkBody(cairo_t* c, Shark kind, bool biting) {
         return;
     }
     // Jaws wide open: a dark mouth with a row of teeth above and below, and the lower jaw dropped.
-    const double hinge = kind == Shark::Hammerhead ? 46 : 86;
-    const double front = kind == Shark::Hammerhead ? 36 : 14;
+    const double hinge = kind == Shark::Hammerhead ? 100 : 86;
+    const double front = kind == Shark::Hammerhead ? 46 : 14;
     const std::string mouth = "M " + n(front) + " 84 L " + n(hinge) + " 94 L " + n(front + 12) + " 134 C " + n(front) +
                               " 120 " + n(front - 4) + " 100 " + n(front) + " 84 Z";
     path(c,
