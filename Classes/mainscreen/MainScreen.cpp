@@ -348,6 +348,8 @@ void MainScreen::onExit() {
     stopAllActions();
     removeAllChildren(true);
     mainMenu = roomArrowsMenu = nullptr;
+    dressedCatSprite = nullptr;
+    dressingToggle = nullptr;
     backgroundSprite = nullptr;
     statusArea = statsArea = nullptr;
 }

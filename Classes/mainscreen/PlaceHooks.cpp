@@ -2,6 +2,7 @@
 
 #include "achievements/AchievementModel.h"
 #include "minigames/fish/ZumiFishGameScene.h"
+#include "minigames/hero/CZumiHeroGameScene.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
 #include "watch/ZumiWatchGameScene.h"
 
@@ -12,6 +13,7 @@ engine::Scene* minigameScene(int tag) {
     case 7801: return CCatchMouseGameScene::scene();
     case 7802: return ZumiFishGameScene::scene();
     case 7803: return CZumiWatchGameScene::scene();
+    case 7804: return CZumiHeroGameScene::scene();
     default: return nullptr;
     }
 }

@@ -184,7 +184,7 @@ bool MinigameFrame::musicCallback(Vec2 point) {
     Settings::sharedSettings()->setAudioOn(musicOn);
     musicOnPicture->setVisible(musicOn);
     musicOffPicture->setVisible(!musicOn);
-    if (musicOn) {
+    if (musicOn && !setup_.music.empty()) {
         audio::stopMusic();
         audio::playMusic(setup_.music, true);
     } else {

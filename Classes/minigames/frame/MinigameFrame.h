@@ -43,9 +43,13 @@ struct MinigameLayers {
 
 // What a game states about itself to the frame; the defaults are whack-a-mouse's.
 struct MinigameSetup {
-    std::string keyPrefix = "Whack";  // heads the stored "SCORE" and "LEVEL"
-    int number = 0;                   // the minigame number reported to the achievements
-    std::string music = "minigame_common/sound/ReggaeBGM.mp3";
+    std::string keyPrefix = "Whack";                            // heads the stored "SCORE" and "LEVEL"
+    int number = 0;                                             // the minigame number reported to the achievements
+    std::string music = "minigame_common/sound/ReggaeBGM.mp3";  // empty: a game with no music of its own
+    // The pads of the best score and the score, of the level, and of the level panel.
+    std::string scorePad = "minigame_common/gameInfo/Score_pad.png";
+    std::string levelPad = "minigame_common/gameInfo/Level_pad.png";
+    std::string levelPanelPad = "minigame_common/levelPanel/LevelSel_pad.png";
     std::vector<std::string> effects;  // preloaded on entry, unloaded on exit
     std::string gameOverText = "Game Over";
     std::string completeText = "Game complete!";
@@ -112,8 +116,8 @@ public:
     bool musicCallback(engine::Vec2 point);
     bool soundCallback(engine::Vec2 point);
     bool pauseCallback(engine::Vec2 point);
-    void pauseGame();
-    void resumeGame();
+    virtual void pauseGame();
+    virtual void resumeGame();
     bool isPaused() const;
 
     // The kitten's colours on the game's cat art.
@@ -142,8 +146,8 @@ public:
     void payReward(int amount);
 
     // The level panel.
-    void openLevelPanel();
-    void closeLevelPanel();
+    virtual void openLevelPanel();
+    virtual void closeLevelPanel();
     bool levelPanelOpen() const;
 
     // Touches: switches, slider, play, panel.
@@ -176,7 +180,9 @@ public:
     engine::Sprite* getPausePicture() const { return pausePicture; }
     engine::Sprite* getPlayPicture() const { return playPicture; }
     engine::Sprite* getMusicOnPicture() const { return musicOnPicture; }
+    engine::Sprite* getMusicOffPicture() const { return musicOffPicture; }
     engine::Sprite* getSoundOnPicture() const { return soundOnPicture; }
+    engine::Sprite* getSoundOffPicture() const { return soundOffPicture; }
     engine::Sprite* getPopupPad() const { return popupPad; }
     engine::Sprite* getCloud() const { return cloud; }
     engine::Sprite* getPanelPad() const { return panelPad; }

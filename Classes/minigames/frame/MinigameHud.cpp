@@ -55,7 +55,7 @@ void MinigameFrame::onEnter() {
     if (hpBar) return;  // built once; a scene is entered once
 
     for (const char* strip : kDigitStrips) textures::load(strip);
-    audio::preloadMusic(setup_.music);
+    if (!setup_.music.empty()) audio::preloadMusic(setup_.music);
     for (const std::string& effect : setup_.effects) audio::preloadEffect(effect);
 
     const Size window = Director::shared().winSize();
@@ -111,18 +111,18 @@ void MinigameFrame::buildHud() {
     soundOffPicture = picture(named(kButtons, "sound_off.png"), fromTop(50, 120), fitMin, fitMin, z.buttons, !sfxOn);
     pausePicture = picture(named(kButtons, "pause.png"), fromTop(50, 250), fitMin, fitMin, z.buttons, true);
     playPicture = picture(named(kButtons, "play.png"), fromTop(50, 250), fitMin, fitMin, z.buttons, false);
-    if (musicOn) {
+    if (musicOn && !setup_.music.empty()) {
         audio::stopMusic();
         audio::playMusic(setup_.music, true);
     }
 
     buildLevelPanel();
 
-    picture(named(kInfo, "Score_pad.png"), fromTop(112.6f, 57), fitX, fitY, z.hud, true);
+    picture(setup_.scorePad, fromTop(112.6f, 57), fitX, fitY, z.hud, true);
     picture(named(kInfo, "HighScore_horizontal_title.png"), fromTop(119, 45), fitX, fitY, z.hud, true);
-    picture(named(kInfo, "Level_pad.png"), fromTop(321, 57), fitX, fitY, z.hud, true);
+    picture(setup_.levelPad, fromTop(321, 57), fitX, fitY, z.hud, true);
     picture(named(kInfo, "Level_title.png"), fromTop(293, 57), fitX, fitY, z.hud, true);
-    picture(named(kInfo, "Score_pad.png"), fromTop(527.6f, 57), fitX, fitY, z.hud, true);
+    picture(setup_.scorePad, fromTop(527.6f, 57), fitX, fitY, z.hud, true);
     picture(named(kInfo, "Score_title.png"), fromTop(531, 45), 0.9f * fitX, 0.9f * fitY, z.hud, true);
     redrawDigits();
 
@@ -170,7 +170,7 @@ void MinigameFrame::buildHud() {
 void MinigameFrame::buildLevelPanel() {
     const int z = setup_.layers.panel;
     auto piece = [this, z](const std::string& name, Vec2 at, Vec2 anchor, int tag) {
-        auto* sprite = Sprite::create(named(kPanel, name));
+        auto* sprite = Sprite::create(name.find('/') == std::string::npos ? named(kPanel, name) : name);
         sprite->setPosition(at);
         sprite->setAnchor(anchor);
         sprite->setScale(fitX, fitY);
@@ -178,7 +178,7 @@ void MinigameFrame::buildLevelPanel() {
         addChild(sprite, z, tag);
         return sprite;
     };
-    panelPad = piece("LevelSel_pad.png", at(71, 316), {0.5f, 0.5f}, kNoTag);
+    panelPad = piece(setup_.levelPanelPad, at(71, 316), {0.5f, 0.5f}, kNoTag);
     unlitLine = piece("LevelSel_line_dis.png", at(45, 316), {0.5f, 0.5f}, kNoTag);
     for (int i = 0; i < 5; ++i) {
         const Vec2 place = at(108, 160 + 79.f * float(i));

@@ -136,7 +136,7 @@ HeadLauncher::Launch HeadLauncher::launch(double now) {
     if (done()) return {0, 0, false};
     const Record& record = records_[nextRecord];
     double elapsed = now - lastLaunchTime;
-    if (pauses_ > 0) pausedSinceLaunch += now - pauseTime, pauseTime = now;
+    if (paused_) pausedSinceLaunch += now - pauseTime, pauseTime = now;
     elapsed -= pausedSinceLaunch;
     pausedSinceLaunch = 0;
     elapsed -= carriedDelay;  // now how much longer than planned the previous wait took
@@ -152,12 +152,15 @@ HeadLauncher::Launch HeadLauncher::launch(double now) {
 }
 
 void HeadLauncher::pause(double now) {
-    if (pauses_++ == 0) pauseTime = now;
+    if (paused_) return;
+    paused_ = true;
+    pauseTime = now;
 }
 
 void HeadLauncher::resume(double now) {
-    if (pauses_ == 0) return;
-    if (--pauses_ == 0) pausedSinceLaunch += now - pauseTime;
+    if (!paused_) return;
+    paused_ = false;
+    pausedSinceLaunch += now - pauseTime;
 }
 
 }  // namespace hero

@@ -80,9 +80,10 @@ public:
     // after it runs as soon as it has gone.
     Launch launch(double now);
 
+    // Pausing again while paused, or resuming while running, changes nothing.
     void pause(double now);
     void resume(double now);
-    bool paused() const { return pauses_ > 0; }
+    bool paused() const { return paused_; }
     std::size_t launched() const { return nextRecord; }
     const std::vector<Record>& records() const { return records_; }
 
@@ -95,7 +96,7 @@ private:
     double lastLaunchTime = 0;
     double pauseTime = 0;
     double pausedSinceLaunch = 0;  // seconds spent paused since the last launch step
-    int pauses_ = 0;               // pauses may overlap: the pause button while the game is in the background
+    bool paused_ = false;
 };
 
 }  // namespace hero

@@ -261,6 +261,53 @@ TEST_F(Frame, TheSwitchesAnswerOnTheirIconsPlaceShownOrNotAndNeverReachPlay) {
     wait(0.7f);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(game->playTouches, touches);
+
+    // With the level panel open, the pause button pauses and also closes the panel.
+    tap(centre(game->getLevelSelectItem()));
+    ASSERT_TRUE(game->levelPanelOpen());
+    tap(centre(game->getPausePicture()));
+    EXPECT_TRUE(game->isPaused());
+    EXPECT_FALSE(game->levelPanelOpen());
+}
+
+// A game with no music of its own and pads of its own, which adds to the pause and the level panel.
+class Quiet : public StandIn {
+public:
+    Quiet() : StandIn(quietSetup()) {}
+    static MinigameSetup quietSetup() {
+        MinigameSetup setup = setupOf();
+        setup.music.clear();
+        setup.scorePad = "zumihero/Score_pad.png";
+        setup.levelPad = "zumihero/Level_pad.png";
+        setup.levelPanelPad = "zumihero/LevelSel_pad.png";
+        return setup;
+    }
+    int pauses = 0, resumes = 0, panelOpenings = 0;
+    void pauseGame() override { ++pauses, MinigameFrame::pauseGame(); }
+    void resumeGame() override { ++resumes, MinigameFrame::resumeGame(); }
+    void openLevelPanel() override { ++panelOpenings, MinigameFrame::openLevelPanel(); }
+};
+
+TEST_F(Frame, AGameMayGoWithoutMusicShowItsOwnPadsAndAddToPauseAndPanel) {
+    ASSERT_TRUE(start({640, 1136}, 10, false));
+    engine::Director::shared().replaceScene(
+        engine::tiledFade(1, MinigameFrame::sceneOf<Quiet>(), engine::Corner::BottomLeft));
+    wait(2.2f);
+    EXPECT_FALSE(played("minigame_common/sound/ReggaeBGM.mp3"));
+    auto* game = screen<Quiet>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(shows("zumihero/Score_pad.png"));
+    EXPECT_TRUE(shows("zumihero/Level_pad.png"));
+    EXPECT_FALSE(shows("minigame_common/gameInfo/Score_pad.png"));
+    tap(centre(game->getPausePicture()));
+    tap(centre(game->getPlayPicture()));
+    EXPECT_EQ(game->pauses, 1);
+    EXPECT_EQ(game->resumes, 1);
+    tap(centre(game->getLevelSelectItem()));
+    EXPECT_EQ(game->panelOpenings, 1);
+    EXPECT_TRUE(shows("zumihero/LevelSel_pad.png"));
+    EXPECT_EQ(game->getTip(), game->childByTag(MinigameFrame::kTagTip));
+    EXPECT_TRUE(game->getMusicOffPicture() && game->getSoundOffPicture());
 }
 
 TEST_F(Frame, AnAchievementPaysAtOnceShowsOnTheFirstBackAndTheNextBackGoesHome) {

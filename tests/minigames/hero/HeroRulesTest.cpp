@@ -127,15 +127,15 @@ TEST(HeroLauncher, EveryPauseBetweenTwoLaunchesIsLeftOutNotOnlyTheLast) {
     EXPECT_NEAR(launches[2], 4.0 + 3.7, 0.02);
 }
 
-TEST(HeroLauncher, OverlappingPausesCountOnce) {
+TEST(HeroLauncher, APauseAskedForTwiceCountsFromTheFirst) {
     HeadLauncher launcher;
     launcher.start({{0, 1}, {1, 2}});
     launcher.launch(10.0);
-    launcher.pause(10.2);  // the pause button
-    launcher.pause(10.4);  // then the game goes to the background
-    launcher.resume(12.0);
-    EXPECT_TRUE(launcher.paused());
+    launcher.pause(10.2);
+    launcher.pause(10.4);
     launcher.resume(13.2);
+    launcher.resume(13.5);
+    EXPECT_FALSE(launcher.paused());
     // One second of play and three of pause: the launch is exactly on time.
     EXPECT_NEAR(launcher.launch(14.0).wait, 0.0, 1e-6);
 }

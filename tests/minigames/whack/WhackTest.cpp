@@ -5,6 +5,7 @@
 
 #include "achievements/AchievementManager.h"
 #include "app/GameApplication.h"
+#include "app/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Store.h"
 #include "engine/text/Label.h"
@@ -162,10 +163,19 @@ TEST_F(Whack, APlayerTakesLevelOneThroughPausePanelGameOverAndHome) {
 
 TEST_F(Whack, TheLastHitOfLevelTwentyCompletesTheGameAndNothingCostsHpAfter) {
     ASSERT_TRUE(start());
-    engine::store::setInt("WhackLEVEL", 19);
+    engine::store::setInt("WhackLEVEL", 18);
     CCatchMouseGameScene* game = enter();
     ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getLevel(), 19);
+    // Reaching level 20 for the first time raises its flag.
+    game->*Reach::hits = 190;
+    playUntil(
+        game, [&] { return game->getLevel() == 20; }, 30);
     ASSERT_EQ(game->getLevel(), 20);
+    EXPECT_EQ(engine::store::getInt("WhackLEVEL"), 19);
+    EXPECT_EQ(Settings::isGameDate("Whack expert"), 1);
+    EXPECT_EQ(Settings::isGameDate("Whack master"), 0);
+    closePopups();
     game->*Reach::hits = 200;
     playUntil(
         game, [&] { return game->isComplete(); }, 30);

@@ -1,7 +1,8 @@
 // The hero game's pictures: a rainbow road running from a glowing gate on the horizon down to the player, one
 // lane for each of the heads' paths; the row of catching rings at the hit line, which the heads pass under;
-// five kitten heads in five coats; the burst of a hit; and the combo banner. The lanes are worked out from the
-// same points as the game's paths, so a head always runs down the middle of its lane.
+// five kitten heads in five coats; the burst of a hit; the combo banner, which whack-a-mouse shows too; and
+// the pads of the scores and the level panel. The lanes are worked out from the same points as the game's
+// paths, so a head always runs down the middle of its lane.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -189,7 +190,7 @@ void rings(cairo_t* c, const Layout& l, double width, double height) {
         cairo_arc(c, 0, 0, outer, 0, 2 * std::numbers::pi);
         cairo_new_sub_path(c);
         cairo_arc(c, 0, 0, inner, 0, 2 * std::numbers::pi);
-        paint(c, ramp(-outer, outer, {colour.shade(0.5), colour, colour.shade(-0.25)}), palette::ink, weight::object);
+        paint(c, ramp(-outer, outer, {colour.shade(0.3), colour, colour.shade(-0.3)}), palette::ink, weight::object);
         cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
         // A gloss on the upper left of the rim.
         cairo_new_path(c);
@@ -244,7 +245,7 @@ void burst(cairo_t* c, int lane, double size) {
 }
 
 void combo(cairo_t* c) {
-    const double w = 260, h = 110;
+    const double w = 260;
     for (auto [x, y, r, turn] : {std::tuple{24.0, 30.0, 16.0, -12.0},
                                  {236.0, 26.0, 18.0, 14.0},
                                  {30.0, 88.0, 11.0, 8.0},
@@ -252,15 +253,21 @@ void combo(cairo_t* c) {
         At at(c, x, y, 1, 0, turn);
         star(c, 0, 0, r, r * 0.45, 5, palette::gold, palette::ink, weight::detail);
     }
-    ribbon(c, 30, 50, w - 60, 46, Color::hex(palette::pink));
-    text(c, "Combo!", w / 2, 64,
+    ribbon(c, 26, 52, w - 52, 40, Color::hex(palette::pink));
+    text(c, "Combo!", w / 2, 80,
          {.size = 52,
-          .fill = ramp(24, 64, {"#fff3a8", palette::orange}),
+          .fill = ramp(40, 80, {"#fff3a8", palette::orange}),
           .line = palette::ink,
           .lineWidth = 9,
           .align = 0.5});
-    text(c, "x20", w / 2, 90, {.size = 22, .fill = palette::cream, .line = palette::ink, .lineWidth = 5, .align = 0.5});
-    (void)h;
+}
+
+// The game's own pads, the shapes of the common ones in the colours of its dusk: plum boards with a soft shadow,
+// a light rim and a darker window where the number stands.
+void duskBoard(cairo_t* c, double x, double y, double w, double h, double radius) {
+    shadow(c, 5, 0, 4, Color::hex("#1a0f3a70"), [&] { box(c, x, y, w, h, radius, "#000000"); });
+    box(c, x, y, w, h, radius, ramp(y, y + h, {"#8a6ad0", "#6a4aa8", "#4e3488"}), palette::ink, weight::object);
+    box(c, x + 5, y + 5, w - 10, h - 10, radius - 5, {}, Color::hex("#ffffff").withAlpha(0.35), 2);
 }
 
 }  // namespace
@@ -274,6 +281,19 @@ void bakePictures(Output& out) {
         {"zumihero/cat heads ip5.png", 520, 150, 3, [](cairo_t* c) { rings(c, kTall, 520, 150); }},
         {"zumihero/cat heads.png", 520, 150, 3, [](cairo_t* c) { rings(c, kShort, 520, 150); }},
         {"zumihero/combo.png", 260, 110, 3, [](cairo_t* c) { combo(c); }},
+        {"zumihero/Score_pad.png", 196, 96, 2, [](cairo_t* c) { duskBoard(c, 3, 3, 190, 88, 22); }},
+        {"zumihero/Level_pad.png", 206, 96, 2,
+         [](cairo_t* c) {
+             duskBoard(c, 3, 3, 200, 88, 22);
+             box(c, 92, 12, 104, 70, 16, Color::hex("#1a0f3a").withAlpha(0.3), Color::hex("#ffffff").withAlpha(0.25),
+                 2);
+         }},
+        {"zumihero/LevelSel_pad.png", 146, 392, 2,
+         [](cairo_t* c) {
+             duskBoard(c, 3, 3, 140, 384, 30);
+             for (int i = 0; i < 3; ++i)
+                 sparkle(c, 30 + 40 * i, 362 - 8 * (i % 2), 7, Color::hex("#fff3c8").withAlpha(0.8));
+         }},
     };
     for (int lane = 0; lane < 5; ++lane) {
         const std::string n = std::to_string(lane + 1);
