@@ -17,10 +17,12 @@ uniform float f_eyesHue;
 uniform float f_eyesDeltaBrightness;
 
 // The chosen colour at full share. Hue in degrees, where 0 is uncoloured: the charcoal and grey coats. The
-// brightness offset scales the value by e^(offset / 75), so the darkest coat at night is still never black.
+// brightness offset scales the value by e^(offset / 75) down to the charcoal coat's own -80; beyond it, where
+// only dusk and night take the charcoal coat, it scales far more gently, so that its stripes and lines still
+// read by night.
 vec3 coat(float hue, float delta) {
     float saturation = abs(hue) < 0.5 ? 0.0 : 0.66;
-    float value = min(1.0, exp(delta / 75.0));
+    float value = min(1.0, exp(max(delta, -80.0) / 75.0 + min(delta + 80.0, 0.0) / 200.0));
     vec3 p = abs(fract(vec3(hue / 360.0) + vec3(1.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0);
     return value * mix(vec3(1.0), clamp(p - 1.0, 0.0, 1.0), saturation);
 }

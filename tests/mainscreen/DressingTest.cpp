@@ -99,13 +99,16 @@ TEST_F(DressedCat, TheDressedPictureWearsEachWornItemThatHasAPicture) {
     EXPECT_EQ(dressed->children().size(), 1u);
 }
 
-TEST_F(DressedCat, EveryColourChoiceRecoloursTheDressedCat) {
+TEST_F(DressedCat, EveryColourChoiceRecoloursTheTurningHeadAndTheDressedCat) {
     // The recolour program is built on a GL context.
     static engine::OffscreenGL gl;
     if (!gl.ready()) {
         ASSERT_TRUE(gl.init(64, 64)) << "no GL ES 2.0 context";
     }
     gl.bind();
+    auto* head = dynamic_cast<engine::Sprite*>(home->childByTag(mainscreen::kTagHeadOverlay));
+    ASSERT_NE(head, nullptr);
+    engine::Ref<engine::Sprite> keptHead = head;
     home->changeToDressView();
     engine::Sprite* dressed = home->getDressedCatSprite();
     ASSERT_NE(dressed, nullptr);
@@ -119,6 +122,8 @@ TEST_F(DressedCat, EveryColourChoiceRecoloursTheDressedCat) {
         ASSERT_NE(applyCatColors(expected, fur, eyes), nullptr);
         ASSERT_NE(dressed->program(), nullptr);
         EXPECT_EQ(dressed->program()->uniforms(), expected->program()->uniforms()) << fur;
+        ASSERT_NE(keptHead->program(), nullptr);
+        EXPECT_EQ(keptHead->program()->uniforms(), expected->program()->uniforms()) << fur;
     }
 }
 

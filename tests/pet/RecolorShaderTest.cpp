@@ -76,4 +76,13 @@ TEST_F(RecolorShader, TheTimeOfDayOffsetBrightensOrDarkensTheFurOnly) {
     EXPECT_NEAR(dusk.g, day.g * std::exp(-30.0 / 75), 3);
 }
 
+TEST_F(RecolorShader, NightDimsTheCharcoalCoatOnlyGentlySoItsMarkingsStillShow) {
+    const Color fur{0, 240, 0, 255}, stripe{0, 144, 0, 255};
+    const CatColors charcoal = CatColors::fromIndices(0, 0), night = charcoal.brightened(-30, 0);
+    const Color furByDay = drawn(fur, charcoal), furByNight = drawn(fur, night);
+    EXPECT_LT(furByNight.g, furByDay.g);
+    EXPECT_GT(furByNight.g, 0.8 * furByDay.g);
+    EXPECT_GE(furByNight.g - drawn(stripe, night).g, 25);
+}
+
 }  // namespace

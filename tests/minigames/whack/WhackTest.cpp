@@ -2,6 +2,7 @@
 // points and coins, a level-up, the pause, the level panel, a game over and its restart, the completion of
 // level 20 and the way home.
 #include <cmath>
+#include <functional>
 
 #include "achievements/AchievementManager.h"
 #include "app/GameApplication.h"
@@ -196,6 +197,27 @@ TEST_F(Whack, TheLastHitOfLevelTwentyCompletesTheGameAndNothingCostsHpAfter) {
     if (screen<CCatchMouseGameScene>()) tap(centre(game->getBackItem()));
     wait(1.5f);
     EXPECT_NE(screen<MainScreen>(), nullptr);
+}
+
+TEST_F(Whack, TheFieldsBlinkingMarkOpensTheGame) {
+    ASSERT_TRUE(start());
+    tap(engine::Vec2{446, 68});  // the places menu
+    wait(0.6f);
+    ASSERT_TRUE(tap("field.png"));
+    wait(3);
+    closePopups();  // going out for the first time is an achievement
+    // The mark blinks through its frames; it is the menu item of whack-a-mouse's tag.
+    std::function<engine::Node*(engine::Node*)> find = [&](engine::Node* node) -> engine::Node* {
+        if (dynamic_cast<engine::MenuItem*>(node) && node->tag() == 7801 && node->isReallyVisible()) return node;
+        for (engine::Node* child : node->children())
+            if (engine::Node* found = find(child)) return found;
+        return nullptr;
+    };
+    engine::Node* mark = find(engine::Director::shared().runningScene());
+    ASSERT_NE(mark, nullptr);
+    tap(mark->parent()->toWorldSpace(mark->position()));
+    wait(2.5f);
+    EXPECT_NE(screen<CCatchMouseGameScene>(), nullptr);
 }
 
 TEST_F(Whack, WithEveryHoleTakenTheSpawnStepBringsNothingUpAndGoesOn) {

@@ -279,12 +279,16 @@ void sharkBody(cairo_t* c, Shark kind, bool biting) {
 }  // namespace
 
 std::vector<Picture> creatures() {
+    // Each fish's canvas is cut to its drawing, a point clear all round.
+    auto fish = [](int kind, double w, double h, double dx, double dy, void (*draw)(cairo_t*)) {
+        return Picture{"fishcatch/fish" + std::to_string(kind) + ".png", w, h, 3, [=](cairo_t* c) {
+                           At at(c, dx, dy);
+                           draw(c);
+                       }};
+    };
     std::vector<Picture> out = {
-        {"fishcatch/fish1.png", kFishWidth, kFishHeight, 3, goldfish},
-        {"fishcatch/fish2.png", kFishWidth, kFishHeight, 3, tang},
-        {"fishcatch/fish3.png", kFishWidth, kFishHeight, 3, clownfish},
-        {"fishcatch/fish4.png", kFishWidth, 56, 3, koi},
-        {"fishcatch/fish5.png", 100, 80, 3, puffer},
+        fish(1, 121, 69, -2, -3.7, goldfish), fish(2, 118, 70, -3, -3, tang), fish(3, 121, 61, -2, -4.7, clownfish),
+        fish(4, 124, 48, -1, -4.3, koi),      fish(5, 92, 82, -5, 1, puffer),
     };
     for (Shark kind : {Shark::Grey, Shark::Tiger, Shark::Hammerhead}) {
         const int k = static_cast<int>(kind);

@@ -6,9 +6,8 @@
 
 namespace fishgame {
 
-// Canvas sizes that the game's hit boxes were worked out against: a fish fills its canvas to the edges; a shark's
-// canvas leaves its snout (facing left) clear of the box that the game bites with.
-inline constexpr double kFishWidth = 124, kFishHeight = 76;
+// A shark's canvas, which the game's bite box was worked out against: the box leaves out its left end and the
+// strip under its belly.
 inline constexpr double kSharkWidth = 340, kSharkHeight = 150;
 
 std::vector<bake::Picture> creatures();

@@ -137,10 +137,11 @@ std::vector<Cell> renderAll(const std::vector<Picture>& pictures, const ReviewLo
     return cells;
 }
 
-// The coat's colour: saturation 0.66 (none for hue 0), brightness a factor so a dark coat is never black.
+// The coat's colour: saturation 0.66 (none for hue 0), brightness a factor so a dark coat is never black, and
+// gentler below the charcoal coat's own -80, as in the game's shader.
 void tint(const Coat& coat, double out[3]) {
     const double h = std::fmod(coat.hue / 60.0, 6.0), s = coat.hue != 0 ? 0.66 : 0.0;
-    const double v = std::min(1.0, std::exp(coat.delta / 75));
+    const double v = std::min(1.0, std::exp(std::max(coat.delta, -80.0) / 75 + std::min(coat.delta + 80, 0.0) / 200));
     const double c = v * s, x = c * (1 - std::abs(std::fmod(h, 2.0) - 1)), m = v - c;
     double r = 0, g = 0, b = 0;
     switch (int(h)) {

@@ -12,7 +12,8 @@ struct Rgb {
 
 Rgb tint(Coat coat) {
     double saturation = std::abs(coat.hue) < 0.5 ? 0 : 0.66;
-    double value = std::min(1.0, std::exp(coat.delta / 75));
+    // The shader's brightness curve: gentler below the charcoal coat's own offset.
+    double value = std::min(1.0, std::exp(std::max(coat.delta, -80.0) / 75 + std::min(coat.delta + 80, 0.0) / 200));
     double channel[3];
     const double offsets[3] = {1.0, 2.0 / 3.0, 1.0 / 3.0};
     for (int i = 0; i < 3; ++i) {

@@ -24,6 +24,8 @@ const char* const kFur = "#00f000";
 const char* const kFurLight = "#38ff38";
 const char* const kFurShade = "#00bc00";
 const char* const kFurLine = "#006000";
+// Stripes and tufts: dark enough beside the fur to stay plain in the charcoal coat by night.
+const char* const kFurStripe = "#009000";
 const char* const kCream = "#fff6e8";
 const char* const kEyeLine = "#201414";
 const char* const kToes = "#c0a090";
@@ -99,11 +101,11 @@ Frame frameOf(const Pose& p) {
     for (int i : {0, 1, 8, 9}) sit[i].y -= 1.6 * p.breath;
     f.torso = blend(blend(sit, kTorsoCrouch, f.crouch), kTorsoLie, f.lie);
     // Turning into three-quarter view, the chest swings round further than the hips.
-    for (P& point : f.torso) point.x += 6 * p.bodyYaw * clamp01(-point.y / 98);
+    for (P& point : f.torso) point.x += 12 * p.bodyYaw * clamp01(-point.y / 98);
     f.torsoTop = f.torso[0].y;
     double headY = lerp(-128 - 4 * f.beg - 1.6 * p.breath, -44, f.crouch);
     headY = lerp(headY, lerp(-98, -66, clamp01(p.curl)), f.lie);
-    f.head = {3 * p.yaw + p.headX, headY + p.sink + p.headY};
+    f.head = {3 * p.yaw + 8 * p.bodyYaw + p.headX, headY + p.sink + p.headY};
     return f;
 }
 
@@ -134,7 +136,7 @@ void tail(cairo_t* c, const Pose& p, const Frame& f) {
         P b = t < 1 ? one.at(t + 0.04) : two.at(t - 1 + 0.04);
         double dx = b.x - a.x, dy = b.y - a.y, n = std::hypot(dx, dy) + 1e-9;
         double nx = -dy / n * 6, ny = dx / n * 6;
-        path(c, fmt("M %.3f %.3f L %.3f %.3f", a.x + nx, a.y + ny, a.x - nx, a.y - ny), {}, kFurShade, 4.5);
+        path(c, fmt("M %.3f %.3f L %.3f %.3f", a.x + nx, a.y + ny, a.x - nx, a.y - ny), {}, kFurStripe, 4.5);
     }
     // The cream tip: the last stretch of the tail drawn again over the fur.
     Cubic tip{two.at(0.78), lerp(two.at(0.78), two.d, 0.33), lerp(two.at(0.78), two.d, 0.66), two.d};
@@ -159,6 +161,36 @@ void limb(cairo_t* c, P from, P to, double width, double taper) {
     path(c, sides, {}, kFurLine, 2.2);
 }
 
+// A raised leg's segment: a tapered shape with round ends and a whole outline, lit along its top edge, so that
+// it stands out from the body that it crosses.
+void capsule(cairo_t* c, P from, P to, double w0, double w1) {
+    double dx = to.x - from.x, dy = to.y - from.y, n = std::hypot(dx, dy) + 1e-9;
+    double nx = -dy / n, ny = dx / n;
+    double a = std::atan2(dy, dx), r0 = w0 / 2, r1 = w1 / 2;
+    cairo_new_path(c);
+    cairo_arc(c, to.x, to.y, r1, a - std::numbers::pi / 2, a + std::numbers::pi / 2);
+    cairo_arc(c, from.x, from.y, r0, a + std::numbers::pi / 2, a + 3 * std::numbers::pi / 2);
+    cairo_close_path(c);
+    cairo_path_t* shape = cairo_copy_path(c);
+    // Light on the side that faces up, shade on the other.
+    const double side = ny < 0 ? 1 : -1;
+    P lit = {(from.x + to.x) / 2 + side * nx * r0, (from.y + to.y) / 2 + side * ny * r0};
+    P dark = {(from.x + to.x) / 2 - side * nx * r0, (from.y + to.y) / 2 - side * ny * r0};
+    cairo_pattern_t* fill = cairo_pattern_create_linear(lit.x, lit.y, dark.x, dark.y);
+    cairo_pattern_add_color_stop_rgb(fill, 0, 0x30 / 255.0, 1, 0x30 / 255.0);
+    cairo_pattern_add_color_stop_rgb(fill, 0.35, 0, 0xf0 / 255.0, 0);
+    cairo_pattern_add_color_stop_rgb(fill, 1, 0, 0xb4 / 255.0, 0);
+    cairo_set_source(c, fill);
+    cairo_fill(c);
+    cairo_pattern_destroy(fill);
+    cairo_append_path(c, shape);
+    cairo_path_destroy(shape);
+    cairo_set_source_rgb(c, 0, 0x60 / 255.0, 0);
+    cairo_set_line_width(c, 2.8);
+    cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(c);
+}
+
 // A front paw: on the floor it shows its toes; raised it shows pink pads.
 void paw(cairo_t* c, P at, double turn, double raised, double wide) {
     bake::At scope(c, at.x, at.y, 1, 1, turn);
@@ -180,7 +212,7 @@ void body(cairo_t* c, const Pose& p, const Frame& f) {
     for (int side : {-1, 1}) {
         double far = std::max(0.0, -side * p.bodyYaw);
         double near = std::max(0.0, side * p.bodyYaw);
-        double sx = (1 - 0.45 * far) * (1 + 0.12 * near);
+        double sx = (1 - 0.55 * far) * (1 + 0.16 * near);
         P hip = lerp(lerp(P{31, -29}, P{33, -26}, f.crouch), P{60, -22}, f.lie);
         double rx = lerp(21, 27, f.lie), ry = lerp(26, 20, f.lie);
         bake::At scope(c, 0, 0, side * sx, 1);
@@ -189,7 +221,7 @@ void body(cairo_t* c, const Pose& p, const Frame& f) {
         path(c,
              fmt("M %.3f %.3f L %.3f %.3f M %.3f %.3f L %.3f %.3f", hip.x + 18, hip.y - 9, hip.x + 9, hip.y - 6,
                  hip.x + 19, hip.y + 2, hip.x + 11, hip.y + 3),
-             {}, "#009c00", 3.6);
+             {}, kFurStripe, 3.6);
         if (!raised) {
             P foot = lerp(P{39, -9}, P{66, -8}, f.lie);
             if (p.spread > 0) {
@@ -212,22 +244,27 @@ void body(cairo_t* c, const Pose& p, const Frame& f) {
         trace(c, outline(f.torso));
         cairo_clip(c);
         double sy = lerp(1, 0.55, f.lie) * lerp(1, 0.7, f.crouch) * (1 + 0.12 * f.beg);
-        bake::At scope(c, 8 * p.bodyYaw, top + 4, 1 + 0.02 * p.breath, sy);
+        bake::At scope(c, 15 * p.bodyYaw, top + 4, (1 + 0.02 * p.breath) * (1 - 0.12 * std::abs(p.bodyYaw)), sy);
         path(c, "M -19 0 C -24 18 -19 30 -13 38 L -10 34 L 0 52 L 10 34 L 13 38 C 19 30 24 18 19 0 Z",
              ramp(6, 34, {"#e0c8b4", kCream, "#ffffff"}));
         cairo_restore(c);
     }
-    // The scratching hind leg folds up beside the body, behind the head, the foot at the ear.
+    // The scratching hind leg folds up beside the body: a big thigh forward from the haunch, the knee high at
+    // the side, and the shin back up to the ear, where the foot shows its pads.
     if (p.scratch > 0) {
         double s = clamp01(p.scratch);
-        P hip = {36, -26};
-        P knee = lerp(P{46, -14}, P{70, -58}, s);
-        P foot = lerp(P{39, -9}, P{f.head.x + 76, f.head.y - 22}, s);
-        limb(c, hip, knee, 21, 0.9);
-        limb(c, knee, foot, 19, 0.8);
-        oval(c, knee.x, knee.y, 10, 10, kFur, kFurLine);
-        limb(c, lerp(hip, knee, 0.5), knee, 19, 1);
-        paw(c, foot, -70 * s, 0, 1.05);
+        P hip = {34, -28};
+        P knee = lerp(P{48, -16}, P{78, -92}, s);
+        P foot = lerp(P{40, -9}, P{f.head.x + 70, f.head.y - 30}, s);
+        capsule(c, knee, foot, 19, 15);
+        capsule(c, hip, knee, 34, 20);
+        // The haunch's fur line where the thigh leaves it.
+        path(c,
+             fmt("M %.3f %.3f C %.3f %.3f %.3f %.3f %.3f %.3f", hip.x - 14, hip.y + 10, hip.x - 4, hip.y + 18,
+                 hip.x + 12, hip.y + 16, hip.x + 18, hip.y + 6),
+             {}, kFurLine, 2.4);
+        double a = std::atan2(foot.y - knee.y, foot.x - knee.x) * 180 / std::numbers::pi;
+        paw(c, foot, a - 90, 1, 1.05);
     }
     raisedLimbs(c, p, f, false);
 }
@@ -261,7 +298,7 @@ void raisedLimbs(cairo_t* c, const Pose& p, const Frame& f, bool raised) {
         if (inFront != raised) continue;
         double near = std::max(0.0, side * p.bodyYaw);
         double far = std::max(0.0, -side * p.bodyYaw);
-        double x0 = side * 13.5 + 6 * p.bodyYaw - side * 2 * far + side * 1.5 * near;
+        double x0 = side * 13.5 + 10 * p.bodyYaw - side * 3 * far + side * 1.5 * near;
         P ground = lerp(lerp(P{x0, -10}, P{side * 15.0, -9}, f.crouch), P{side * 36.0, -6}, f.lie);
         P shoulder = lerp(lerp(P{x0 + side * 0.5, -52}, P{side * 17.0, -46}, f.crouch), P{side * 24.0, -30}, f.lie);
         P upShoulder = {side * 16.0, top + 30};
@@ -270,7 +307,16 @@ void raisedLimbs(cairo_t* c, const Pose& p, const Frame& f, bool raised) {
         P to = lerp(ground, up, r);
         to.x += side * 10 * std::sin(r * std::numbers::pi);
         P from = lerp(shoulder, upShoulder, r);
-        limb(c, from, to, 21 * (1 - 0.1 * far), lerp(1, 0.85, r));
+        const double toMouth = pulls[0].weight;
+        if (toMouth > 0) {
+            // Lifted to the mouth the leg bends: the elbow drops out at the side of the chest and the forearm
+            // rises across it, lit, so that it reads against the fur behind it.
+            P elbow = lerp(lerp(from, to, 0.5), P{from.x + side * 16, from.y + 28}, toMouth);
+            capsule(c, from, elbow, 22, 19);
+            capsule(c, elbow, to, 19, 16);
+        } else {
+            limb(c, from, to, 21 * (1 - 0.1 * far), lerp(1, 0.85, r));
+        }
         paw(c, to, -side * 25 * r, r, lerp(lerp(1, 1.1, f.lie), 0.9, r));
     }
 }
@@ -335,7 +381,7 @@ void head(cairo_t* c, const Pose& p) {
         path(c, "M 2 -8 L 8 -17 M 7 -4 L 13 -11", {}, kCream, 1.8);
     }
     path(c, kHead, ramp(-50, 48, {kFurLight, kFur, kFur, "#00d400"}));
-    double dx = 15 * p.yaw, dy = -9 * p.pitch;
+    double dx = 20 * p.yaw, dy = -9 * p.pitch;
     cairo_save(c);
     trace(c, kHead);
     cairo_clip(c);
@@ -344,11 +390,11 @@ void head(cairo_t* c, const Pose& p) {
         path(
             c,
             fmt("M -5 -60 L 5 -60 C 5 -42 3 %.1f 0 %.1f C -3 %.1f -5 -42 -5 -60 Z", -32 + drop, -29 + drop, -32 + drop),
-            kFurShade);
+            kFurStripe);
     }
     for (int side : {-1, 1}) {
         bake::At s(c, dx * 0.4, 0, side);
-        path(c, "M 80 -12 L 49 -5 L 80 0 Z M 80 4 L 52 8 L 80 15 Z", kFurShade);
+        path(c, "M 80 -12 L 49 -5 L 80 0 Z M 80 4 L 52 8 L 80 15 Z", kFurStripe);
     }
     {
         bake::At s(c, dx, dy);
@@ -359,7 +405,7 @@ void head(cairo_t* c, const Pose& p) {
     path(c, kHead, {}, kFurLine);
     bake::At face(c, dx, dy);
     for (int side : {-1, 1}) {
-        bake::At s(c, side * 27 * (1 - 0.1 * std::abs(p.yaw)), 1, 1 - 0.16 * std::max(0.0, side * p.yaw), 1);
+        bake::At s(c, side * 27 * (1 - 0.12 * std::abs(p.yaw)), 1, 1 - 0.28 * std::max(0.0, side * p.yaw), 1);
         eye(c, p, side);
         if (p.worry > 0) {
             bake::At b(c, 0, -27 - 3 * p.worry, 1, 1, side * -14 * p.worry);
