@@ -56,6 +56,7 @@ MinigameSetup heroSetup() {
                     .buttons = 2,
                     .panel = 4,
                     .hpBack = 8,
+                    .hpFollower = 9,
                     .hpBars = 9,
                     .overlay = 10,
                     .okMenu = 11,

@@ -383,3 +383,18 @@ TEST_F(FishGame, ABestScoreOfFiveThousandMakesAProFishOnce) {
     emptySwipe(g);
     EXPECT_EQ(Settings::isGameDate("Pro fish"), 1);
 }
+
+TEST_F(FishGame, ThePawFollowsASwipeForThirtyMovesAndNoFurther) {
+    ASSERT_TRUE(start());
+    ZumiFishGameScene* g = enter();
+    ASSERT_NE(g, nullptr);
+    touch("down", 1, {100, 400});
+    for (int i = 1; i <= 34; ++i) {
+        touch("move", 1, {100.f + 12 * i, 400 + 4.f * (i % 2)});
+        if (i <= 30) {
+            EXPECT_EQ(g->getPaw()->position().x, 100.f + 12 * i) << i;
+        }
+    }
+    EXPECT_EQ(g->getPaw()->position().x, 100.f + 12 * 30);
+    run("up 1");
+}
