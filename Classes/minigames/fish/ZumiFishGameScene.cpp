@@ -318,7 +318,7 @@ void ZumiFishGameScene::checkCollision() {
     if (isComplete()) return;
     const std::vector<Node*> creatures = fishLayer->children();
     const Rect pawArea = pawBox(pond_, paw->boundingBox());
-    bool hit = false;
+    bool hit = false, completed = false;
     std::vector<Ref<Node>> caught;
     for (Node* creature : creatures) {
         const int kind = kindOf(creature->tag()), state = stateOf(creature->tag());
@@ -328,7 +328,11 @@ void ZumiFishGameScene::checkCollision() {
             if (isShark(kind)) {
                 if (state == kSwimming && hp > 0 && !getPopupPad()->visible()) biteBy(creature);
             } else {
-                if (!catchFish(creature)) return;
+                // The catch that completes the game ends the test; that fish stays where it is seen.
+                if (!catchFish(creature)) {
+                    completed = true;
+                    break;
+                }
                 caught.emplace_back(creature);
             }
         } else if (!hit && !isShark(kind) && creature->visible() && state != kStartled &&
@@ -340,6 +344,7 @@ void ZumiFishGameScene::checkCollision() {
     // A caught fish is never hit or read again; it leaves the pond instead of swimming on unseen.
     for (const Ref<Node>& fish : caught)
         if (fish->parent() == fishLayer) fishLayer->removeChild(fish.get(), true);
+    if (completed) return;
 
     if (bestScore >= kProFishScore && Settings::isGameDate(kProFish) == 0) {
         Settings::setGameData(kProFish, 1);

@@ -62,11 +62,12 @@ TEST(HeroMelodyFiles, EveryHeadCrossesTheLineOnItsNoteAtEveryLevel) {
             HeadLauncher launcher;
             launcher.start(correctedRecords(notes, level, tall));
             // Each step waits for the next frame, as an action in the game does.
+            launcher.melodyStarted(0, launcher.startWait(level));
             double now = std::ceil(std::max(0.f, launcher.startWait(level)) / frame) * frame;
             double worst = 0;
             for (std::size_t i = 0; !launcher.done(); ++i) {
                 const HeadLauncher::Launch launch = launcher.launch(now);
-                if (!launch.atOnce) now = std::ceil((now + std::max(0.f, launch.wait)) / frame - 1e-9) * frame;
+                now = launch.wait > 0 ? std::ceil((now + launch.wait) / frame - 1e-9) * frame : now + frame;
                 const double crossing = now + hitTime(level, tall);
                 worst = std::max(worst, std::abs(crossing - notes[i].time));
             }
