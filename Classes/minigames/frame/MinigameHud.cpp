@@ -109,8 +109,10 @@ void MinigameFrame::buildHud() {
     musicOffPicture = picture(named(kButtons, "music_off.png"), fromTop(50, 180), fitMin, fitMin, z.buttons, !musicOn);
     soundOnPicture = picture(named(kButtons, "sound_on.png"), fromTop(50, 120), fitMin, fitMin, z.buttons, sfxOn);
     soundOffPicture = picture(named(kButtons, "sound_off.png"), fromTop(50, 120), fitMin, fitMin, z.buttons, !sfxOn);
-    pausePicture = picture(named(kButtons, "pause.png"), fromTop(50, 250), fitMin, fitMin, z.buttons, true);
-    playPicture = picture(named(kButtons, "play.png"), fromTop(50, 250), fitMin, fitMin, z.buttons, false);
+    if (setup_.pauseButton) {
+        pausePicture = picture(named(kButtons, "pause.png"), fromTop(50, 250), fitMin, fitMin, z.buttons, true);
+        playPicture = picture(named(kButtons, "play.png"), fromTop(50, 250), fitMin, fitMin, z.buttons, false);
+    }
     if (musicOn && !setup_.music.empty()) {
         audio::stopMusic();
         audio::playMusic(setup_.music, true);
