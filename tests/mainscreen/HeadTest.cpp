@@ -245,4 +245,12 @@ TEST_F(Head, ATouchOnTheNamePadOpensTheSettings) {
     EXPECT_FALSE(head()->visible());
 }
 
+TEST_F(Head, ATouchOnTheStatsPadOpensTheAchievements) {
+    engine::touches::began(1, {500, 1136 - 60});
+    engine::touches::ended(1, {500, 1136 - 60});
+    tick(0.1f);
+    EXPECT_TRUE(engine::Director::shared().inTransition());
+    EXPECT_FALSE(head()->visible());
+}
+
 }  // namespace

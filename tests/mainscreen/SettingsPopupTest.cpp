@@ -79,6 +79,16 @@ TEST_F(SettingsPopupTest, TheCardShowsTheCatAsItIsNowEveryTimeItIsShown) {
     EXPECT_EQ(dialog->getNameLabel()->string(), "Sir Pounce III");
 }
 
+TEST_F(SettingsPopupTest, OnTheSmallTabletTheCardsWordsKeepTheirSizeAgainstItsPictures) {
+    cat->setName("Whiskers");
+    const float onAPhone = show()->getNameLabel()->fontSize();
+    hide();
+    // The pictures have one size in points on every screen; so must the words written on them.
+    engine::Director::shared().setWinSize({768, 1024}, {768, 1024});
+    InitGlobal(engine::Size{768, 1024});
+    EXPECT_FLOAT_EQ(show()->getNameLabel()->fontSize(), onAPhone);
+}
+
 TEST_F(SettingsPopupTest, LongNamesAndTitlesAreSetSmaller) {
     const float k = 2;
     EXPECT_FLOAT_EQ(SettingsPopup::nameFontSize("Thirteen char", k), 12 * k);

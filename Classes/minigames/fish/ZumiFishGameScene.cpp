@@ -318,7 +318,7 @@ void ZumiFishGameScene::checkCollision() {
     if (isComplete()) return;
     const std::vector<Node*> creatures = fishLayer->children();
     const Rect pawArea = pawBox(pond_, paw->boundingBox());
-    bool hit = false;
+    bool hit = false, completed = false;
     std::vector<Ref<Node>> caught;
     for (Node* creature : creatures) {
         const int kind = kindOf(creature->tag()), state = stateOf(creature->tag());
@@ -328,7 +328,11 @@ void ZumiFishGameScene::checkCollision() {
             if (isShark(kind)) {
                 if (state == kSwimming && hp > 0 && !getPopupPad()->visible()) biteBy(creature);
             } else {
-                if (!catchFish(creature)) return;
+                // The catch that completes the game ends the test; that fish stays where it is seen.
+                if (!catchFish(creature)) {
+                    completed = true;
+                    break;
+                }
                 caught.emplace_back(creature);
             }
         } else if (!hit && !isShark(kind) && creature->visible() && state != kStartled &&
@@ -340,6 +344,7 @@ void ZumiFishGameScene::checkCollision() {
     // A caught fish is never hit or read again; it leaves the pond instead of swimming on unseen.
     for (const Ref<Node>& fish : caught)
         if (fish->parent() == fishLayer) fishLayer->removeChild(fish.get(), true);
+    if (completed) return;
 
     if (bestScore >= kProFishScore && Settings::isGameDate(kProFish) == 0) {
         Settings::setGameData(kProFish, 1);
@@ -448,6 +453,8 @@ void ZumiFishGameScene::touchesBegan(const std::vector<Touch*>& touches) {
     if (tip && tip->isReallyVisible() && tip->boundingBox().contains(p)) sliderDragging = true;
     if (!(tip && tip->isReallyVisible()) && hp > 0 && !isPaused() && !isComplete()) {
         strikeAt(p);
+        // A further finger strikes too, but the paw goes on following the finger that began the swipe.
+        if (!pawStrikeActive) pawFinger = touches.front()->id();
         pawStrikeActive = true;
     }
     if (levelPanelOpen() && !getPanelPad()->boundingBox().contains(p)) closeLevelPanel();
@@ -473,8 +480,12 @@ void ZumiFishGameScene::touchesMoved(const std::vector<Touch*>& touches) {
     const Vec2 p = first->location();
     if (sliderDragging) MinigameFrame::touchMoved(first);
     lastTouch = p;
-    if (++swipeMoves > kMaxSwipeMoves) return;
-    if (pawStrikeActive && hp > 0) {
+    // Fingers move one at a time here, so the paw and the swipe's count of moves go with the finger that began
+    // the swipe; the others only draw their streaks.
+    const bool pawsFinger = first->id() == pawFinger;
+    if (pawsFinger && ++swipeMoves > kMaxSwipeMoves) return;
+    if (swipeMoves > kMaxSwipeMoves) return;
+    if (pawsFinger && pawStrikeActive && hp > 0) {
         strikeAt(p);
         if (p.y > swipeStart.y) paw->setScaleY(-paw->scaleY());
     }

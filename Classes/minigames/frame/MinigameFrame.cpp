@@ -357,7 +357,7 @@ void MinigameFrame::advanceLevel() {
     submitNewAchievement();
     showPendingAfterTouch = setup_.showPendingOnLevel;
     levelExtras();
-    changeHp(25, setup_.hpSpeed);
+    if (setup_.levelUpHp != 0) changeHp(setup_.levelUpHp, setup_.hpSpeed);
     drawScore(bestScore, kDigitsBest, fromTop(119, 67));
     drawScore(level, kDigitsLevel, fromTop(380, 57));
 
@@ -375,7 +375,9 @@ void MinigameFrame::showGameComplete() {
     stopAllActions();
     cancelPendingPlay();
     if (cloud) cloud->setVisible(true);
-    showLabel(setup_.completeText, {320 * fitX, winHeight / 2}, {}, 26 * fitMin);
+    const Size box{setup_.completeBox.width * fitX, setup_.completeBox.height * fitY};
+    showLabel(setup_.completeText, {320 * fitX, winHeight / 2 + setup_.completeRaise * fitY}, box,
+              setup_.completeSize * fitMin);
     // The cloud hides the panel, so the level button would open it out of sight; only the way home is left.
     if (levelSelectItem) levelSelectItem->setEnabled(false);
 }

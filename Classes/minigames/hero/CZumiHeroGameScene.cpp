@@ -56,6 +56,7 @@ MinigameSetup heroSetup() {
                     .buttons = 2,
                     .panel = 4,
                     .hpBack = 8,
+                    .hpFollower = 9,
                     .hpBars = 9,
                     .overlay = 10,
                     .okMenu = 11,
@@ -186,8 +187,11 @@ void CZumiHeroGameScene::levelStart() {
         playLevelSound();
         return;
     }
-    run(sequence(
-        {call([this] { playLevelSound(); }), delay(std::max(0.f, getStartTime())), call([this] { startHeadMove(); })}));
+    run(sequence({call([this] {
+                      playLevelSound();
+                      launcher.melodyStarted(now(), getStartTime());
+                  }),
+                  delay(std::max(0.f, getStartTime())), call([this] { startHeadMove(); })}));
 }
 
 void CZumiHeroGameScene::parseText(int levelNumber) {
@@ -241,12 +245,6 @@ void CZumiHeroGameScene::generateHead() {
     const hero::HeadLauncher::Launch launch = launcher.launch(now());
     log("genDelay %f", double(launch.wait));
     const int lane = launch.lane;
-    setTag(lane);
-    if (launch.atOnce) {
-        addHead(lane);
-        generateHead();
-        return;
-    }
     run(sequence({delay(std::max(0.f, launch.wait)), call([this, lane] {
                       addHead(lane);
                       generateHead();

@@ -132,8 +132,18 @@ float HeadLauncher::startWait(int level) const {
     return records_.empty() ? 0.f : levelStartTime(melodyOf(level)) - records_[0].time;
 }
 
+void HeadLauncher::melodyStarted(double now, float wait) {
+    if (records_.empty() || nextRecord > 0) return;
+    lastLaunchTime = now;
+    carriedDelay = std::max(0.f, wait);
+    prevTime = records_[0].time;
+    pausedSinceLaunch = 0;
+    pauseTime = now;
+    firstHead = false;
+}
+
 HeadLauncher::Launch HeadLauncher::launch(double now) {
-    if (done()) return {0, 0, false};
+    if (done()) return {0, 0};
     const Record& record = records_[nextRecord];
     double elapsed = now - lastLaunchTime;
     if (paused_) pausedSinceLaunch += now - pauseTime, pauseTime = now;
@@ -144,11 +154,10 @@ HeadLauncher::Launch HeadLauncher::launch(double now) {
     const float wait = record.time - (prevTime + float(elapsed));
     prevTime = record.time;
     carriedDelay = firstHead ? 0.f : wait;
-    const bool atOnce = firstHead;
     firstHead = false;
     lastLaunchTime = now;
     ++nextRecord;
-    return {record.lane, wait, atOnce};
+    return {record.lane, wait};
 }
 
 void HeadLauncher::pause(double now) {

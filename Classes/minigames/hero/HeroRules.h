@@ -70,11 +70,14 @@ public:
     bool empty() const { return records_.empty(); }
     // The wait between the melody's start and the first launch; below zero means at once.
     float startWait(int level) const;
+    // The melody has started: the first head is due `wait` seconds from now. Its launch is then measured
+    // against that like every later one, so a game clock that ran ahead or behind while the host was starting
+    // the melody puts no head off the beat. Without it the first head goes whenever its step runs.
+    void melodyStarted(double now, float wait);
 
     struct Launch {
         int lane;
-        float wait;   // before the head goes; zero or less means on the next frame
-        bool atOnce;  // the level's first head goes now, whatever the wait
+        float wait;  // before the head goes; zero or less means on the next frame
     };
     // The launch step at `now` (seconds): the next head's lane and how long to wait before it goes. The step
     // after it runs as soon as it has gone.

@@ -199,6 +199,11 @@ TEST_F(HeroGame, TheChooserOpensTheGameAtLevelOneWithItsFirstMelody) {
     EXPECT_TRUE(told("playZumiHeroMelody"));
     EXPECT_TRUE(shows("zumihero/bg_big.png"));
     EXPECT_TRUE(shows("zumihero/cat heads ip5.png"));
+    // The heads pass under the rings, and the HP bar stands over its follower, all under the end pad.
+    auto z = [hero](int tag) { return hero->childByTag(tag)->z(); };
+    EXPECT_LT(0, z(MinigameFrame::kTagHpFollower));
+    EXPECT_LE(z(MinigameFrame::kTagHpFollower), z(MinigameFrame::kTagHpBar));
+    EXPECT_LT(z(MinigameFrame::kTagHpBar), hero->getPopupPad()->z());
 }
 
 TEST_F(HeroGame, HeadsCrossTheLineOnTheirNotesEvenAcrossAPauseTall) {

@@ -88,9 +88,11 @@ struct Pause {
 std::vector<double> play(HeadLauncher& launcher, double frame, std::vector<Pause> pauses = {}) {
     std::vector<double> launches;
     double now = 100.0;
+    bool first = true;
     while (!launcher.done()) {
         const HeadLauncher::Launch launch = launcher.launch(now);
-        double due = now + (launch.atOnce ? 0 : std::max(0.f, launch.wait));
+        double due = now + (first ? 0 : std::max(0.f, launch.wait));
+        first = false;
         for (const Pause& p : pauses)
             if (p.at + 100 >= now && p.at + 100 < due) {
                 launcher.pause(p.at + 100);
@@ -125,6 +127,24 @@ TEST(HeroLauncher, EveryPauseBetweenTwoLaunchesIsLeftOutNotOnlyTheLast) {
     ASSERT_EQ(launches.size(), 3u);
     EXPECT_NEAR(launches[1], 2.0 + 3.0, 0.02);
     EXPECT_NEAR(launches[2], 4.0 + 3.7, 0.02);
+}
+
+TEST(HeroLauncher, TheFirstHeadKeepsToTheMelodyWhenTheGameClockRanAheadOrBehind) {
+    for (double step : {2.9, 3.2}) {
+        HeadLauncher launcher;
+        launcher.start({{1.0f, 1}, {2.0f, 2}, {2.5f, 3}});
+        launcher.melodyStarted(50.0, 3.0f);
+        launcher.pause(50.5);
+        launcher.resume(51.0);
+        // The start wait's step ran early (the clock ran ahead while the melody was loading) or late.
+        const double at = 50.0 + step + 0.5;
+        const HeadLauncher::Launch first = launcher.launch(at);
+        const double firstGoes = at + std::max(0.f, first.wait);
+        EXPECT_NEAR(firstGoes, std::max(53.5, at), 1e-5) << step;
+        // Whatever the first step's error, the second head is due one second after the first was meant to go.
+        const HeadLauncher::Launch second = launcher.launch(firstGoes);
+        EXPECT_NEAR(firstGoes + second.wait, 54.5, 1e-5) << step;
+    }
 }
 
 TEST(HeroLauncher, APauseAskedForTwiceCountsFromTheFirst) {

@@ -27,18 +27,20 @@ struct Pt {
 struct Layout {
     double height;
     Pt start[5], hit[5], end[5];
-    double ringsOffset;  // the rings picture stands this far above the hit y
+    // How far below the rings picture's centre the rings stand. They sit a little under the hit line, so that
+    // each lies wholly inside its lane's touch area, which reaches 60 points below the line and 40 above.
+    double ringsOffset;
 };
 constexpr Layout kTall = {1136,
                           {{325, 786}, {356, 786}, {390, 786}, {422, 786}, {455, 786}},
                           {{189, 222}, {282, 222}, {377, 222}, {471, 222}, {561, 222}},
                           {{123, -50}, {241, -50}, {374, -50}, {504, -50}, {620, -50}},
-                          -2};
+                          4};
 constexpr Layout kShort = {960,
                            {{330, 665}, {360, 665}, {388, 665}, {419, 665}, {450, 665}},
                            {{194, 200}, {286, 200}, {376, 200}, {466, 200}, {555, 200}},
                            {{122, -50}, {240, -50}, {376, -50}, {506, -50}, {617, -50}},
-                           0};
+                           6};
 
 // The colours of lanes 1 to 5, their heads' coats and their bursts.
 const char* const kLaneColour[5] = {palette::orange, palette::pink, palette::teal, palette::green, palette::plum};
@@ -155,10 +157,10 @@ void background(cairo_t* c, const Layout& l) {
          Color::hex("#fff6d0").withAlpha(0.28));
 }
 
-// The row of catching rings over the hit line, with cat ears, centred on (376, hit y + offset).
+// The row of catching rings on the hit line, the picture centred on (376, 200 + the tall screens' 20).
 void rings(cairo_t* c, const Layout& l, double width, double height) {
     const double cx = width / 2, cy = height / 2;
-    const double outer = l.height > 1000 ? 47 : 44, inner = outer - 9;
+    const double outer = l.height > 1000 ? 44 : 43, inner = outer - 9;
     auto place = [&](int lane) { return Pt{cx + l.hit[lane].x - 376, cy + l.ringsOffset}; };
     // The rail the rings hang on, broken where each ring's hole is.
     cairo_save(c);
@@ -171,20 +173,14 @@ void rings(cairo_t* c, const Layout& l, double width, double height) {
     }
     cairo_clip(c);
     cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
-    box(c, place(0).x - 34, cy - 9, place(4).x - place(0).x + 68, 18, 9,
-        ramp(cy - 9, cy + 9, {"#d8955a", palette::wood, "#7e4a22"}), palette::ink, weight::detail);
+    const double rail = cy + l.ringsOffset;
+    box(c, place(0).x - 34, rail - 9, place(4).x - place(0).x + 68, 18, 9,
+        ramp(rail - 9, rail + 9, {"#d8955a", palette::wood, "#7e4a22"}), palette::ink, weight::detail);
     cairo_restore(c);
     for (int lane = 0; lane < 5; ++lane) {
         const Pt p = place(lane);
         const Color colour = Color::hex(kLaneColour[lane]);
         At at(c, p.x, p.y);
-        // Two ears on top, so each ring reads as a cat's face for the head to fill.
-        for (double side : {-1.0, 1.0}) {
-            At ear(c, side * outer * 0.62, -outer * 0.78, side, 1, side * 8);
-            path(c, "M -15 6 L -3 -18 C -1 -21 2 -21 4 -18 L 15 6 Z", colour.shade(-0.05), palette::ink,
-                 weight::detail);
-            path(c, "M -8 3 L 0 -11 L 8 3 Z", Color::hex(palette::pink).shade(0.35));
-        }
         cairo_new_path(c);
         cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_arc(c, 0, 0, outer, 0, 2 * std::numbers::pi);

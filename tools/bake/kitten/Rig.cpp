@@ -161,9 +161,10 @@ void limb(cairo_t* c, P from, P to, double width, double taper) {
     path(c, sides, {}, kFurLine, 2.2);
 }
 
-// A raised leg's segment: a tapered shape with round ends and a whole outline, lit along its top edge, so that
-// it stands out from the body that it crosses.
-void capsule(cairo_t* c, P from, P to, double w0, double w1) {
+// A raised leg's segment: a tapered shape with round ends, lit along its top edge, so that it stands out from
+// the body that it crosses. Its outline goes all round, or, from a shoulder that grows out of the body, leaves
+// the starting end open.
+void capsule(cairo_t* c, P from, P to, double w0, double w1, bool openStart = false) {
     double dx = to.x - from.x, dy = to.y - from.y, n = std::hypot(dx, dy) + 1e-9;
     double nx = -dy / n, ny = dx / n;
     double a = std::atan2(dy, dx), r0 = w0 / 2, r1 = w1 / 2;
@@ -183,7 +184,14 @@ void capsule(cairo_t* c, P from, P to, double w0, double w1) {
     cairo_set_source(c, fill);
     cairo_fill(c);
     cairo_pattern_destroy(fill);
-    cairo_append_path(c, shape);
+    if (openStart) {
+        cairo_new_path(c);
+        cairo_move_to(c, from.x - nx * r0, from.y - ny * r0);
+        cairo_arc(c, to.x, to.y, r1, a - std::numbers::pi / 2, a + std::numbers::pi / 2);
+        cairo_line_to(c, from.x + nx * r0, from.y + ny * r0);
+    } else {
+        cairo_append_path(c, shape);
+    }
     cairo_path_destroy(shape);
     cairo_set_source_rgb(c, 0, 0x60 / 255.0, 0);
     cairo_set_line_width(c, 2.8);
@@ -257,7 +265,7 @@ void body(cairo_t* c, const Pose& p, const Frame& f) {
         P knee = lerp(P{48, -16}, P{78, -92}, s);
         P foot = lerp(P{40, -9}, P{f.head.x + 70, f.head.y - 30}, s);
         capsule(c, knee, foot, 19, 15);
-        capsule(c, hip, knee, 34, 20);
+        capsule(c, hip, knee, 34, 20, true);
         // The haunch's fur line where the thigh leaves it.
         path(c,
              fmt("M %.3f %.3f C %.3f %.3f %.3f %.3f %.3f %.3f", hip.x - 14, hip.y + 10, hip.x - 4, hip.y + 18,
@@ -308,11 +316,12 @@ void raisedLimbs(cairo_t* c, const Pose& p, const Frame& f, bool raised) {
         to.x += side * 10 * std::sin(r * std::numbers::pi);
         P from = lerp(shoulder, upShoulder, r);
         const double toMouth = pulls[0].weight;
-        if (toMouth > 0) {
-            // Lifted to the mouth the leg bends: the elbow drops out at the side of the chest and the forearm
-            // rises across it, lit, so that it reads against the fur behind it.
-            P elbow = lerp(lerp(from, to, 0.5), P{from.x + side * 16, from.y + 28}, toMouth);
-            capsule(c, from, elbow, 22, 19);
+        if (toMouth > 0.5) {
+            // Near the mouth the leg bends: the elbow goes out at the side of the chest and the forearm rises
+            // across it, lit, so that it reads against the fur behind it. On its way up it is a plain leg.
+            const double bend = (toMouth - 0.5) * 2;
+            P elbow = lerp(lerp(from, to, 0.5), P{from.x + side * 24, from.y + 12}, bend);
+            capsule(c, from, elbow, 22, 19, true);
             capsule(c, elbow, to, 19, 16);
         } else {
             limb(c, from, to, 21 * (1 - 0.1 * far), lerp(1, 0.85, r));

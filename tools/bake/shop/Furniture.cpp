@@ -255,9 +255,12 @@ void bed(cairo_t* c, int k) {
     Color wood = Color::hex(kWoods[k]), cloth = Color::hex(kAccents[k]);
     Source outline = Color::hex(ink);
     switch (k) {
-    case 0:  // a round cushion with a raised rim
-        oval(c, 0, -30, 120, 34, cloth.shade(-0.1), outline, line);
-        oval(c, 0, -38, 94, 22, cloth.shade(0.35), outline, thin);
+    case 0:  // a round cushion bed: a deep padded rim round a soft middle
+        path(c, "M -124 -58 L -124 -26 C -124 12 124 12 124 -26 L 124 -58 Z",
+             ramp(-58, 0, {cloth.shade(-0.05), cloth.shade(-0.3)}), outline, line);
+        oval(c, 0, -58, 124, 32, cloth.shade(0.1), outline, line);
+        oval(c, 0, -56, 92, 19, cloth.shade(0.45), outline, thin);
+        for (double x : {-70.0, 0.0, 70.0}) oval(c, x, -24, 7, 5, Color::hex(palette::cream), nullptr);
         break;
     case 1:  // a wooden bed with a headboard
         box(c, -150, -150, 24, 150, 8, wood, outline, line);
@@ -903,19 +906,36 @@ void inRoom(cairo_t* c, const Category& cat, int k) {
     }
 }
 
-// A shop card shows the thing alone; the walls and ceilings show a corner of the room in their dress.
+// A shop card shows the thing alone; the walls show a corner of the room in their dress, and a ceiling is seen
+// from close by, over the top of two plain walls.
 void onCard(cairo_t* c, const Category& cat, int k) {
-    if (cat.place == Place::Wall || cat.place == Place::Ceiling) {
-        At a(c, kCard / 2, cat.place == Place::Ceiling ? 6 : -10, 0.19);
+    if (cat.place == Place::Ceiling) {
+        cairo_save(c);
+        // The card's rounded square, as a clip.
+        trace(c,
+              "M 24 6 L 96 6 C 106 6 114 14 114 24 L 114 96 C 114 106 106 114 96 114 L 24 114 C 14 114 6 106 6 96 "
+              "L 6 24 C 6 14 14 6 24 6 Z");
+        cairo_clip(c);
+        At a(c, kCard / 2, 4, 0.4);
+        cairo_translate(c, -320, 0);
+        path(c, "M 320 240 L 0 150 L 0 420 L 320 420 Z", "#bfe6dc");
+        path(c, "M 320 240 L 640 150 L 640 420 L 320 420 Z", "#d6f2e8");
+        path(c, "M 320 240 L 320 420", nullptr, Color::hex("#00000030"), 6);
+        ceilingStyle(c, k);
+        cairo_restore(c);
+        box(c, 6, 6, kCard - 12, kCard - 12, 18, {}, Color::hex(ink), weight::detail);
+        return;
+    }
+    if (cat.place == Place::Wall) {
+        At a(c, kCard / 2, -10, 0.19);
         cairo_translate(c, -320, 0);
         cairo_rectangle(c, 0, 0, 640, 640);
         cairo_clip(c);
-        if (cat.place == Place::Wall) {
+        {
             At m(c, 640, 0, -1, 1);
             cat.draw(c, k);
         }
         cat.draw(c, k);
-        if (cat.place == Place::Ceiling) ceilingStyle(c, k);
         path(c, "M 320 240 L 320 760", nullptr, Color::hex("#00000030"), 6);
         return;
     }
