@@ -90,6 +90,9 @@ public:
     void petIsAwakeOccuriedObserverHandle(engine::Object* object);
     void foregroundObserverHandle(engine::Object* object);
     void backgroundObserverHandle(engine::Object* object);
+    // A text about the kitten's new state, in a cloud among the queued messages; the first one after a minigame
+    // is kept back.
+    void newPetStateOccuriedObserverHandle(engine::Object* object);
     // The digits of the level-up banner, most significant first.
     static std::vector<int> levelDigits(int level);
     // The experience a change gained, from the values before and after it and the level after it.

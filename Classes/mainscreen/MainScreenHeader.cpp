@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <algorithm>
+#include "app/GameApplication.h"
 #include "app/Globals.h"
 #include "app/MySoundManager.h"
 #include "app/Settings.h"
@@ -21,6 +22,8 @@
 #include "pet/PetRules.h"
 #include "pet/PetState.h"
 #include "pet/ZumiCat.h"
+#include "ui/AlertPopup.h"
+#include "ui/NotificationCenter.h"
 
 using namespace mainscreen;
 
@@ -420,4 +423,16 @@ void MainScreen::foregroundObserverHandle(engine::Object*) {
 
 void MainScreen::backgroundObserverHandle(engine::Object*) {
     synchronize(serialize());
+}
+
+void MainScreen::newPetStateOccuriedObserverHandle(engine::Object* object) {
+    GameApplication* app = GameApplication::sharedInstance();
+    if (!app) return;
+    if (!app->showNewPetStateAlerts) {
+        app->showNewPetStateAlerts = true;
+        return;
+    }
+    auto* text = dynamic_cast<engine::BoxedString*>(object);
+    if (!text || !notificationCenter) return;
+    if (AlertPopup* alert = AlertPopup::createWithMessage(text->value().c_str())) notificationCenter->push(alert);
 }

@@ -1,6 +1,7 @@
 #include "mainscreen/PlaceHooks.h"
 
 #include "achievements/AchievementModel.h"
+#include "minigames/climb/CZumiClimbGameScene.h"
 #include "minigames/fish/ZumiFishGameScene.h"
 #include "minigames/hero/CZumiHeroGameScene.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
@@ -14,6 +15,7 @@ engine::Scene* minigameScene(int tag) {
     case 7802: return ZumiFishGameScene::scene();
     case 7803: return CZumiWatchGameScene::scene();
     case 7804: return CZumiHeroGameScene::scene();
+    case 7807: return CZumiClimbGameScene::scene();
     default: return nullptr;
     }
 }

@@ -1,7 +1,11 @@
 #include "HomeFixture.h"
+#include "app/GameApplication.h"
+#include "engine/core/Boxed.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreenTags.h"
 #include "pet/PetState.h"
+#include "ui/AlertPopup.h"
+#include "ui/NotificationCenter.h"
 
 using namespace mainscreen;
 
@@ -29,6 +33,12 @@ TEST_F(HomeTest, ASleepingCatsHomeRestsItsFoodAndPlaceButtons) {
     EXPECT_FALSE(button(kTagFoodButton)->enabled());
     EXPECT_FALSE(button(kTagPlaceButton)->enabled());
     EXPECT_TRUE(button(kTagShopButton)->enabled());
+    // Back from the dressed view, the kitten is still asleep.
+    home->dressCat(true);
+    home->dressCat(false);
+    EXPECT_TRUE(button(kTagPetButton)->enabled());
+    EXPECT_FALSE(button(kTagFoodButton)->enabled());
+    EXPECT_FALSE(button(kTagPlaceButton)->enabled());
     home->petIsAwakeOccuriedObserverHandle(nullptr);
     EXPECT_TRUE(button(kTagFoodButton)->enabled());
 }
@@ -48,4 +58,20 @@ TEST_F(HomeTest, CoinChangesFloatTheirDifferenceButNotTheFirstCoins) {
     EXPECT_EQ(floating(), before);
     cat->setCoins(60);
     EXPECT_EQ(floating(), before + 1);
+}
+
+TEST_F(HomeTest, ANewStateAlertQueuesItsCloudExceptTheFirstAfterAMinigame) {
+    GameApplication app;
+    MainScreen* home = goHome();
+    NotificationCenter* queue = home->getNotificationCenter();
+    ASSERT_NE(queue, nullptr);
+    const std::size_t before = queue->messageCount();
+    engine::Ref<engine::BoxedString> text = engine::BoxedString::create("Mochi is sleepy.");
+    app.showNewPetStateAlerts = false;
+    home->newPetStateOccuriedObserverHandle(text);
+    EXPECT_EQ(queue->messageCount(), before);
+    EXPECT_TRUE(app.showNewPetStateAlerts);
+    home->newPetStateOccuriedObserverHandle(text);
+    ASSERT_EQ(queue->messageCount(), before + 1);
+    EXPECT_NE(dynamic_cast<AlertPopup*>(queue->getCurrentMessage()), nullptr);
 }

@@ -255,9 +255,12 @@ void bed(cairo_t* c, int k) {
     Color wood = Color::hex(kWoods[k]), cloth = Color::hex(kAccents[k]);
     Source outline = Color::hex(ink);
     switch (k) {
-    case 0:  // a round cushion with a raised rim
-        oval(c, 0, -30, 120, 34, cloth.shade(-0.1), outline, line);
-        oval(c, 0, -38, 94, 22, cloth.shade(0.35), outline, thin);
+    case 0:  // a round cushion bed: a deep padded rim round a soft middle
+        path(c, "M -124 -58 L -124 -26 C -124 12 124 12 124 -26 L 124 -58 Z",
+             ramp(-58, 0, {cloth.shade(-0.05), cloth.shade(-0.3)}), outline, line);
+        oval(c, 0, -58, 124, 32, cloth.shade(0.1), outline, line);
+        oval(c, 0, -56, 92, 19, cloth.shade(0.45), outline, thin);
+        for (double x : {-70.0, 0.0, 70.0}) oval(c, x, -24, 7, 5, Color::hex(palette::cream), nullptr);
         break;
     case 1:  // a wooden bed with a headboard
         box(c, -150, -150, 24, 150, 8, wood, outline, line);
