@@ -273,4 +273,5 @@ private:
     engine::MenuItem *backItem = nullptr, *levelSelectItem = nullptr, *okItem = nullptr;
     unsigned playRound_ = 0;  // counts restarts, level choices and ends, so a step of an earlier round is dropped
     bool complete_ = false, leaving_ = false, gameOver_ = false;
+    bool playStarted_ = false;  // the game's first step of play has run
 };
