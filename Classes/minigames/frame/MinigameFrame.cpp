@@ -387,6 +387,13 @@ void MinigameFrame::showGameComplete() {
     if (levelSelectItem) levelSelectItem->setEnabled(false);
 }
 
+void MinigameFrame::clearGameEnd() {
+    complete_ = false;
+    gameOver_ = false;
+    if (cloud) cloud->setVisible(false);
+    if (levelSelectItem) levelSelectItem->setEnabled(true);
+}
+
 void MinigameFrame::showLabel(const std::string& text, Vec2 position, Size box, float size) {
     removeChildByTag(kTagLabel, true);
     Label* label = Label::create(text, kLabelFont, size, box, TextAlign::Center, VerticalAlign::Center);
