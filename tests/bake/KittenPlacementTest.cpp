@@ -31,9 +31,9 @@ protected:
     static void add(const std::string& sheet) {
         ASSERT_TRUE(sheets::add("graph/hd/" + sheet + ".plist", "graph/hd/" + sheet + ".pvr.ccz")) << sheet;
     }
-    // A frame on the home screen's anchor at the given place and scale.
-    static Sprite* placed(const char* frame, Vec2 at, Vec2 anchor, float scale) {
-        Sprite* sprite = Sprite::create(sheets::frame(frame));
+    // A frame, or else a picture file, on the home screen's anchor at the given place and scale.
+    static Sprite* placed(const char* frame, Vec2 at, Vec2 anchor, float scale, const char* picture = nullptr) {
+        Sprite* sprite = picture ? Sprite::create(picture) : Sprite::create(sheets::frame(frame));
         sprite->setAnchor(anchor);
         sprite->setScale(scale);
         sprite->setPosition(at);
@@ -93,3 +93,91 @@ TEST_F(KittenPlacement, ClipsThatTheGameMovesKeepTheCatStill) {
 }
 
 }  // namespace
+
+// Each clip begins and ends on the still picture that the cat shows before and after it, drawn where the game
+// puts the sprite at those moments, so that no clip starts or stops with a jump of pose or place.
+class KittenJoins : public KittenPlacement {
+protected:
+    static Image drawn(Sprite* sprite) {
+        RenderTarget* target = RenderTarget::create({kW, kH}, 1.0f);
+        target->begin(Director::shared().renderer());
+        target->clear(kPaper);
+        target->draw(Director::shared().renderer(), sprite);
+        target->end(Director::shared().renderer());
+        return target->image();
+    }
+    // The share of pixels that differ visibly between the two pictures.
+    static double differing(const Image& a, const Image& b) {
+        int count = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(a.at(x, y)[c] - b.at(x, y)[c]) > 40) {
+                        ++count;
+                        break;
+                    }
+        return double(count) / (a.width * a.height);
+    }
+};
+
+TEST_F(KittenJoins, EveryClipStartsAndEndsOnTheStillItIsPlayedFrom) {
+    files::setSearchPaths({"graph/hd"});
+    const float s = 2;
+    const Vec2 home{0.5f * kW, 0.14f * kH}, eating{home.x + 4 * s, home.y - 28 * s};
+    const Vec2 slid{home.x + 200 * 0.05232558f * s, home.y};
+    struct Join {
+        const char* frame;
+        const char* still;
+        Vec2 at;
+    };
+    const Join joins[] = {
+        {"blink breathing0001.png", "meow0001.png", home},
+        {"blink breathing0106.png", "meow0001.png", home},
+        {"front 340001.png", "meow0001.png", home},
+        {"34 front0019.png", "meow0001.png", home},
+        {"scratch20001.png", "meow0001.png", home},
+        {"scratch20078.png", "meow0001.png", home},
+        {"lick0001.png", "meow0001.png", home},
+        {"lick0075.png", "meow0001.png", home},
+        {"meow0001.png", "meow0001.png", home},
+        {"meow0030.png", "meow0001.png", home},
+        {"normal to hungry0001.png", "meow0001.png", home},
+        {"normal to hungry0007.png", "eager0001.png", home},
+        {"eager0001.png", "eager0001.png", home},
+        {"eager blink0015.png", "eager0001.png", home},
+        {"new hungry10001.png", "eager0001.png", home},
+        {"new hungry10081.png", "eager0001.png", home},
+        {"hungry20001.png", "eager0001.png", home},
+        {"hungry20080.png", "eager0001.png", home},
+        {"new eating0001.png", "meow0001.png", eating},
+        {"new eating0082.png", "meow0001.png", eating},
+        {"sick1 ing0001.png", "sick1 ing0001.png", home},
+        {"sick1 ing0009.png", "sick1 ing0001.png", home},
+        {"sick2 ing0001.png", "sick1 ing0001.png", home},
+        {"sick2 ing0035.png", "sick1 ing0001.png", home},
+        {"meow sick10001.png", "sick1 ing0001.png", home},
+        {"meow sick10022.png", "sick1 ing0001.png", home},
+        {"meow sick20001.png", "sick1 ing0001.png", home},
+        {"meow sick20024.png", "sick1 ing0001.png", home},
+        {"sick1 to normal0001.png", "sick1 ing0001.png", home},
+        {"sick1 to normal0005.png", "meow0001.png", home},
+        {"sick2 to normal0001.png", "sick1 ing0001.png", home},
+        {"sick2 to normal0005.png", "meow0001.png", home},
+        {"sleepy2a0001.png", "sleepy2a0001.png", home},
+        {"sleepy2 to norm0001.png", "sleepy2a0001.png", home},
+        {"sleepy2 to norm0004.png", "meow0001.png", home},
+        {"sleep2 to sleeping0001.png", "sleepy2a0001.png", slid},
+        {"sleep2 to sleeping0023.png", "sleeping0001.png", home},
+        {"sleeping0001.png", "sleeping0001.png", home},
+
+        {"sleeping to normal0001.png", "sleeping0001.png", home},
+        {"sleeping to normal0024.png", "meow0001.png", slid},
+    };
+    for (const Join& join : joins) {
+        SCOPED_TRACE(join.frame);
+        const Image still =
+            drawn(placed(nullptr, home, {0.5f, 0}, s, (std::string("default_frames/") + join.still).c_str()));
+        EXPECT_LT(differing(drawn(placed(join.frame, join.at, {0.5f, 0}, s)), still), 0.002);
+    }
+    files::setSearchPaths({});
+}

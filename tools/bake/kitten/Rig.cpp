@@ -345,7 +345,8 @@ void snoozing(cairo_t* c, const Pose& p, const Frame& f) {
 }
 
 void eye(cairo_t* c, const Pose& p, int side) {
-    if (p.lids > 0.9) {
+    // Past three quarters shut the lid would leave only the ring of the eye, so the eye reads as shut.
+    if (p.lids > 0.75) {
         path(c, p.smile > 0.5 ? "M -13 4 C -8 -8 8 -8 13 4" : "M -13 2 C -8 12 8 12 13 2", {}, kEyeLine, 3.4);
         return;
     }
