@@ -2,6 +2,7 @@
 
 #include "achievements/AchievementModel.h"
 #include "minigames/climb/CZumiClimbGameScene.h"
+#include "minigames/fall/CZumiFallGameScene.h"
 #include "minigames/fish/ZumiFishGameScene.h"
 #include "minigames/hero/CZumiHeroGameScene.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
@@ -16,6 +17,7 @@ engine::Scene* minigameScene(int tag) {
     case 7803: return CZumiWatchGameScene::scene();
     case 7804: return CZumiHeroGameScene::scene();
     case 7807: return CZumiClimbGameScene::scene();
+    case 7808: return CZumiFallGameScene::scene();
     default: return nullptr;
     }
 }
