@@ -6,6 +6,7 @@
 #include "minigames/fish/ZumiFishGameScene.h"
 #include "minigames/hero/CZumiHeroGameScene.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
+#include "minigames/words/CDoveRiriGameScene.h"
 #include "watch/ZumiWatchGameScene.h"
 
 namespace placehooks {
@@ -18,6 +19,7 @@ engine::Scene* minigameScene(int tag) {
     case 7804: return CZumiHeroGameScene::scene();
     case 7807: return CZumiClimbGameScene::scene();
     case 7808: return CZumiFallGameScene::scene();
+    case 7809: return CDoveRiriGameScene::scene();
     default: return nullptr;
     }
 }

@@ -70,6 +70,7 @@ struct MinigameSetup {
     float tallAspect = 1.5f;  // height over width above which the tall layout is used
     // The pause button and the open level panel hold the whole director, not only the game's layer.
     bool pauseHoldsDirector = false;
+    bool pauseButton = true;  // a game that is never paused by the player shows no pause button
     // When the achievements granted in play show: after the touch that advanced a level, after OK at a game
     // over, and on the first request to leave (which then stays).
     bool showPendingOnLevel = true;
@@ -226,6 +227,9 @@ protected:
     void playEffect(const std::string& file) const;
     // The touch under way ends its processing; pending achievements of a level advance show now.
     void endOfTouch();
+    // For a game whose finished game can be played again from its own screen: the end of the game is over,
+    // and the cloud of a completed one hides again.
+    void clearGameEnd();
 
     // Window and fit, read when the scene is entered.
     float winWidth = 0, winHeight = 0;
@@ -269,4 +273,5 @@ private:
     engine::MenuItem *backItem = nullptr, *levelSelectItem = nullptr, *okItem = nullptr;
     unsigned playRound_ = 0;  // counts restarts, level choices and ends, so a step of an earlier round is dropped
     bool complete_ = false, leaving_ = false, gameOver_ = false;
+    bool playStarted_ = false;  // the game's first step of play has run
 };

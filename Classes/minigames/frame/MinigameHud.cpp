@@ -109,9 +109,11 @@ void MinigameFrame::buildHud() {
     musicOffPicture = picture(named(kButtons, "music_off.png"), fromTop(50, 180), fitMin, fitMin, z.buttons, !musicOn);
     soundOnPicture = picture(named(kButtons, "sound_on.png"), fromTop(50, 120), fitMin, fitMin, z.buttons, sfxOn);
     soundOffPicture = picture(named(kButtons, "sound_off.png"), fromTop(50, 120), fitMin, fitMin, z.buttons, !sfxOn);
-    const Vec2 pauseAt = setup_.pausePlace ? at(setup_.pausePlace->x, setup_.pausePlace->y) : fromTop(50, 250);
-    pausePicture = picture(named(kButtons, "pause.png"), pauseAt, fitMin, fitMin, z.buttons, true);
-    playPicture = picture(named(kButtons, "play.png"), pauseAt, fitMin, fitMin, z.buttons, false);
+    if (setup_.pauseButton) {
+        const Vec2 pauseAt = setup_.pausePlace ? at(setup_.pausePlace->x, setup_.pausePlace->y) : fromTop(50, 250);
+        pausePicture = picture(named(kButtons, "pause.png"), pauseAt, fitMin, fitMin, z.buttons, true);
+        playPicture = picture(named(kButtons, "play.png"), pauseAt, fitMin, fitMin, z.buttons, false);
+    }
     if (musicOn && !setup_.music.empty()) {
         audio::stopMusic();
         audio::playMusic(setup_.music, true);

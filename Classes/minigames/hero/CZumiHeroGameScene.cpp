@@ -155,7 +155,13 @@ void CZumiHeroGameScene::buildGameAfterHud() {
     // This game's switches stand a little higher, its cloud and end pad a little above the middle.
     for (Sprite* icon : {getPausePicture(), getPlayPicture()})
         if (icon) icon->setPosition(fromTop(50, 240));
-    if (Sprite* cloudPicture = getCloud()) cloudPicture->setPosition({winWidth / 2, winHeight / 2 + 60 * fitY});
+    if (Sprite* cloudPicture = getCloud()) {
+        // Raised, the cloud is drawn taller by as much again below, so it still reaches the bottom edge and its
+        // window stays over the back button.
+        const float raise = 60 * fitY;
+        cloudPicture->setPosition({winWidth / 2, winHeight / 2 + raise});
+        cloudPicture->setScaleY(cloudPicture->scaleY() * (winHeight + 2 * raise) / winHeight);
+    }
     if (MenuItem* ok = getOkItem()) ok->setScale(fitMin);
 }
 
@@ -300,10 +306,12 @@ void CZumiHeroGameScene::checkHit(Vec2 point) {
     bool hit = false;
     for (int lane = 1; lane <= hero::kLanes; ++lane) {
         if (!laneRects[std::size_t(lane - 1)].contains(point)) continue;
-        // Copied: a hit adds its burst to the layer.
-        const std::vector<Node*> nodes = children();
-        for (Node* child : nodes) {
-            if (child->tag() <= kHeadTagBase || child->tag() > kHeadTagBase + hero::kLanes + 1) continue;
+        // The heads are taken first and held: a hit adds a burst to the layer and redraws the score's digits.
+        std::vector<Ref<Node>> heads;
+        for (Node* child : children())
+            if (child->tag() > kHeadTagBase && child->tag() <= kHeadTagBase + hero::kLanes + 1)
+                heads.emplace_back(child);
+        for (Node* child : heads) {
             Rect box = child->boundingBox();
             box.origin.y -= 20 * fitY;
             box.size.height += 40 * fitY;
