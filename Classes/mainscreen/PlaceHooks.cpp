@@ -5,6 +5,7 @@
 #include "minigames/fall/CZumiFallGameScene.h"
 #include "minigames/fish/ZumiFishGameScene.h"
 #include "minigames/hero/CZumiHeroGameScene.h"
+#include "minigames/piano/CZumiPianoGameScene.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
 #include "minigames/words/CDoveRiriGameScene.h"
 #include "watch/ZumiWatchGameScene.h"
@@ -17,6 +18,7 @@ engine::Scene* minigameScene(int tag) {
     case 7802: return ZumiFishGameScene::scene();
     case 7803: return CZumiWatchGameScene::scene();
     case 7804: return CZumiHeroGameScene::scene();
+    case 7806: return CZumiPianoGameScene::scene();
     case 7807: return CZumiClimbGameScene::scene();
     case 7808: return CZumiFallGameScene::scene();
     case 7809: return CDoveRiriGameScene::scene();
