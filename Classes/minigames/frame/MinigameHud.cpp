@@ -150,7 +150,11 @@ void MinigameFrame::buildHud() {
         cloud->setScale(winWidth / size.width, winHeight / size.height);
     popupPad =
         picture(named(kInfo, "popupPad.png"), {winWidth / 2, winHeight / 2 + 60 * fitY}, fitX, fitY, z.overlay, false);
-    okItem = button("btn_ok.png", kButtonOk, {winWidth / 2, winHeight / 2}, 1);
+    const std::string ok = named(kButtons, "btn_ok.png");
+    okItem = ImageItem::create(ok, setup_.okPressed.empty() ? ok : setup_.okPressed,
+                               [this](MenuItem* sender) { backCallback(sender); });
+    okItem->setTag(kButtonOk);
+    okItem->setPosition({winWidth / 2, winHeight / 2});
     okItem->setScale(fitX, fitY);
     okMenu = Menu::create({okItem});
     okMenu->setPosition({0, 0});
@@ -288,7 +292,7 @@ void MinigameFrame::openLevelPanel() {
     litLine->setPercentage(minigame::openedLinePercent(level));
     // The tip stands at the level being played, and that is the choice until the player drags it.
     selectedLevel = level;
-    tip->setPosition({49 * fitX, minigame::Slider{fitY}.place(level)});
+    tip->setPosition({49 * fitX, minigame::Slider{fitY}.place(level) + panelRaise});
     for (int i = 0; i < marksLit && i < 5; ++i) {
         unlitMarks[i]->setVisible(false);
         litMarks[i]->setVisible(true);
@@ -317,7 +321,8 @@ void MinigameFrame::closeLevelPanel() {
 }
 
 void MinigameFrame::sliderStep(float y, bool moving) {
-    const minigame::SliderStop stop = minigame::slideTo(minigame::Slider{fitY}, y, savedLevel);
+    minigame::SliderStop stop = minigame::slideTo(minigame::Slider{fitY}, y - panelRaise, savedLevel);
+    stop.y += panelRaise;
     marksLit = stop.marksLit;
     selectedLevel = stop.selectedLevel;
     drawScore(selectedLevel, kDigitsLevel, fromTop(380, 57));
