@@ -425,6 +425,16 @@ void MainScreen::shopClosed() {
     updateCoinsObserverHandle(nullptr);
 }
 
+void MainScreen::closeMenusUnderDialog() {
+    for (DropDownGroup& group : dropDownMenus)
+        if (group.menu->isActive()) closeDropDownMenu(group.menu, group.alone ? nullptr : &group.subMenus);
+    if (placeMenu && !placeMenu->isMinimized()) {
+        placeMenu->minimize();
+        showNormal(nodeAtTagPath({kTagMainMenu, kTagPlaceButton}));
+        if (roomArrowsMenu) roomArrowsMenu->setEnabled(true);
+    }
+}
+
 bool MainScreen::isPlaceWindowClosed() const {
     return !placeMenu || placeMenu->isMinimized();
 }
