@@ -410,6 +410,8 @@ void MainScreen::shopDropDownActionHandle(engine::MenuItem*) {
     if (dressingToggle) dressingToggle->setEnabled(false);
     isShopOpen = true;
     MySoundManager::shared()->onPlayEffect(0);
+    // An open menu would go on answering taps under the shop.
+    closeMenusUnderDialog();
     homehooks::openShop(this);
 }
 

@@ -126,4 +126,12 @@ TEST_F(BottomMenu, ADialogClosesTheMenusItWouldCover) {
     EXPECT_TRUE(home->isPlaceWindowClosed());
     EXPECT_FALSE(button({kTagMainMenu, kTagPlaceButton})->isPushed());
     EXPECT_FALSE(home->areMenusOpen());
+
+    // The shop, too, lies over them.
+    press({kTagMainMenu, kTagFoodButton});
+    auto* shop = dynamic_cast<engine::MenuItem*>(at({kTagMainMenu, kTagShopButton}));
+    ASSERT_NE(shop, nullptr);
+    shop->trigger();
+    tick(0.3f);
+    EXPECT_FALSE(menu({kTagMainMenu, kTagFoodButton, kDropDown})->isActive());
 }
