@@ -17,6 +17,7 @@
 #include "mainscreen/Places.h"
 #include "pet/CatRecolor.h"
 #include "pet/PetColors.h"
+#include "pet/PetState.h"
 #include "pet/ZumiCat.h"
 
 using namespace mainscreen;
@@ -120,6 +121,8 @@ void MainScreen::dressCat(bool dressed) {
     }
     if (catHeadOverlay && !catHeadOverlay->parent()) addChild(catHeadOverlay.get(), kZOverlays, kTagHeadOverlay);
     setMainMenuEnabled(true);
+    // A sleeping kitten keeps its food and place buttons resting, whichever view it is seen in.
+    if (pet && pet->isInStateWithTag(kPetStateSleeping)) setSleepingButtons(true);
     if (pet) pet->setUserInteractionEnable(true);
 }
 

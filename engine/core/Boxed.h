@@ -1,5 +1,7 @@
 #pragma once
 // One plain value as a counted object, for what a notification or an action step hands on.
+#include <string>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -21,5 +23,6 @@ private:
 using BoxedInt = Boxed<int>;
 using BoxedFloat = Boxed<float>;
 using BoxedBool = Boxed<bool>;
+using BoxedString = Boxed<std::string>;
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 #include "HomeFixture.h"
+#include "app/GameApplication.h"
+#include "engine/core/Boxed.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreenTags.h"
 #include "pet/PetState.h"
+#include "ui/AlertPopup.h"
+#include "ui/NotificationCenter.h"
 
 using namespace mainscreen;
 
@@ -12,9 +17,11 @@ TEST(Header, TheLevelBannerShowsEveryDigitOfTheLevel) {
 }
 
 TEST(Header, TheFloatingLabelCountsTheExperienceGainedAcrossALevel) {
-    EXPECT_EQ(MainScreen::experienceGained(0, 10, 1), 10);
+    EXPECT_EQ(MainScreen::experienceGained(0, 10, 1, 1), 10);
     // 115 of the 120 that level 1 needs, then 10 more: level 2 with 5 left over.
-    EXPECT_EQ(MainScreen::experienceGained(115, 5, 2), 10);
+    EXPECT_EQ(MainScreen::experienceGained(115, 5, 1, 2), 10);
+    // 200 at once from nothing: level 2 with 80 left over, more than the bar held before.
+    EXPECT_EQ(MainScreen::experienceGained(0, 80, 1, 2), 200);
 }
 
 TEST(Header, NamesAndTitlesOfThirteenBytesTakeTheSmallerFont) {
@@ -29,6 +36,12 @@ TEST_F(HomeTest, ASleepingCatsHomeRestsItsFoodAndPlaceButtons) {
     EXPECT_FALSE(button(kTagFoodButton)->enabled());
     EXPECT_FALSE(button(kTagPlaceButton)->enabled());
     EXPECT_TRUE(button(kTagShopButton)->enabled());
+    // Back from the dressed view, the kitten is still asleep.
+    home->dressCat(true);
+    home->dressCat(false);
+    EXPECT_TRUE(button(kTagPetButton)->enabled());
+    EXPECT_FALSE(button(kTagFoodButton)->enabled());
+    EXPECT_FALSE(button(kTagPlaceButton)->enabled());
     home->petIsAwakeOccuriedObserverHandle(nullptr);
     EXPECT_TRUE(button(kTagFoodButton)->enabled());
 }
@@ -48,4 +61,51 @@ TEST_F(HomeTest, CoinChangesFloatTheirDifferenceButNotTheFirstCoins) {
     EXPECT_EQ(floating(), before);
     cat->setCoins(60);
     EXPECT_EQ(floating(), before + 1);
+}
+
+TEST_F(HomeTest, ANewStateAlertQueuesItsCloudExceptTheFirstAfterAMinigame) {
+    GameApplication app;
+    MainScreen* home = goHome();
+    NotificationCenter* queue = home->getNotificationCenter();
+    ASSERT_NE(queue, nullptr);
+    const std::size_t before = queue->messageCount();
+    engine::Ref<engine::BoxedString> text = engine::BoxedString::create("Mochi is sleepy.");
+    app.showNewPetStateAlerts = false;
+    home->newPetStateOccuriedObserverHandle(text);
+    EXPECT_EQ(queue->messageCount(), before);
+    EXPECT_TRUE(app.showNewPetStateAlerts);
+    home->newPetStateOccuriedObserverHandle(text);
+    ASSERT_EQ(queue->messageCount(), before + 1);
+    EXPECT_NE(dynamic_cast<AlertPopup*>(queue->getCurrentMessage()), nullptr);
+}
+
+TEST_F(HomeTest, ALevelUpFloatsAllTheExperienceItGained) {
+    MainScreen* home = goHome();
+    auto floated = [home] {
+        std::vector<std::string> texts;
+        for (engine::Node* child : home->children())
+            if (child->z() == kZFloatingLabels)
+                for (engine::Node* part : child->children())
+                    if (auto* label = dynamic_cast<engine::Label*>(part)) texts.push_back(label->string());
+        return texts;
+    };
+    ASSERT_EQ(cat->getLevel(), 1);
+    cat->setXP(0);
+    tick(2);
+    // More than the bar held before, and the level rises.
+    cat->setXP(200);
+    EXPECT_EQ(cat->getLevel(), 2);
+    EXPECT_EQ(floated(), (std::vector<std::string>{"+200 XP"}));
+    tick(3);
+    // A gain that lands on the next level exactly still shows what it brought.
+    cat->setXP(140);
+    EXPECT_EQ(cat->getLevel(), 3);
+    EXPECT_EQ(cat->getXP(), 0);
+    EXPECT_EQ(floated(), (std::vector<std::string>{"+60 XP"}));
+    tick(3);
+    // A plain reset to nothing floats nothing.
+    cat->setXP(10);
+    tick(3);
+    cat->setXP(0);
+    EXPECT_TRUE(floated().empty());
 }
