@@ -95,8 +95,9 @@ public:
     void newPetStateOccuriedObserverHandle(engine::Object* object);
     // The digits of the level-up banner, most significant first.
     static std::vector<int> levelDigits(int level);
-    // The experience a change gained, from the values before and after it and the level after it.
-    static int experienceGained(float before, float after, int level);
+    // The experience a change gained, from the values and levels before and after it: a change that rose a level
+    // kept only what was left over that level's need.
+    static int experienceGained(float before, float after, int levelBefore, int levelAfter);
     // The food and place buttons rest while the cat sleeps.
     void setSleepingButtons(bool asleep);
     // The font size that fits the pet's name in the header.
@@ -255,6 +256,8 @@ protected:
     engine::Label* levelLabel = nullptr;
     engine::ProgressBar *playfulBar = nullptr, *hungerBar = nullptr, *healthBar = nullptr;
     engine::ProgressBar* xpBar = nullptr;
+    // The level that the experience bar last showed, to tell a gain that rose a level from a loss.
+    int xpBarLevel = 1;
     engine::Label* coinsLabel = nullptr;
     engine::Label* titleLabel = nullptr;
     bool canAffordComb = true, canAffordWash = true;

@@ -122,6 +122,7 @@ engine::Node* MainScreen::createPetsStatusArea() {
     xpBar->setAnchor(xpPad->anchor());
     xpBar->setPosition(xpPad->position());
     xpBar->setPercentage(pet ? experienceShare(*pet) : 0);
+    xpBarLevel = pet ? pet->getLevel() : 1;
     pad->addChild(xpBar, 2);
     const float xpMiddle = xpPad->position().y - xpPad->contentSize().height / 2;
 
@@ -337,6 +338,8 @@ void MainScreen::updatePlayfulFieldObserverHandle(engine::Object*) {
 
 void MainScreen::updateXPFieldObserverHandle(engine::Object* object) {
     if (!pet || !xpBar) return;
+    const int levelBefore = xpBarLevel;
+    xpBarLevel = pet->getLevel();
     const float share = experienceShare(*pet);
     if (xpBar->percentage() == share) return;
     xpBar->stopAllActions();
@@ -344,11 +347,12 @@ void MainScreen::updateXPFieldObserverHandle(engine::Object* object) {
         xpBar->run(engine::progressTo(0, 0));
     else
         xpBar->run(engine::progressFromTo(0.2f, xpBar->percentage(), share));
-    if (auto* old = dynamic_cast<engine::BoxedFloat*>(object)) {
-        if (pet->getXP() != 0 && pet->getXP() != old->value())
-            showStatsGrowingAnimation(experienceGained(old->value(), pet->getXP(), pet->getLevel()),
-                                      kGrowingExperience);
-    }
+    auto* old = dynamic_cast<engine::BoxedFloat*>(object);
+    if (!old) return;
+    // A gain that rose a level counts, even one that used up every point: only a plain reset to 0 floats nothing.
+    const bool rose = xpBarLevel > levelBefore;
+    const int gained = experienceGained(old->value(), pet->getXP(), levelBefore, xpBarLevel);
+    if ((pet->getXP() != 0 || rose) && gained != 0) showStatsGrowingAnimation(gained, kGrowingExperience);
 }
 
 void MainScreen::updateCoinsObserverHandle(engine::Object*) {
@@ -370,10 +374,10 @@ void MainScreen::updateCurrentTitleObserverHandle(engine::Object*) {
     titleLabel->setFontSize(titleFontSize(title));
 }
 
-int MainScreen::experienceGained(float before, float after, int level) {
+int MainScreen::experienceGained(float before, float after, int levelBefore, int levelAfter) {
     // A gain that crossed into a new level kept only the remainder: what was gained is the remainder plus
     // what the level just left needed.
-    if (after < before && level > 1) return int(after + petrules::xpThreshold(level - 1) - before);
+    if (levelAfter > levelBefore) return int(after + petrules::xpThreshold(levelBefore) - before);
     return int(after - before);
 }
 

@@ -32,7 +32,7 @@ int failure(const std::string& why) {
 }
 
 // How far the arrow keys tilt the phone, in g.
-constexpr float kTilt = 0.5f;
+constexpr float kTilt = 0.2f;
 
 class Window {
 public:

@@ -1,6 +1,7 @@
 #include "HomeFixture.h"
 #include "app/GameApplication.h"
 #include "engine/core/Boxed.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreenTags.h"
 #include "pet/PetState.h"
@@ -16,9 +17,11 @@ TEST(Header, TheLevelBannerShowsEveryDigitOfTheLevel) {
 }
 
 TEST(Header, TheFloatingLabelCountsTheExperienceGainedAcrossALevel) {
-    EXPECT_EQ(MainScreen::experienceGained(0, 10, 1), 10);
+    EXPECT_EQ(MainScreen::experienceGained(0, 10, 1, 1), 10);
     // 115 of the 120 that level 1 needs, then 10 more: level 2 with 5 left over.
-    EXPECT_EQ(MainScreen::experienceGained(115, 5, 2), 10);
+    EXPECT_EQ(MainScreen::experienceGained(115, 5, 1, 2), 10);
+    // 200 at once from nothing: level 2 with 80 left over, more than the bar held before.
+    EXPECT_EQ(MainScreen::experienceGained(0, 80, 1, 2), 200);
 }
 
 TEST(Header, NamesAndTitlesOfThirteenBytesTakeTheSmallerFont) {
@@ -74,4 +77,35 @@ TEST_F(HomeTest, ANewStateAlertQueuesItsCloudExceptTheFirstAfterAMinigame) {
     home->newPetStateOccuriedObserverHandle(text);
     ASSERT_EQ(queue->messageCount(), before + 1);
     EXPECT_NE(dynamic_cast<AlertPopup*>(queue->getCurrentMessage()), nullptr);
+}
+
+TEST_F(HomeTest, ALevelUpFloatsAllTheExperienceItGained) {
+    MainScreen* home = goHome();
+    auto floated = [home] {
+        std::vector<std::string> texts;
+        for (engine::Node* child : home->children())
+            if (child->z() == kZFloatingLabels)
+                for (engine::Node* part : child->children())
+                    if (auto* label = dynamic_cast<engine::Label*>(part)) texts.push_back(label->string());
+        return texts;
+    };
+    ASSERT_EQ(cat->getLevel(), 1);
+    cat->setXP(0);
+    tick(2);
+    // More than the bar held before, and the level rises.
+    cat->setXP(200);
+    EXPECT_EQ(cat->getLevel(), 2);
+    EXPECT_EQ(floated(), (std::vector<std::string>{"+200 XP"}));
+    tick(3);
+    // A gain that lands on the next level exactly still shows what it brought.
+    cat->setXP(140);
+    EXPECT_EQ(cat->getLevel(), 3);
+    EXPECT_EQ(cat->getXP(), 0);
+    EXPECT_EQ(floated(), (std::vector<std::string>{"+60 XP"}));
+    tick(3);
+    // A plain reset to nothing floats nothing.
+    cat->setXP(10);
+    tick(3);
+    cat->setXP(0);
+    EXPECT_TRUE(floated().empty());
 }

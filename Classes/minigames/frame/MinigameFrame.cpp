@@ -116,6 +116,7 @@ void MinigameFrame::GameRestart() {
         hpFollower->setVisible(false);
     }
     if (levelSelectItem) levelSelectItem->setEnabled(true);
+    playStarted_ = true;
     startPlay();
 }
 
@@ -129,10 +130,14 @@ void MinigameFrame::startFill(float seconds, bool thenPlay) {
         hpBar->run(progressTo(seconds, full));
         return;
     }
-    const unsigned round = playRound_;
-    hpBar->run(sequence({progressTo(seconds, full), call([this, round] {
-                             if (round == playRound_ && !leaving_) startPlay();
-                         })}));
+    hpBar->run(progressTo(seconds, full));
+    // Play begins on the layer's own clock, not the bar's: an early tap changes the bar and stops its actions,
+    // and a level chosen meanwhile does not start play either, so neither may keep the first step from coming.
+    run(sequence({delay(seconds), call([this] {
+                      if (playStarted_ || leaving_ || gameOver_ || complete_) return;
+                      playStarted_ = true;
+                      startPlay();
+                  })}));
 }
 
 // Timed play -------------------------------------------------------------------------------------------------
@@ -357,7 +362,7 @@ void MinigameFrame::advanceLevel() {
     submitNewAchievement();
     showPendingAfterTouch = setup_.showPendingOnLevel;
     levelExtras();
-    changeHp(25, setup_.hpSpeed);
+    if (setup_.levelUpHp != 0) changeHp(setup_.levelUpHp, setup_.hpSpeed);
     drawScore(bestScore, kDigitsBest, fromTop(119, 67));
     drawScore(level, kDigitsLevel, fromTop(380, 57));
 
@@ -375,9 +380,18 @@ void MinigameFrame::showGameComplete() {
     stopAllActions();
     cancelPendingPlay();
     if (cloud) cloud->setVisible(true);
-    showLabel(setup_.completeText, {320 * fitX, winHeight / 2}, {}, 26 * fitMin);
+    const Size box{setup_.completeBox.width * fitX, setup_.completeBox.height * fitY};
+    showLabel(setup_.completeText, {320 * fitX, winHeight / 2 + setup_.completeRaise * fitY}, box,
+              setup_.completeSize * fitMin);
     // The cloud hides the panel, so the level button would open it out of sight; only the way home is left.
     if (levelSelectItem) levelSelectItem->setEnabled(false);
+}
+
+void MinigameFrame::clearGameEnd() {
+    complete_ = false;
+    gameOver_ = false;
+    if (cloud) cloud->setVisible(false);
+    if (levelSelectItem) levelSelectItem->setEnabled(true);
 }
 
 void MinigameFrame::showLabel(const std::string& text, Vec2 position, Size box, float size) {

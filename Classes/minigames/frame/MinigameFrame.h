@@ -18,6 +18,7 @@
 // showPendingAchievements, drawScore. Timed play steps go through playLater (or a game's own actions on the
 // layer), which a restart, a level choice, a game over and the completion cancel.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,18 @@ struct MinigameSetup {
     std::string scorePad = "minigame_common/gameInfo/Score_pad.png";
     std::string levelPad = "minigame_common/gameInfo/Level_pad.png";
     std::string levelPanelPad = "minigame_common/levelPanel/LevelSel_pad.png";
+    // The titles over the best score and the score, and the score title's scale.
+    std::string bestTitle = "minigame_common/gameInfo/HighScore_horizontal_title.png";
+    std::string scoreTitle = "minigame_common/gameInfo/Score_title.png";
+    float scoreTitleScale = 0.9f;
+    // Where the pause and play buttons stand, in design units from the bottom; unset, 250 below the top at 50.
+    std::optional<engine::Vec2> pausePlace;
+    float cloudRaise = 0;  // design units the cloud stands above the window's centre
+    float levelUpHp = 25;  // HP a level advance gives back
+    // The completion label: its font size and box in design units, and how far above the centre it stands.
+    float completeSize = 26;
+    engine::Size completeBox{};
+    float completeRaise = 0;
     std::vector<std::string> effects;  // preloaded on entry, unloaded on exit
     std::string gameOverText = "Game Over";
     std::string completeText = "Game complete!";
@@ -57,6 +70,7 @@ struct MinigameSetup {
     float tallAspect = 1.5f;  // height over width above which the tall layout is used
     // The pause button and the open level panel hold the whole director, not only the game's layer.
     bool pauseHoldsDirector = false;
+    bool pauseButton = true;  // a game that is never paused by the player shows no pause button
     // When the achievements granted in play show: after the touch that advanced a level, after OK at a game
     // over, and on the first request to leave (which then stays).
     bool showPendingOnLevel = true;
@@ -213,6 +227,9 @@ protected:
     void playEffect(const std::string& file) const;
     // The touch under way ends its processing; pending achievements of a level advance show now.
     void endOfTouch();
+    // For a game whose finished game can be played again from its own screen: the end of the game is over,
+    // and the cloud of a completed one hides again.
+    void clearGameEnd();
 
     // Window and fit, read when the scene is entered.
     float winWidth = 0, winHeight = 0;
@@ -256,4 +273,5 @@ private:
     engine::MenuItem *backItem = nullptr, *levelSelectItem = nullptr, *okItem = nullptr;
     unsigned playRound_ = 0;  // counts restarts, level choices and ends, so a step of an earlier round is dropped
     bool complete_ = false, leaving_ = false, gameOver_ = false;
+    bool playStarted_ = false;  // the game's first step of play has run
 };

@@ -109,8 +109,11 @@ void MinigameFrame::buildHud() {
     musicOffPicture = picture(named(kButtons, "music_off.png"), fromTop(50, 180), fitMin, fitMin, z.buttons, !musicOn);
     soundOnPicture = picture(named(kButtons, "sound_on.png"), fromTop(50, 120), fitMin, fitMin, z.buttons, sfxOn);
     soundOffPicture = picture(named(kButtons, "sound_off.png"), fromTop(50, 120), fitMin, fitMin, z.buttons, !sfxOn);
-    pausePicture = picture(named(kButtons, "pause.png"), fromTop(50, 250), fitMin, fitMin, z.buttons, true);
-    playPicture = picture(named(kButtons, "play.png"), fromTop(50, 250), fitMin, fitMin, z.buttons, false);
+    if (setup_.pauseButton) {
+        const Vec2 pauseAt = setup_.pausePlace ? at(setup_.pausePlace->x, setup_.pausePlace->y) : fromTop(50, 250);
+        pausePicture = picture(named(kButtons, "pause.png"), pauseAt, fitMin, fitMin, z.buttons, true);
+        playPicture = picture(named(kButtons, "play.png"), pauseAt, fitMin, fitMin, z.buttons, false);
+    }
     if (musicOn && !setup_.music.empty()) {
         audio::stopMusic();
         audio::playMusic(setup_.music, true);
@@ -119,11 +122,12 @@ void MinigameFrame::buildHud() {
     buildLevelPanel();
 
     picture(setup_.scorePad, fromTop(112.6f, 57), fitX, fitY, z.hud, true);
-    picture(named(kInfo, "HighScore_horizontal_title.png"), fromTop(119, 45), fitX, fitY, z.hud, true);
+    picture(setup_.bestTitle, fromTop(119, 45), fitX, fitY, z.hud, true);
     picture(setup_.levelPad, fromTop(321, 57), fitX, fitY, z.hud, true);
     picture(named(kInfo, "Level_title.png"), fromTop(293, 57), fitX, fitY, z.hud, true);
     picture(setup_.scorePad, fromTop(527.6f, 57), fitX, fitY, z.hud, true);
-    picture(named(kInfo, "Score_title.png"), fromTop(531, 45), 0.9f * fitX, 0.9f * fitY, z.hud, true);
+    const float titleScale = setup_.scoreTitleScale;
+    picture(setup_.scoreTitle, fromTop(531, 45), titleScale * fitX, titleScale * fitY, z.hud, true);
     redrawDigits();
 
     auto button = [this](const char* file, int tag, Vec2 at, float scale) {
@@ -140,7 +144,8 @@ void MinigameFrame::buildHud() {
     buttonsMenu->setPosition({0, 0});
     addChild(buttonsMenu, z.buttons);
 
-    cloud = picture(named(kInfo, "cloudBg.png"), {winWidth / 2, winHeight / 2}, 1, 1, z.overlay, false);
+    cloud = picture(named(kInfo, "cloudBg.png"), {winWidth / 2, winHeight / 2 + setup_.cloudRaise * fitY}, 1, 1,
+                    z.overlay, false);
     if (const Size size = cloud->contentSize(); size.width > 0 && size.height > 0)
         cloud->setScale(winWidth / size.width, winHeight / size.height);
     popupPad =

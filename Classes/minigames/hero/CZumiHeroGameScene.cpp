@@ -300,10 +300,12 @@ void CZumiHeroGameScene::checkHit(Vec2 point) {
     bool hit = false;
     for (int lane = 1; lane <= hero::kLanes; ++lane) {
         if (!laneRects[std::size_t(lane - 1)].contains(point)) continue;
-        // Copied: a hit adds its burst to the layer.
-        const std::vector<Node*> nodes = children();
-        for (Node* child : nodes) {
-            if (child->tag() <= kHeadTagBase || child->tag() > kHeadTagBase + hero::kLanes + 1) continue;
+        // The heads are taken first and held: a hit adds a burst to the layer and redraws the score's digits.
+        std::vector<Ref<Node>> heads;
+        for (Node* child : children())
+            if (child->tag() > kHeadTagBase && child->tag() <= kHeadTagBase + hero::kLanes + 1)
+                heads.emplace_back(child);
+        for (Node* child : heads) {
             Rect box = child->boundingBox();
             box.origin.y -= 20 * fitY;
             box.size.height += 40 * fitY;

@@ -202,6 +202,23 @@ TEST_F(Frame, AStepOfEarlierPlayIsDroppedByAGameOverARestartAndALevelChoice) {
     EXPECT_EQ(fired, 1) << "a step of the current round still runs";
 }
 
+TEST_F(Frame, PlayStillBeginsWhenThePlayerTapsOrChoosesALevelWhileTheBarFills) {
+    ASSERT_TRUE(start());
+    engine::Director::shared().replaceScene(MinigameFrame::sceneOf<StandIn>());
+    wait(0.2f);
+    StandIn* game = screen<StandIn>();
+    ASSERT_NE(game, nullptr);
+    // An early miss moves the bar, and the panel is opened and closed at once.
+    game->changeHp(-5, 15);
+    tap(centre(game->getLevelSelectItem()));
+    tap(centre(game->getLevelSelectItem()));
+    EXPECT_EQ(game->plays, 0);
+    wait(1.2f);
+    EXPECT_EQ(game->plays, 1);
+    wait(1);
+    EXPECT_EQ(game->plays, 1);
+}
+
 TEST_F(Frame, TheSliderPicksALevelAndClosingThePanelStartsItWithScoreZero) {
     ASSERT_TRUE(start());
     StandIn* game = enter(7, 3);

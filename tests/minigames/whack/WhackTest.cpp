@@ -220,6 +220,19 @@ TEST_F(Whack, TheFieldsBlinkingMarkOpensTheGame) {
     EXPECT_NE(screen<CCatchMouseGameScene>(), nullptr);
 }
 
+TEST_F(Whack, MiceStillComeUpAfterATapBeforeTheFirstOne) {
+    ASSERT_TRUE(start());
+    engine::Director::shared().replaceScene(CCatchMouseGameScene::scene());
+    wait(0.3f);
+    CCatchMouseGameScene* game = screen<CCatchMouseGameScene>();
+    ASSERT_NE(game, nullptr);
+    tap(engine::Vec2{320, 600});
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(game->getHp(), 95) << "a swipe at an empty meadow misses";
+    wait(1);
+    EXPECT_GT(game->getOnScreenCount(), 0);
+}
+
 TEST_F(Whack, WithEveryHoleTakenTheSpawnStepBringsNothingUpAndGoesOn) {
     ASSERT_TRUE(start());
     engine::store::setInt("WhackLEVEL", 17);

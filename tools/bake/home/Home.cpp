@@ -3,23 +3,33 @@
 #include "HomePictures.h"
 #include "kit/Bake.h"
 #include "kit/Props.h"
+#include "kit/Room.h"
 
 using namespace bake;
 
 namespace {
 
-constexpr double kRoomW = 640, kRoomH = 1136;
+constexpr double kRoomW = room::width, kRoomH = room::height, kHalf = room::cornerX;
+
+// A four-cornered patch of one wall, from the corner (x 0) outwards, with the origin on the corner's top.
+void quad(cairo_t* c, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
+    cairo_move_to(c, x0, y0);
+    cairo_line_to(c, x1, y1);
+    cairo_line_to(c, x2, y2);
+    cairo_line_to(c, x3, y3);
+    cairo_close_path(c);
+}
 
 // The two walls of the room's corner meet in the middle; the right wall is the lighter one.
 void walls(cairo_t* c) {
     for (int side : {-1, 1}) {
-        At here(c, kRoomW / 2, 0, side);
+        At here(c, kHalf, 0, side);
         const bool right = side > 0;
-        path(c, "M 0 0 L 320 0 L 320 850 L 0 740 Z",
-             ramp(0, 850, {right ? "#d6f2e8" : "#bfe6dc", right ? "#bce6da" : "#a4d8cc"}));
-        for (double x = 22; x < 320; x += 56) {
+        quad(c, 0, 0, kHalf, 0, kHalf, room::edgeFloorY, 0, room::cornerFloorY);
+        paint(c, ramp(0, room::edgeFloorY, {right ? "#d6f2e8" : "#bfe6dc", right ? "#bce6da" : "#a4d8cc"}));
+        for (double x = 22; x < kHalf; x += 56) {
             cairo_move_to(c, x, 0);
-            cairo_line_to(c, x, 740 + x * 0.344);
+            cairo_line_to(c, x, room::floorAt(x));
             paint(c, nullptr, Color::hex("#ffffff38"), 22);
         }
     }
@@ -27,9 +37,12 @@ void walls(cairo_t* c) {
 
 void ceiling(cairo_t* c) {
     for (int side : {-1, 1}) {
-        At here(c, kRoomW / 2, 0, side);
-        path(c, "M 0 0 L 320 0 L 320 150 L 0 240 Z", "#fff4e2");
-        path(c, "M 0 240 L 330 147", nullptr, "#ecd6b8", 12);
+        At here(c, kHalf, 0, side);
+        quad(c, 0, 0, kHalf, 0, kHalf, room::edgeCeilingY, 0, room::cornerCeilingY);
+        paint(c, "#fff4e2");
+        cairo_move_to(c, 0, room::cornerCeilingY);
+        cairo_line_to(c, kHalf + 10, room::ceilingAt(kHalf + 10));
+        paint(c, nullptr, "#ecd6b8", 12);
     }
 }
 
@@ -39,9 +52,15 @@ void molding(cairo_t* c);
 // wallpaper, which would hide the wallpaper's own molding.
 void floorBoards(cairo_t* c) {
     cairo_save(c);
-    trace(c, "M 320 740 L 640 850 L 640 1136 L 0 1136 L 0 850 Z");
+    cairo_move_to(c, kHalf, room::cornerFloorY);
+    cairo_line_to(c, kRoomW, room::edgeFloorY);
+    cairo_line_to(c, kRoomW, kRoomH);
+    cairo_line_to(c, 0, kRoomH);
+    cairo_line_to(c, 0, room::edgeFloorY);
+    cairo_close_path(c);
     cairo_clip(c);
-    box(c, 0, 700, 640, 440, 1, ramp(740, 1136, {"#d29a5c", "#ecbb7c"}));
+    box(c, 0, room::cornerFloorY - 40, kRoomW, kRoomH - room::cornerFloorY + 44, 1,
+        ramp(room::cornerFloorY, kRoomH, {"#d29a5c", "#ecbb7c"}));
     for (int i = -6; i < 14; ++i) {
         cairo_move_to(c, -10, 640 + i * 46);
         cairo_line_to(c, 650, 867 + i * 46);
@@ -53,8 +72,12 @@ void floorBoards(cairo_t* c) {
 
 void molding(cairo_t* c) {
     for (int side : {-1, 1}) {
-        At here(c, kRoomW / 2, 0, side);
-        path(c, "M 0 716 L 330 826 L 330 854 L 0 740 Z", palette::cream, "#c9a67c", 2.5);
+        At here(c, kHalf, 0, side);
+        // The skirting board: 24 points high along the floor line, a little past the frame's edge.
+        const double past = kHalf + 10;
+        quad(c, 0, room::cornerFloorY - 24, past, room::floorAt(past) - 28, past, room::floorAt(past), 0,
+             room::cornerFloorY);
+        paint(c, palette::cream, "#c9a67c", 2.5);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "kit/Color.h"
 #include "kit/Draw.h"
 #include "kit/Props.h"
+#include "kit/Room.h"
 #include "shop/Items.h"
 
 using namespace bake;
@@ -19,16 +20,9 @@ namespace {
 constexpr const char* ink = palette::ink;
 constexpr double line = weight::object, thin = weight::detail;
 
-// The right wall, u along it from the corner (0) to the frame's edge (1), v from the floor (0) to the
-// ceiling (1). The floor line falls and the ceiling line rises towards the edge, as the room's background does.
-struct WallPoint {
-    double x, y, slope;
-};
-WallPoint wallPoint(double u, double v) {
-    const double x = 320 + 320 * u;
-    const double floorY = 740 + 110 * u, ceilingY = 240 - 90 * u;
-    return {x, floorY - v * (floorY - ceilingY), (110 - v * 200) / 320};
-}
+using room::wallPoint;
+using room::WallPoint;
+
 // Puts the origin at a wall point, with x running along the wall and y straight down.
 struct OnWall {
     OnWall(cairo_t* c, double u, double v, double scale = 1) : c_(c) {
@@ -43,7 +37,7 @@ struct OnWall {
 };
 
 void rightWall(cairo_t* c) {
-    trace(c, "M 320 240 L 640 150 L 640 850 L 320 740 Z");
+    room::traceRightWall(c);
 }
 
 // --- Walls -------------------------------------------------------------------------------------------------
@@ -56,7 +50,7 @@ void wallColor(cairo_t* c, int k) {
     rightWall(c);
     cairo_clip(c);
     rightWall(c);
-    paint(c, ramp(150, 850, {base.shade(0.15), base, base.shade(-0.08)}));
+    paint(c, ramp(room::edgeCeilingY, room::edgeFloorY, {base.shade(0.15), base, base.shade(-0.08)}));
     // Each colour comes with its own trim, so the walls differ in more than colour.
     if (k == 1 || k == 4) {  // a panelled lower half
         const double top = k == 1 ? 0.36 : 0.3;
@@ -98,7 +92,7 @@ void wallpaper(cairo_t* c, int k) {
     rightWall(c);
     cairo_clip(c);
     rightWall(c);
-    paint(c, ramp(150, 850, {ground.shade(0.1), ground, ground.shade(-0.06)}));
+    paint(c, ramp(room::edgeCeilingY, room::edgeFloorY, {ground.shade(0.1), ground, ground.shade(-0.06)}));
     for (double u = 0.0; u < 1.02; u += 0.1) {
         for (double v = 0.02; v < 1.05; v += 0.09) {
             const bool odd = int(std::round(v / 0.09)) % 2;

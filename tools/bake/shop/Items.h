@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "kit/Bake.h"
+#include "kit/Room.h"
 
 namespace shop {
 
 // The room's frame in points: the corner of the two walls runs down the middle.
-constexpr double kRoomWidth = 640, kRoomHeight = 1136;
+constexpr double kRoomWidth = bake::room::width, kRoomHeight = bake::room::height;
 // Shop pictures are square cards of this many points.
 constexpr double kCard = 120;
 

@@ -1,0 +1,392 @@
+// The tree climb played as a player would, on the real game without a window: the first level's length and
+// its reward, tilt and arrow steering, obstacles and bonuses, owls, pause, the level panel, a game over and OK,
+// the completion of level 20 and the way home.
+#include <cmath>
+
+#include "engine/platform/Clock.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Store.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "mainscreen/MainScreen.h"
+#include "mainscreen/PlaceHooks.h"
+#include "minigames/climb/CZumiClimbGameScene.h"
+#include "minigames/climb/ClimbRules.h"
+#include "pet/Pet.h"
+#include "support/GameDrive.h"
+
+namespace {
+
+using Climb = CZumiClimbGameScene;
+using engine::Node;
+using engine::Sprite;
+using engine::Vec2;
+
+class ClimbGame : public support::GameDrive {
+protected:
+    // Enters the game with these records and waits for the HP bar's fill, so that the level has started.
+    Climb* enter(int savedLevel = 0, engine::Size size = {640, 1136}) {
+        if (!started_) {
+            started_ = start(size);
+            if (!started_) return nullptr;
+        }
+        engine::store::setInt("ClimbLEVEL", savedLevel);
+        engine::store::setInt("ClimbSCORE", 0);
+        engine::Director::shared().replaceScene(Climb::scene());
+        for (int i = 0; i < 120 && !(screen<Climb>() && screen<Climb>()->isPlaying()); ++i) wait(1.f / 60);
+        return screen<Climb>();
+    }
+    Climb* game() const { return screen<Climb>(); }
+
+    // Nothing on either trunk and the owls out of the way, so that only what a test puts there is met.
+    void clearCourse() {
+        for (int t = 1; t <= 2; ++t)
+            for (Node* item : game()->getTrunk(t)->children()) item->setVisible(false);
+        for (int o = 1; o <= 2; ++o) {
+            game()->getOwl(o)->stopAllActions();
+            game()->getOwl(o)->setPosition({-400, -400});
+        }
+    }
+    // Both trunks back where they start, trunk 1 (the one with the nest and the apple) under the cat.
+    void restTrunks() {
+        Climb* climb = game();
+        const engine::Size window = engine::Director::shared().winSize();
+        const float fitY = window.height / (climb->isTallLayout() ? 1136.f : 960.f);
+        Sprite* one = climb->getTrunk(1);
+        one->setPosition({window.width / 2, window.height / 2 + 100 * fitY});
+        climb->getTrunk(2)->setPosition(
+            {window.width / 2, one->position().y + one->contentSize().height * fitY - 4 * fitY});
+    }
+    // Plays on a clear course, clearing it again as new layouts come in at the top.
+    void climbClear(float seconds) {
+        for (float left = seconds; left > 0; left -= 0.25f) {
+            clearCourse();
+            wait(std::min(left, 0.25f));
+            closePopups();
+        }
+    }
+    void closePopups() {
+        for (int i = 0; i < 20 && shows("small_okbutton.png"); ++i) {
+            tap("small_okbutton.png");
+            wait(0.4f);
+        }
+    }
+    // Shows an item of the trunk under the cat right over the cat's middle, and gives it a fresh mark.
+    Node* putUnderCat(int type) {
+        Climb* climb = game();
+        Sprite* cat = climb->getCat();
+        for (int t = 1; t <= 2; ++t) {
+            Sprite* trunk = climb->getTrunk(t);
+            if (!trunk->boundingBox().contains(cat->position())) continue;
+            Node* item = nullptr;
+            for (Node* child : trunk->children())
+                if (climb::typeOf(child->tag()) == type) item = child;
+            if (!item) continue;
+            // From the screen into the trunk's units, aiming the item's box at the lower half of the cat.
+            const Vec2 target = trunk->toNodeSpace(cat->position() - Vec2{0, cat->boundingBox().size.height / 6});
+            item->setScaleX(std::fabs(item->scaleX()));
+            item->setPosition(type == climb::kBranch ? target - Vec2{item->contentSize().width / 2, 0} : target);
+            item->setOpacity(255);
+            item->setTag(climb::tagOf(type));
+            item->setVisible(true);
+            return item;
+        }
+        return nullptr;
+    }
+    std::string label() const {
+        auto* text = dynamic_cast<engine::Label*>(game()->childByTag(MinigameFrame::kTagLabel));
+        return text ? text->string() : "";
+    }
+    void pressButton(engine::MenuItem* item) {
+        ASSERT_NE(item, nullptr);
+        tap(item->parent()->toWorldSpace(item->position()));
+    }
+    Vec2 centreOf(Node* node) const { return node->parent()->toWorldSpace(node->position()); }
+    // The least significant digit that the height display shows, from its strip cell.
+    int heightDigits() const {
+        int count = 0;
+        for (Node* child : game()->children())
+            if (child->tag() >= MinigameFrame::kTagScoreDigits && child->tag() < MinigameFrame::kTagScoreDigits + 10)
+                ++count;
+        return count;
+    }
+
+    bool started_ = false;
+};
+
+TEST_F(ClimbGame, LevelOneTakesFiveHundredTicksAndPaysItsReward) {
+    Climb* climb = enter();
+    ASSERT_NE(climb, nullptr);
+    ASSERT_TRUE(climb->isPlaying());
+    EXPECT_EQ(climb->getLevel(), 1);
+    EXPECT_FLOAT_EQ(climb->getSpeed(), 5);
+    Pet* pet = climb->getPet();
+    ASSERT_NE(pet, nullptr);
+    const float coins = pet->getCoins();
+    const float playful = pet->getPlayful();
+    // Frame by frame until the level changes: 50 steps of 2, ten ticks each, are 500 ticks.
+    const double started = engine::clock::nowPrecise();
+    int lastHeight = 0;
+    while (climb->getLevel() == 1 && engine::clock::nowPrecise() - started < 12) {
+        lastHeight = climb->getScore();
+        climbClear(1.f / 60);
+    }
+    const double took = engine::clock::nowPrecise() - started;
+    EXPECT_NEAR(took, 500.0 / 48, 0.05);
+    EXPECT_EQ(lastHeight, 98);
+    EXPECT_EQ(climb->getLevel(), 2);
+    EXPECT_EQ(climb->getScore(), 100);
+    EXPECT_FLOAT_EQ(climb->getLevelStartHeight(), 100);
+    EXPECT_FLOAT_EQ(climb->getSpeed(), climb::baseSpeed(2));
+    EXPECT_FLOAT_EQ(pet->getCoins(), coins + 2);
+    // The hundred crossed and the level gained each cost 4 of the kitten's playfulness.
+    EXPECT_FLOAT_EQ(pet->getPlayful(), std::max(playful - 8, 0.f));
+    EXPECT_EQ(engine::store::getInt("ClimbLEVEL"), 1);
+    EXPECT_EQ(engine::store::getInt("ClimbSCORE"), 100);
+}
+
+TEST_F(ClimbGame, TiltSteersWithinTheBoundsAndArrowsGlideToThem) {
+    Climb* climb = enter();
+    ASSERT_NE(climb, nullptr);
+    Sprite* cat = climb->getCat();
+    const float x0 = cat->position().x;
+    run("tilt 0.2");
+    climbClear(0.1f);
+    EXPECT_GT(cat->position().x, x0 + 20);
+    EXPECT_GT(cat->rotation(), 0);  // leaning the way it goes
+    run("tilt 2");
+    climbClear(1);
+    // Each reading restarts the move towards the bound, so the cat closes in on it and leans no more.
+    EXPECT_NEAR(cat->position().x, climb->getRightBound(), 4);
+    EXPECT_LE(cat->position().x, climb->getRightBound());
+    EXPECT_NEAR(cat->rotation(), 0, 3);
+    run("tilt 0");
+
+    // The left arrow held: tilt is off and the cat glides to the left bound at 50 x speed points a second.
+    const Vec2 arrow = centreOf(climb->getArrow(-1));
+    run("down 3 " + std::to_string(arrow.x) + " " + std::to_string(arrow.y));
+    EXPECT_FALSE(climb->isTiltEnabled());
+    const float distance = cat->position().x - climb->getLeftBound();
+    climbClear(distance / (50 * climb->getSpeed()) * 0.5f);
+    EXPECT_NEAR(cat->position().x, climb->getLeftBound() + distance / 2, distance * 0.1f);
+    run("tilt -1");  // ignored while the arrow is held
+    climbClear(1.5f);
+    EXPECT_NEAR(cat->position().x, climb->getLeftBound(), 0.5f);
+    run("tilt 0");
+    run("up 3");
+    climbClear(0.5f);
+    EXPECT_TRUE(climb->isTiltEnabled());
+    // At the bound an arrow still turns tilt off, and moves nothing.
+    run("down 3 " + std::to_string(arrow.x) + " " + std::to_string(arrow.y));
+    EXPECT_FALSE(climb->isTiltEnabled());
+    EXPECT_NEAR(cat->position().x, climb->getLeftBound(), 0.5f);
+    run("up 3");
+}
+
+TEST_F(ClimbGame, ObstaclesCostHpKnockTheCatDownAndPushItAside) {
+    Climb* climb = enter(3);  // level 4
+    ASSERT_NE(climb, nullptr);
+    clearCourse();
+    climb->setHeightForTest(50, 0);
+    Sprite* cat = climb->getCat();
+    Node* hole = putUnderCat(climb::kHole);
+    ASSERT_NE(hole, nullptr);
+    const float trunkY = climb->getTrunk(1)->position().y;
+    wait(1.f / 48);
+    EXPECT_NEAR(climb->getHp(), 84, 1e-3);
+    EXPECT_EQ(climb->getScore(), 48);
+    EXPECT_TRUE(climb::isMarked(hole->tag()));
+    // The knock-back tick lifts the course instead of scrolling it.
+    EXPECT_GT(climb->getTrunk(1)->position().y, trunkY);
+    climbClear(0.6f);
+    EXPECT_NEAR(climb->getHp(), 84, 1e-3);             // the mark keeps one pass to one hit
+    EXPECT_GT(std::fabs(cat->position().x - 320), 5);  // pushed off the hole's middle
+
+    // Leaves cost 12 and 8 of the height.
+    climb->setHeightForTest(100, 0);
+    putUnderCat(4);
+    wait(1.f / 48);
+    EXPECT_NEAR(climb->getHp(), 72, 1e-3);
+    EXPECT_EQ(climb->getScore(), 92);
+}
+
+TEST_F(ClimbGame, BonusesGiveHpOrHeightAndTwoAtOnceAreAQuickPair) {
+    Climb* climb = enter(3);  // level 4
+    ASSERT_NE(climb, nullptr);
+    clearCourse();
+    // A pineapple at HP 95 stops just short of 100.
+    climb->changeHp(-5);
+    putUnderCat(climb::kPineapple);
+    wait(1.f / 48);
+    EXPECT_FLOAT_EQ(climb->getHp(), 99.99f);
+    climbClear(1);
+    restTrunks();
+
+    // A nest gives 6 x level; a sweet picked up in the same moment is a quick pair, and gives its points twice.
+    climb->setHeightForTest(10, 0);
+    putUnderCat(climb::kNest);
+    wait(1.f / 48);
+    // A height step of 5 may come in the same tick.
+    EXPECT_TRUE(climb->getScore() == 34 || climb->getScore() == 39) << climb->getScore();
+    climbClear(1);
+    restTrunks();
+    // The nest comes first on its trunk; the sweet beside it is met on the next tick, 1/48 s later.
+    Node* nest = putUnderCat(climb::kNest);
+    ASSERT_NE(nest, nullptr);
+    Node* sweet = nullptr;
+    for (Node* item : nest->parent()->children())
+        if (climb::typeOf(item->tag()) >= climb::kSweet) sweet = item;
+    ASSERT_NE(sweet, nullptr);
+    sweet->setTag(climb::tagOf(climb::kSweet + 7, 1));
+    sweet->setPosition(nest->position());
+    sweet->setVisible(true);
+    sweet->setOpacity(255);
+    const int before = climb->getScore();
+    wait(2.f / 48);
+    const int gained = climb->getScore() - before - (24 + 2 * 79);
+    EXPECT_TRUE(gained == 0 || gained == 5) << gained;
+    EXPECT_TRUE(shows("minigame_common/gameInfo/bonus_text_fall.png"));
+}
+
+TEST_F(ClimbGame, AnOwlCostsTwentyFiveOncePerFlight) {
+    Climb* climb = enter();
+    ASSERT_NE(climb, nullptr);
+    clearCourse();
+    Sprite* owl = climb->getOwl(1);
+    owl->setPosition(climb->getCat()->position());
+    wait(1.f / 48);
+    EXPECT_NEAR(climb->getHp(), 75, 1e-3);
+    wait(0.2f);
+    EXPECT_NEAR(climb->getHp(), 75, 1e-3);
+}
+
+TEST_F(ClimbGame, PauseHoldsTheCourseAndAnArrowMovesNothing) {
+    Climb* climb = enter();
+    ASSERT_NE(climb, nullptr);
+    clearCourse();
+    const Vec2 pause = centreOf(climb->getPausePicture());
+    tap(pause);
+    ASSERT_TRUE(climb->isPaused());
+    EXPECT_FLOAT_EQ(climb->getSpeed(), 0);
+    const float trunkY = climb->getTrunk(1)->position().y;
+    const int height = climb->getScore();
+    Sprite* cat = climb->getCat();
+    const float x = cat->position().x;
+    const Vec2 arrow = centreOf(climb->getArrow(1));
+    run("down 4 " + std::to_string(arrow.x) + " " + std::to_string(arrow.y));
+    wait(1);
+    run("up 4");
+    EXPECT_FLOAT_EQ(cat->position().x, x);
+    EXPECT_TRUE(std::isfinite(cat->position().x));
+    EXPECT_FLOAT_EQ(climb->getTrunk(1)->position().y, trunkY);
+    EXPECT_EQ(climb->getScore(), height);
+    tap(pause);
+    EXPECT_FALSE(climb->isPaused());
+    EXPECT_FLOAT_EQ(climb->getSpeed(), 5);
+    climbClear(0.5f);
+    EXPECT_LT(climb->getTrunk(1)->position().y, trunkY);
+}
+
+TEST_F(ClimbGame, TheLevelPanelHoldsTheGameAndRestartsTheChosenLevel) {
+    Climb* climb = enter(4);  // level 5
+    ASSERT_NE(climb, nullptr);
+    climbClear(1);
+    ASSERT_GT(climb->getScore(), 0);
+    pressButton(climb->getLevelSelectItem());
+    ASSERT_TRUE(climb->levelPanelOpen());
+    EXPECT_TRUE(climb->isPanelHolding());
+    const float trunkY = climb->getTrunk(1)->position().y;
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(climb->getTrunk(1)->position().y, trunkY);
+    tap(Vec2{400, 600});  // outside the pad
+    EXPECT_FALSE(climb->levelPanelOpen());
+    EXPECT_FALSE(climb->isPanelHolding());
+    EXPECT_EQ(climb->getLevel(), 5);
+    EXPECT_EQ(climb->getScore(), 0);
+    EXPECT_FLOAT_EQ(climb->getLevelStartHeight(), 0);
+    EXPECT_TRUE(climb->isPlaying());
+    EXPECT_GT(climb->getBestScore(), 0);
+}
+
+TEST_F(ClimbGame, AHeightBelowZeroIsKeptAndShownAsZero) {
+    Climb* climb = enter();
+    ASSERT_NE(climb, nullptr);
+    clearCourse();
+    putUnderCat(climb::kBranch);
+    wait(1.f / 48);
+    EXPECT_EQ(climb->getScore(), -5);
+    EXPECT_EQ(heightDigits(), 1);
+    Node* digit = climb->childByTag(MinigameFrame::kTagScoreDigits);
+    ASSERT_NE(digit, nullptr);
+    EXPECT_TRUE(digit->visible());
+}
+
+TEST_F(ClimbGame, AGameOverDropsTheCatAndOkStartsAgainAtLevelOne) {
+    Climb* climb = enter(2);  // level 3
+    ASSERT_NE(climb, nullptr);
+    clearCourse();
+    climb->setHeightForTest(150, 0);
+    climb->changeHp(-95);
+    Sprite* cat = climb->getCat();
+    const float catY = cat->position().y;
+    putUnderCat(climb::kSnails);
+    wait(1.f / 48);
+    EXPECT_FLOAT_EQ(climb->getHp(), 0);
+    EXPECT_TRUE(climb->isGameOver());
+    EXPECT_TRUE(climb->getPopupPad()->visible());
+    EXPECT_EQ(label(), "Game  Over");
+    EXPECT_FALSE(climb->getLevelSelectItem()->enabled());
+    EXPECT_GE(engine::store::getInt("ClimbSCORE"), 147);
+    wait(1);
+    EXPECT_LT(cat->position().y, catY - 300);  // fallen off the screen
+    // The tick, the arrows and pause are off; the sound switch still works.
+    const int height = climb->getScore();
+    tap(centreOf(climb->getPausePicture()));
+    EXPECT_FALSE(climb->isPaused());
+    EXPECT_EQ(climb->getScore(), height);
+    const bool sound = climb->getSoundOnPicture()->visible();
+    tap(centreOf(climb->getSoundOnPicture()));
+    EXPECT_NE(climb->getSoundOnPicture()->visible(), sound);
+    tap(centreOf(climb->getSoundOnPicture()));
+
+    pressButton(climb->getOkItem());
+    EXPECT_FALSE(climb->getPopupPad()->visible());
+    EXPECT_EQ(climb->getLevel(), 1);
+    EXPECT_EQ(climb->getScore(), 0);
+    EXPECT_FLOAT_EQ(climb->getHp(), 100);
+    EXPECT_TRUE(climb->isPlaying());
+    EXPECT_NEAR(cat->position().y, catY, 1);
+}
+
+TEST_F(ClimbGame, CompletingLevelTwentyShowsTheCloudAndTheWayHomeRemains) {
+    Climb* climb = enter(19);
+    ASSERT_NE(climb, nullptr);
+    ASSERT_EQ(climb->getLevel(), 20);
+    EXPECT_FLOAT_EQ(climb->getSpeed(), 35.4f);
+    climb->setHeightForTest(int(climb::goal(20)) - 10, 0);
+    climbClear(0.3f);
+    EXPECT_TRUE(climb->isComplete());
+    EXPECT_TRUE(climb->getCloud()->visible());
+    EXPECT_EQ(label(), "Game  complete!");
+    EXPECT_FLOAT_EQ(climb->getSpeed(), 0);
+    EXPECT_EQ(engine::store::getInt("ClimbLEVEL"), 20);
+    const int height = climb->getScore();
+    wait(0.5f);
+    EXPECT_EQ(climb->getScore(), height);
+
+    pressButton(climb->getBackItem());
+    wait(1.5f);
+    EXPECT_NE(screen<MainScreen>(), nullptr);
+}
+
+TEST_F(ClimbGame, TheGameChooserReachesTheClimb) {
+    ASSERT_TRUE(start());
+    engine::Scene* scene = placehooks::minigameScene(7807);
+    ASSERT_NE(scene, nullptr);
+    bool found = false;
+    for (Node* child : scene->children()) found = found || dynamic_cast<Climb*>(child) != nullptr;
+    EXPECT_TRUE(found);
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+// The word game played as a player plays it, from the game chooser and back home: a word solved with the
+// hint and a miss, seven misses and the game over, the level panel, level 20 and its cloud, and every shipped
+// word file held to what its pictures leave room for.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/GameApplication.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Store.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "mainscreen/MainScreen.h"
+#include "minigames/words/CDoveRiriGameScene.h"
+#include "pet/Pet.h"
+#include "support/GameDrive.h"
+
+namespace {
+
+class Words : public support::GameDrive {
+protected:
+    CDoveRiriGameScene* enter() {
+        tap(engine::Vec2{574, 68});
+        wait(0.6f);
+        if (!tap("games0001.png")) return nullptr;
+        wait(1);
+        if (!tap("hang.png")) return nullptr;
+        wait(2.5f);
+        return screen<CDoveRiriGameScene>();
+    }
+    static engine::Vec2 centre(engine::Node* node) { return node->parent()->toWorldSpace(node->position()); }
+    void closePopups() {
+        for (int i = 0; i < 6 && shows("small_okbutton.png"); ++i) {
+            tap("small_okbutton.png");
+            wait(0.8f);
+        }
+    }
+    void press(CDoveRiriGameScene* game, char letter) {
+        closePopups();
+        tap(game->keyPosition(letter));
+    }
+    // Every letter of the word once.
+    void solve(CDoveRiriGameScene* game) {
+        std::set<char> letters(game->getCurrentWord().begin(), game->getCurrentWord().end());
+        for (char c : letters) press(game, c);
+    }
+    static char wrongLetter(CDoveRiriGameScene* game, int nth) {
+        for (char c = 'a'; c <= 'z'; ++c)
+            if (game->getCurrentWord().find(c) == std::string::npos && nth-- == 0) return c;
+        return 0;
+    }
+    static std::string label(CDoveRiriGameScene* game) {
+        auto* text = dynamic_cast<engine::Label*>(game->childByTag(MinigameFrame::kTagLabel));
+        return text ? text->string() : "";
+    }
+    static Pet* pet() { return GameApplication::sharedInstance()->getPet(); }
+};
+
+TEST_F(Words, APlayerSolvesAWordWithTheHintAndAMissAndReachesLevelTwo) {
+    ASSERT_TRUE(start({640, 1136}, 40));
+    CDoveRiriGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getLevel(), 1);
+    ASSERT_TRUE(game->isGameEnabled());
+    EXPECT_TRUE(game->getCat()->visible());
+    EXPECT_EQ(game->getPausePicture(), nullptr) << "the word game has no pause button";
+    const std::string word = game->getCurrentWord();
+    ASSERT_TRUE(words::guessable(word));
+    EXPECT_FALSE(game->hintShown());
+
+    // The hint shows on a touch of its pad.
+    tap(centre(game->getHintPad()));
+    wait(1);
+    EXPECT_TRUE(game->hintShown());
+    EXPECT_EQ(game->childByTag(CDoveRiriGameScene::kTagHintGlyph)->opacity(), 255);
+
+    // A wrong letter tears the first piece of rope and costs a seventh of 106 HP; pressed again, nothing.
+    const char wrong = wrongLetter(game, 0);
+    press(game, wrong);
+    EXPECT_TRUE(played("minigame_common/sound/MouseMiss.mp3"));
+    wait(0.3f);
+    EXPECT_EQ(game->getMissCount(), 1);
+    EXPECT_NEAR(game->getHp(), 100 - 106.f / 7, 1e-3);
+    EXPECT_EQ(game->childByTag(CDoveRiriGameScene::kTagRope)->opacity(), 0);
+    EXPECT_TRUE(game->getCover()->visible());
+    press(game, wrong);
+    EXPECT_FALSE(played("minigame_common/sound/ButtonPress.mp3"));
+    EXPECT_EQ(game->getMissCount(), 1);
+
+    // The word's letters: 10 a place, then 10 a rope piece left as the bonus, and the bubble with the word.
+    const float coins = pet()->getCoins();
+    solve(game);
+    EXPECT_EQ(game->getFoundLetterCount(), int(word.size()));
+    EXPECT_TRUE(game->isInputLocked());
+    wait(0.2f);
+    EXPECT_EQ(game->getScore(), 10 * int(word.size()) + 60);
+    EXPECT_FALSE(game->hintShown() && game->getHintPad()->opacity() == 255) << "the hint hides once solved";
+    wait(1.6f);
+    EXPECT_TRUE(game->getBubble()->visible());
+    EXPECT_NE(game->childByTag(CDoveRiriGameScene::kTagWordGlyph), nullptr);
+    EXPECT_GT(game->getExplanationGlyphCount(), 0);
+    wait(2.5f);
+    closePopups();
+    EXPECT_EQ(game->getLevel(), 2);
+    EXPECT_EQ(game->getScore(), 10 * int(word.size()) + 60 + 100);
+    EXPECT_GE(pet()->getCoins(), coins + 1) << "a level pays its number squared in coins";
+    EXPECT_EQ(engine::store::getInt("HangLEVEL"), 1);
+    EXPECT_EQ(engine::store::getInt("HangSCORE"), game->getScore());
+
+    // Keys touched while the bar refills do nothing; then level 2 deals a word of file 1.
+    press(game, wrongLetter(game, 0));
+    EXPECT_EQ(game->getMissCount(), 0);
+    wait(1.2f);
+    EXPECT_TRUE(game->isGameEnabled());
+    EXPECT_EQ(game->getMissCount(), 0);
+}
+
+TEST_F(Words, SevenMissesDropTheKittenAndTheGameEndsAfterTheBubble) {
+    ASSERT_TRUE(start({640, 1136}, 40));
+    CDoveRiriGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    solve(game);  // a first word, for a score to lose
+    wait(4.5f);
+    closePopups();
+    ASSERT_EQ(game->getLevel(), 2);
+    wait(1.2f);
+    const int scored = game->getScore();
+    const float catY = game->getCat()->position().y;
+    for (int i = 0; i < 6; ++i) press(game, wrongLetter(game, i));
+    EXPECT_NEAR(game->getHp(), 100 - 6 * 106.f / 7, 1e-3) << "after six misses the word can still be solved";
+    press(game, wrongLetter(game, 6));
+    EXPECT_EQ(game->getHp(), 0);
+    EXPECT_TRUE(game->isInputLocked());
+    wait(0.45f);
+    EXPECT_NEAR(game->getCat()->position().y, catY - 200 * 1136.f / 1136, 1) << "the kitten drops into the pond";
+    EXPECT_FALSE(game->isGameOver()) << "the word and its explanation show first";
+    wait(3.5f);
+    ASSERT_TRUE(game->isGameOver());
+    EXPECT_EQ(label(game), "Game  Over");
+    EXPECT_EQ(game->getScore(), 0);
+    EXPECT_EQ(engine::store::getInt("HangSCORE"), scored) << "the best is taken before the score goes";
+    EXPECT_FALSE(game->getLevelSelectItem()->enabled());
+
+    tap(centre(game->getOkItem()));
+    EXPECT_EQ(game->getLevel(), 1);
+    EXPECT_EQ(label(game), "");
+    wait(1.2f);
+    EXPECT_TRUE(game->isGameEnabled());
+    EXPECT_EQ(game->getMissCount(), 0);
+    EXPECT_EQ(game->childByTag(CDoveRiriGameScene::kTagRope + 6)->opacity(), 255);
+}
+
+TEST_F(Words, TheLevelPanelHoldsThePlayAndTheTouchThatClosesItPressesNoKey) {
+    ASSERT_TRUE(start({640, 1136}, 40));
+    CDoveRiriGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    press(game, game->getCurrentWord()[0]);
+    ASSERT_GT(game->getScore(), 0);
+    tap(centre(game->getLevelSelectItem()));
+    ASSERT_TRUE(game->levelPanelOpen());
+    EXPECT_TRUE(engine::Director::shared().paused());
+    // The touch lands on a key far from the pad: it closes the panel and nothing more.
+    const char key = wrongLetter(game, 0);
+    tap(game->keyPosition('i'));
+    EXPECT_FALSE(game->levelPanelOpen());
+    EXPECT_FALSE(engine::Director::shared().paused());
+    EXPECT_EQ(game->getScore(), 0);
+    EXPECT_EQ(game->getMissCount(), 0);
+    wait(1.2f);
+    ASSERT_TRUE(game->isGameEnabled());
+    EXPECT_EQ(game->getFoundLetterCount(), 0) << "the level starts again with a new turn";
+    (void)key;
+
+    // Home with the panel open: the director is running again on the home screen.
+    tap(centre(game->getLevelSelectItem()));
+    ASSERT_TRUE(engine::Director::shared().paused());
+    run("back");
+    wait(1.5f);
+    EXPECT_FALSE(engine::Director::shared().paused());
+    EXPECT_NE(screen<MainScreen>(), nullptr);
+}
+
+TEST_F(Words, SolvingLevelTwentyCompletesTheGameAndItsCloudStartsAgain) {
+    ASSERT_TRUE(start({640, 1136}, 40));
+    engine::store::setInt("HangLEVEL", 19);
+    CDoveRiriGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getLevel(), 20);
+    const float playful = pet()->getPlayful();
+    solve(game);
+    wait(4.5f);
+    closePopups();
+    EXPECT_TRUE(game->isComplete());
+    EXPECT_EQ(label(game), "Game complete! Tap to restart.");
+    EXPECT_EQ(game->getLevel(), 20);
+    EXPECT_EQ(engine::store::getInt("HangLEVEL"), 20);
+    EXPECT_FLOAT_EQ(pet()->getPlayful(), playful) << "the last level costs no playfulness";
+
+    tap(engine::Vec2{320, 700});
+    EXPECT_FALSE(game->isComplete());
+    EXPECT_EQ(game->getLevel(), 1);
+    EXPECT_EQ(game->getScore(), 0);
+    EXPECT_EQ(label(game), "");
+    wait(1.2f);
+    EXPECT_TRUE(game->isGameEnabled());
+    EXPECT_EQ(game->getMissCount(), 0) << "the tap on the cloud pressed no key";
+
+    tap(centre(game->getBackItem()));
+    wait(1.5f);
+    EXPECT_NE(screen<MainScreen>(), nullptr);
+}
+
+TEST_F(Words, AWordThatCannotBeGuessedIsSkippedAndAnEmptyExplanationStillEndsTheTurn) {
+    const std::string own = dir / "own";
+    std::filesystem::create_directories(own);
+    std::ofstream(own + "/Doveriri Level 1.txt") << "/Big Cat/+no+*No.*\n/ab/+x+**\n";
+    ASSERT_TRUE(start({640, 1136}, 40));
+    // Search paths are below the asset root.
+    const std::string root = engine::files::fullPath("x");
+    const auto relative = std::filesystem::relative(own, std::filesystem::path(root).parent_path());
+    engine::files::setSearchPaths({relative.string(), "graph/hd"});
+    CDoveRiriGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getCurrentWord(), "ab");
+    solve(game);
+    wait(4.5f);
+    closePopups();
+    EXPECT_EQ(game->getLevel(), 2);
+    engine::files::setSearchPaths({"graph/hd"});
+}
+
+// Every shipped entry, measured with the glyphs the game sets it in (design points, at scale 1).
+TEST_F(Words, EveryShippedEntryFitsItsPadAndBubble) {
+    ASSERT_TRUE(start({640, 1136}, 40));
+    auto width = [](char c, bool capital) {
+        engine::Ref<engine::Sprite> g(engine::Sprite::create(words::glyphPicture(c, capital)));
+        return g->contentSize();
+    };
+    std::set<std::string> seen;
+    for (int file = 1; file <= 10; ++file) {
+        const std::string name = "Doveriri Level " + std::to_string(file) + ".txt";
+        const auto text = engine::files::read(engine::files::fullPath(name));
+        ASSERT_TRUE(text) << name;
+        const words::Entries e = words::parse(*text);
+        EXPECT_GE(e.count(), 30) << name;
+        for (int i = 0; i < e.count(); ++i) {
+            const std::string& word = e.words[std::size_t(i)];
+            const std::string& hint = e.hints[std::size_t(i)];
+            const std::string& explanation = e.explanations[std::size_t(i)];
+            const std::string where = name + ": " + word;
+            EXPECT_TRUE(words::guessable(word)) << where;
+            EXPECT_TRUE(seen.insert(word).second) << where << " twice";
+            EXPECT_EQ(hint.find(word), std::string::npos) << where << ": the hint gives it away";
+            float hintWidth = 0;
+            for (std::size_t k = 0; k < hint.size(); ++k) {
+                EXPECT_TRUE(words::hintDraws(hint[k])) << where << ": '" << hint[k] << "' in the hint";
+                if (words::hintDraws(hint[k])) hintWidth += width(hint[k], k == 0).width - 2;
+            }
+            EXPECT_LE(hintWidth, 320) << where << ": the hint is wider than its pad";
+            ASSERT_FALSE(explanation.empty()) << where;
+            EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(explanation[0]))) << where;
+            EXPECT_EQ(explanation.back(), '.') << where;
+            for (char c : explanation) EXPECT_TRUE(words::textDraws(c)) << where << ": '" << c << "'";
+            // The bubble's lines, as the clauses wrap.
+            float pen = 0, lineHeight = 0;
+            int lines = 1, glyphs = 0;
+            for (std::string clause : words::clauses(explanation)) {
+                clause += ' ';
+                float w = 0;
+                for (char c : clause) {
+                    const engine::Size size = width(c, glyphs++ == 0);
+                    w += size.width * 0.74f - 1;
+                    lineHeight = size.height * 0.74f;
+                }
+                if (pen + w > 414) {
+                    pen = 0;
+                    ++lines;
+                }
+                EXPECT_LE(w, 414) << where << ": a clause wider than the bubble";
+                pen += w;
+            }
+            EXPECT_LE(lines, 3) << where << ": the explanation runs out of the bubble";
+            EXPECT_GT(lineHeight, 0);
+        }
+    }
+}
+
+}  // namespace
