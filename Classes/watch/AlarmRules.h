@@ -110,19 +110,6 @@ constexpr ShownHour shownHour(int hourOfDay, bool twentyFour) {
     return {hourOfDay % 12, hourOfDay <= 11, hourOfDay > 11};
 }
 
-// Where a worn item goes among the cat's clothes, by its category (the id's hundred).
-constexpr int clothesZ(int id) {
-    switch (id / 100) {
-    case 10: return 4;
-    case 11: return 2;
-    case 12: return 7;
-    case 13: return 6;
-    case 14: return 5;
-    case 15: return 3;
-    default: return 0;
-    }
-}
-
 inline constexpr int kPlaces = 8;
 inline constexpr int kBlack = 7;
 // The mask picture for a place in a light (1 dusk, 2 day, 3 night).

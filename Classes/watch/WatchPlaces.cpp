@@ -14,6 +14,7 @@
 #include "engine/widgets/Parallax.h"
 #include "mainscreen/CloudMotions.h"
 #include "mainscreen/DayTimeOfLocation.h"
+#include "mainscreen/MainScreen.h"
 #include "pet/AnimationHelper.h"
 #include "pet/CatRecolor.h"
 #include "watch/ZumiWatchGameScene.h"
@@ -465,6 +466,10 @@ void CZumiWatchGameScene::animateCat() {
     Action* breath = repeatForever(AnimationHelper::createAnimation(kBreathing, kBreathingFrames, 1 / 24.f));
     breath->setTag(kTagBreathing);
     breathingAction = breath;
+}
+
+int CZumiWatchGameScene::getZOrderByClothesTag(int id) {
+    return MainScreen::getZOrderByClothesTag(id);
 }
 
 void CZumiWatchGameScene::redressCat() {

@@ -317,12 +317,10 @@ void CZumiWatchGameScene::pickerTap(Picker& picker, Vec2 point, int modulo, int&
 }
 
 void CZumiWatchGameScene::trackCallback(Vec2 point) {
-    const int before = pending_.track;
     int chosen = -1;
     pickerTap(trackPicker, point, kTracksShown, chosen);
     if (chosen < 0) return;
     pending_.track = chosen;
-    (void)before;
     audio::stopEffect(previewSound);
     previewSound = audio::playEffect(watch::kTracks[std::size_t(chosen)].file);
     if (watchSound == 0) audio::stopEffect(previewSound);

@@ -150,7 +150,8 @@ public:
     void setCatColor(float dt);
     void animateCat();
     void redressCat();
-    static int getZOrderByClothesTag(int id) { return watch::clothesZ(id); }
+    // The home screen's order of clothes on the cat.
+    static int getZOrderByClothesTag(int id);
 
     // What the tests and the drive host look at.
     const watch::Options& committed() const { return committed_; }

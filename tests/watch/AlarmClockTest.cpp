@@ -3,6 +3,7 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementModel.h"
 #include "app/GameApplication.h"
+#include "app/GameManager.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Switch.h"
 #include "mainscreen/MainScreen.h"
@@ -269,6 +270,76 @@ TEST_F(AlarmClock, TheFirstTickMayAlreadyPayAWatchTimeReward) {
     const AchievementItem reward = AchievementManager::sharedInstance()->achievementWithId(24001);
     EXPECT_TRUE(engine::store::getBool("24001"));
     EXPECT_EQ(GameApplication::sharedInstance()->getPet()->getCoins(), coins + float(reward.reward));
+}
+
+}  // namespace
+
+namespace {
+
+class ClockLooks : public AlarmClock {};
+
+TEST_F(ClockLooks, TheStillCatWearsItsClothesAndTheBreathingCatNone) {
+    open(at(9, 0, 0));
+    GameManager::getInstance()->equippedClothes = {1001, 1301};
+    engine::Sprite* cat = clock()->getCatSprite();
+    EXPECT_TRUE(cat->visible());
+    EXPECT_GT(cat->runningActions(), 0u) << "it breathes";
+    EXPECT_TRUE(cat->children().empty());
+
+    menu("buttons/mode.png");
+    tap(clock()->getModePanel()->childByTag(103));
+    confirm();
+    EXPECT_EQ(stored("StaticAni"), 1);
+    EXPECT_EQ(cat->runningActions(), 0u) << "still";
+    ASSERT_EQ(cat->children().size(), 2u);
+    EXPECT_EQ(cat->children()[0]->z(), 3 + MainScreen::getZOrderByClothesTag(1001));
+    EXPECT_EQ(cat->children()[1]->z(), 3 + MainScreen::getZOrderByClothesTag(1301));
+
+    menu("buttons/mode.png");
+    tap(clock()->getModePanel()->childByTag(103));
+    confirm();
+    EXPECT_EQ(stored("StaticAni"), 0);
+    EXPECT_TRUE(cat->children().empty());
+    EXPECT_GT(cat->runningActions(), 0u) << "breathing again";
+}
+
+TEST_F(ClockLooks, TheMasksEndWhereTheListsAndTheWheelsShowThroughTheirWindows) {
+    for (engine::Size size : {engine::Size{640, 1136}, engine::Size{640, 960}, engine::Size{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(int(size.width)) + "x" + std::to_string(int(size.height)));
+        open(at(12, 0, 0), {{"Background", 3}}, size);
+        const float sy = size.height / (size.height / size.width > 1.6f ? 1136.f : 960.f);
+        menu("buttons/mode.png");
+        const engine::Rect colors = worldBox(clock()->getColorPad());
+        engine::Node* top = clock()->childByTag(1000);
+        engine::Node* bottom = clock()->childByTag(1001);
+        ASSERT_NE(top, nullptr);
+        ASSERT_NE(bottom, nullptr);
+        EXPECT_NEAR(worldBox(top).maxY(), size.height, 1);
+        EXPECT_NEAR(worldBox(top).minY(), colors.maxY() - 16 * sy, 1);
+        EXPECT_NEAR(worldBox(bottom).minY(), 0, 1);
+        EXPECT_NEAR(worldBox(bottom).maxY(), colors.minY() + 16 * sy, 1);
+        EXPECT_NEAR(worldBox(top).size.width, size.width, 1);
+        run("tap \"buttons/cancel_button.png\"");
+        wait(0.3);
+        EXPECT_EQ(clock()->childByTag(1000), nullptr);
+
+        menu("buttons/alarm.png");
+        const engine::Rect wheels = worldBox(clock()->getTimePad());
+        EXPECT_NEAR(worldBox(clock()->childByTag(1010)).minY(), wheels.maxY() - 3 * sy, 1);
+        EXPECT_NEAR(worldBox(clock()->childByTag(1011)).maxY(), wheels.minY(), 1);
+    }
+}
+
+TEST_F(ClockLooks, ATappedTrackPlaysAndTheNextOneTakesItsPlace) {
+    open(at(9, 0, 0));
+    menu("buttons/mode.png");
+    forget();
+    tapListItem(clock()->getTrackPad(), 1);
+    tapListItem(clock()->getTrackPad(), 5);
+    EXPECT_EQ(played("CatAlarm2.mp3"), 1);
+    EXPECT_EQ(played("RoosterAlarm.mp3"), 1);
+    confirm();
+    EXPECT_EQ(stored("Track"), 5);
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ public:
         const int moves = int(std::ceil(std::fabs(dy) / each));
         for (int i = 1; i <= moves; ++i) {
             run("move 7 " + point({from.x, from.y + dy * float(i) / float(moves)}));
-            run("wait 0.016");
+            // A flick's moves come a frame apart, so the wheel is let go while it is still fast.
+            if (fling) run("wait 0.016");
         }
         if (!fling)
             for (int i = 0; i < 5; ++i) run("move 7 " + point({from.x, from.y + dy}));

@@ -66,15 +66,6 @@ TEST(AlarmRules, UnlitLampsAreAShadeOfTheTint) {
     EXPECT_EQ(watch::lampShade(watch::kClockColors[10]), (engine::Color{30, 30, 30, 255}));
 }
 
-TEST(AlarmRules, ClothesStackByTheirCategory) {
-    EXPECT_EQ(watch::clothesZ(1003), 4);
-    EXPECT_EQ(watch::clothesZ(1199), 2);
-    EXPECT_EQ(watch::clothesZ(1250), 7);
-    EXPECT_EQ(watch::clothesZ(1501), 3);
-    EXPECT_EQ(watch::clothesZ(1600), 0) << "outside the six categories: beneath the rest";
-    EXPECT_EQ(watch::clothesZ(-1), 0);
-}
-
 TEST(AlarmRules, TheMaskPictureFollowsThePlaceAndTheLight) {
     EXPECT_STREQ(watch::maskFile(1, 2), "top_bottom_mask/garden/big/garden_day.png");
     EXPECT_STREQ(watch::maskFile(4, 1), "top_bottom_mask/road/big/road_dawn.png");

@@ -155,7 +155,13 @@ void CZumiHeroGameScene::buildGameAfterHud() {
     // This game's switches stand a little higher, its cloud and end pad a little above the middle.
     for (Sprite* icon : {getPausePicture(), getPlayPicture()})
         if (icon) icon->setPosition(fromTop(50, 240));
-    if (Sprite* cloudPicture = getCloud()) cloudPicture->setPosition({winWidth / 2, winHeight / 2 + 60 * fitY});
+    if (Sprite* cloudPicture = getCloud()) {
+        // Raised, the cloud is drawn taller by as much again below, so it still reaches the bottom edge and its
+        // window stays over the back button.
+        const float raise = 60 * fitY;
+        cloudPicture->setPosition({winWidth / 2, winHeight / 2 + raise});
+        cloudPicture->setScaleY(cloudPicture->scaleY() * (winHeight + 2 * raise) / winHeight);
+    }
     if (MenuItem* ok = getOkItem()) ok->setScale(fitMin);
 }
 

@@ -317,6 +317,10 @@ TEST_F(HeroGame, CompletingLevelTwentyShowsTheCloudStopsTheMelodyAndTheBackButto
     ASSERT_TRUE(hero->isComplete());
     EXPECT_EQ(label(), "Game  complete!");
     EXPECT_TRUE(hero->getCloud()->visible());
+    // Raised above the middle, the cloud still covers the field down to the bottom edge.
+    const engine::Rect cover = hero->getCloud()->boundingBox();
+    EXPECT_LE(cover.minY(), 0.f);
+    EXPECT_GE(cover.maxY(), engine::Director::shared().winSize().height);
     EXPECT_TRUE(told("stopZumiHeroMelody"));
     EXPECT_EQ(engine::store::getInt("HeroLEVEL"), 20);
     EXPECT_GE(engine::store::getInt("HeroSCORE"), 140);

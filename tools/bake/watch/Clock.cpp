@@ -67,19 +67,30 @@ Picture dateText(const std::string& name, const std::string& label) {
             }};
 }
 
-// A lamp: lit, it glows round its word; unlit it is a dull grey pill. Both are white-based, for the tint.
+// A lamp. The clock tints it, so its word is cut out of it and shows the plate's cream through an ink outline,
+// which reads in every tint, black included. Lit, it is a solid glowing pill; unlit, only a faint one.
 Picture lamp(const std::string& name, const std::string& label, double w, bool lit) {
     const double h = 44;
     return {name, w + 16, h + 16, 2, [=](cairo_t* c) {
+                const double x = 8, y = 8, mid = x + w / 2, base = y + h / 2 + 8;
                 if (lit)
-                    oval(c, w / 2 + 8, h / 2 + 8, w / 2 + 8, h / 2 + 6,
-                         glow(w / 2 + 8, h / 2 + 8, w / 2 + 8, {Color::hex("#ffffffb0"), Color::hex("#ffffff00")}));
-                box(c, 8, 8, w, h, h / 2,
-                    lit ? ramp(8, 8 + h, {"#ffffff", "#ececec"}) : ramp(8, 8 + h, {"#9a9a9a", "#7a7a7a"}), "#3a1e08",
-                    weight::detail);
-                if (lit) box(c, 14, 11, w - 12, 10, 5, "#ffffffc0");
-                text(c, label, 8 + w / 2, 8 + h / 2 + 8,
-                     {.size = 22, .fill = lit ? Source("#3a1e08") : Source("#4a4a4a"), .align = 0.5});
+                    oval(c, mid, y + h / 2, w / 2 + 8, h / 2 + 6,
+                         glow(mid, y + h / 2, w / 2 + 8, {Color::hex("#ffffffa0"), Color::hex("#ffffff00")}));
+                box(c, x, y, w, h, h / 2,
+                    lit ? ramp(y, y + h, {"#ffffff", "#e6e6e6"}) : Source(Color::hex("#ffffff40")),
+                    lit ? Source("#3a1e08") : Source(Color::hex("#3a1e0870")), weight::detail);
+                if (lit) box(c, x + 6, y + 3, w - 12, 10, 5, "#ffffffc0");
+                const TextStyle word{.size = 22,
+                                     .fill = "#000000",
+                                     .line = lit ? Source("#3a1e08") : Source("#3a1e0880"),
+                                     .lineWidth = 4,
+                                     .align = 0.5};
+                text(c, label, mid, base, word);
+                cairo_save(c);
+                cairo_set_operator(c, CAIRO_OPERATOR_CLEAR);
+                text(c, label, mid, base, {.size = 22, .fill = "#000000", .align = 0.5});
+                cairo_restore(c);
+                if (!lit) text(c, label, mid, base, {.size = 22, .fill = Color::hex("#ffffff50"), .align = 0.5});
             }};
 }
 

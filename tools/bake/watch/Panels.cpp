@@ -18,9 +18,9 @@ constexpr double kPanelTopTall = 205, kPanelTopShort = 170;
 
 // The panel, its plate starting below the menu bar, and a flat shelf where the windows are cut.
 void panelBase(cairo_t* c, double h, double top, double shelfTop, double shelfBottom) {
-    woodPanel(c, 8, top, 624, h - top - 8, 40);
-    box(c, 24, top + 18, 592, h - top - 44, 28, ramp(top, h, {cream, paper}), "#c9854a", weight::detail);
-    box(c, 30, shelfTop, 580, shelfBottom - shelfTop, 22, kShelf);
+    woodPanel(c, 6, top, 628, h - top - 8, 40);
+    box(c, 17, top + 16, 606, h - top - 38, 28, ramp(top, h, {cream, paper}), "#c9854a", weight::detail);
+    box(c, 22, shelfTop, 596, shelfBottom - shelfTop, 22, kShelf);
 }
 
 // A window: the shelf's paper with a wooden frame round a clear hole of `hole`, the whole `w` x `h`.
@@ -67,10 +67,16 @@ Picture switchHalf(const std::string& name, double w, double h, bool left, const
             }};
 }
 
+// A switch's mask: the track shows where it is opaque.
+Picture pill(const std::string& name, double w, double h) {
+    return {name, w, h, 2, [=](cairo_t* c) { box(c, 0.5, 0.5, w - 1, h - 1, h / 2, "#ffffff"); }};
+}
+
 Picture knob(const std::string& name, double w, double h, const std::function<void(cairo_t*)>& mark = {}) {
     return {name, w, h, 2, [=](cairo_t* c) {
-                const double r = std::min(w, h) / 2 - 3;
-                oval(c, w / 2, h / 2 + 2, r, r, "#00000030");
+                // As round as the track is high, so that at either end it fills the track's rounded end.
+                const double r = std::min(w, h) / 2 - 1;
+                oval(c, w / 2, h / 2 + 1, r - 1, r - 1, "#00000030");
                 oval(c, w / 2, h / 2, r, r, ramp(h / 2 - r, h / 2 + r, {"#ffffff", "#e8dcc8"}), ink, weight::detail);
                 if (mark) {
                     At here(c, w / 2, h / 2);
@@ -185,10 +191,13 @@ void modeBase(cairo_t* c, double h, double rows) {
     for (double x = 40; x < 600; x += 18) box(c, x, windowsY - 196, 9, 2, 1, "#c9854a80");
 }
 
-void alarmBase(cairo_t* c, double h, double wheels) {
+// The alarm panel's rows move by whole pixels on tall screens, whatever their scale, so its paper is plain: the
+// window, cut wherever the wheels stand, always meets the paper it was drawn on.
+void alarmBase(cairo_t* c, double h) {
     const double top = h > 1000 ? kPanelTopTall : kPanelTopShort;
-    const double windowY = h - (475 + wheels);
-    panelBase(c, h, top, windowY - kTimePadHeight / 2 - 10, windowY + kTimePadHeight / 2 + 10);
+    woodPanel(c, 6, top, 628, h - top - 8, 40);
+    box(c, 17, top + 16, 606, h - top - 38, 28, kShelf, "#c9854a", weight::detail);
+    box(c, 40, top + 30, 560, 14, 7, "#ffffff60");
 }
 
 // A drum of the wheel: paper that darkens towards its top and bottom, as a turning cylinder would.
@@ -206,19 +215,19 @@ std::vector<Picture> panelPictures() {
     p.push_back({"mode/mode_bg_big.png", 640, 1136, 1.5, [](cairo_t* c) { modeBase(c, 1136, 141); }});
     p.push_back(window("mode/watch_color_mask.png", 156, 376, 124, 320));
     p.push_back(window("mode/track_mask.png", 206, 376, 174, 320));
-    p.push_back(window("mode/bg_mask.png", 206, 376, 174, 320));
+    p.push_back(window("mode/bg_mask.png", 196, 376, 172, 320));
     p.push_back(label("mode/watch_color_text.png", "Colour", 150));
     p.push_back(label("mode/alarm_music_text.png", "Alarm sound", 196));
     p.push_back(label("mode/background_text.png", "Place", 196));
     p.push_back(rowPad("mode/static_animated_cat_pad.png", 336, 136));
     p.push_back(inkLabel("mode/static_cat_text.png", "Still cat", 190));
     p.push_back(inkLabel("mode/animated_cat_text.png", "Breathing", 190));
-    p.push_back(rowPad("mode/international_time_pad.png", 236, 136));
+    p.push_back(rowPad("mode/international_time_pad.png", 218, 136));
     p.push_back(inkLabel("mode/international_time_text.png", "Hours", 200));
 
     // The still-or-breathing switch stands upright, so its marks are drawn turned the other way.
     const std::string cat = "mode/static_animated_cat_tabs/";
-    p.push_back({cat + "ani_static_mask.png", 120, 60, 2, [](cairo_t*) {}});
+    p.push_back(pill(cat + "ani_static_mask.png", 120, 60));
     p.push_back(switchHalf(cat + "static.png", 92, 60, true, gold, [](cairo_t* c) {
         At turn(c, 0, 0, 1, 0, 90);
         box(c, -9, -10, 6, 20, 2, ink);
@@ -230,7 +239,7 @@ std::vector<Picture> panelPictures() {
     }));
     p.push_back(knob(cat + "ani_static_tab.png", 56, 60, paw));
     const std::string hours = "mode/int_time_on_off_tabs/";
-    p.push_back({hours + "int_time_mask.png", 120, 60, 2, [](cairo_t*) {}});
+    p.push_back(pill(hours + "int_time_mask.png", 120, 60));
     p.push_back(switchHalf(hours + "int_time_off.png", 92, 60, true, orange, [](cairo_t* c) { caption(c, "12h"); }));
     p.push_back(switchHalf(hours + "int_time_on.png", 92, 60, false, plum, [](cairo_t* c) { caption(c, "24h"); }));
     p.push_back(knob(hours + "int_time_tab.png", 56, 60));
@@ -274,8 +283,8 @@ std::vector<Picture> panelPictures() {
         p.push_back(listItem(std::string("mode/background_texts/") + places[i] + ".png", placeNames[i], placeIcons[i]));
 
     // The alarm panel.
-    p.push_back({"alarmset/alarm_bg_small.png", 640, 960, 1.5, [](cairo_t* c) { alarmBase(c, 960, 0); }});
-    p.push_back({"alarmset/alarm_bg_big.png", 640, 1136, 1.5, [](cairo_t* c) { alarmBase(c, 1136, 130); }});
+    p.push_back({"alarmset/alarm_bg_small.png", 640, 960, 1.5, [](cairo_t* c) { alarmBase(c, 960); }});
+    p.push_back({"alarmset/alarm_bg_big.png", 640, 1136, 1.5, [](cairo_t* c) { alarmBase(c, 1136); }});
     p.push_back(
         window("alarmset/alarm_bg_mask.png", kTimePadWidth, kTimePadHeight, kOverlayWidth + 8, kOverlayHeight + 4));
     p.push_back(rowPad("alarmset/repeat_daily_pad.png", 420, 88));
@@ -283,7 +292,7 @@ std::vector<Picture> panelPictures() {
     p.push_back(rowPad("alarmset/snooze_vibration_pad.png", 612, 88));
     p.push_back(inkLabel("alarmset/snooze_text.png", "Snooze", 130));
     p.push_back(inkLabel("alarmset/vibration.png", "Vibrate", 140));
-    p.push_back({"alarmset/mask.png", 120, 56, 2, [](cairo_t*) {}});
+    p.push_back(pill("alarmset/mask.png", 120, 56));
     p.push_back(switchHalf("alarmset/off.png", 92, 56, true, "#a89c8a", [](cairo_t* c) { caption(c, "OFF", 20); }));
     p.push_back(switchHalf("alarmset/on.png", 92, 56, false, green, [](cairo_t* c) { caption(c, "ON", 20); }));
     p.push_back(knob("alarmset/tab.png", 56, 56));
@@ -303,15 +312,16 @@ std::vector<Picture> panelPictures() {
     for (const char* strip : {"alarmset/hour_scroll.png", "alarmset/minute_scroll.png"})
         p.push_back({strip, 150, kOverlayHeight, 0.05, [](cairo_t*) {}});
     p.push_back({"alarmset/int_scroll.png", kDayPartWidth, kOverlayHeight, 2, [](cairo_t* c) {
-                     text(c, "24H", kDayPartWidth - 14, kSelection / 2 + 9, {.size = 24, .fill = ink, .align = 1});
+                     text(c, "24H", kDayPartWidth / 2 + 4, kSelection / 2 + 9, {.size = 24, .fill = ink, .align = 0.5});
                  }});
     p.push_back({"alarmset/selected_time_pad.png", kOverlayWidth, kSelection, 2, [](cairo_t* c) {
                      box(c, 2, 3, kOverlayWidth - 4, kSelection - 6, 16, Color::hex(gold).withAlpha(0.3),
                          Color::hex(gold), 5);
                      box(c, 2, 3, kOverlayWidth - 4, kSelection - 6, 16, {}, ink, 1.5);
                  }});
-    p.push_back(inkLabel("alarmset/am_text.png", "AM", 70, 24));
-    p.push_back(inkLabel("alarmset/pm_text.png", "PM", 70, 24));
+    // Right-anchored a few points inside the column, so the words sit in its middle.
+    p.push_back(inkLabel("alarmset/am_text.png", "AM", 96, 24));
+    p.push_back(inkLabel("alarmset/pm_text.png", "PM", 96, 24));
     return p;
 }
 

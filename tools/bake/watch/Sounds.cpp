@@ -146,7 +146,7 @@ Samples thunder() {
     Samples crack = Noise(77).white(0.4);
     filter(crack, Filter::HighPass, line({{0, 700}}));
     envelope(crack, 0.002, 0.15, 0.2);
-    mix(out, crack, 0, 0.7);
+    mix(out, crack, 0, 0.4);
     Samples rumble = Noise(78).white(3);
     filter(rumble, Filter::LowPass, glide({{0, 900}, {0.4, 300}, {3, 120}}), 0.9);
     filter(rumble, Filter::LowPass, line({{0, 400}}), 0.7);
