@@ -4,6 +4,7 @@
 #include "minigames/climb/CZumiClimbGameScene.h"
 #include "minigames/fish/ZumiFishGameScene.h"
 #include "minigames/hero/CZumiHeroGameScene.h"
+#include "minigames/piano/CZumiPianoGameScene.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
 #include "minigames/words/CDoveRiriGameScene.h"
 #include "watch/ZumiWatchGameScene.h"
@@ -16,6 +17,7 @@ engine::Scene* minigameScene(int tag) {
     case 7802: return ZumiFishGameScene::scene();
     case 7803: return CZumiWatchGameScene::scene();
     case 7804: return CZumiHeroGameScene::scene();
+    case 7806: return CZumiPianoGameScene::scene();
     case 7807: return CZumiClimbGameScene::scene();
     case 7809: return CDoveRiriGameScene::scene();
     default: return nullptr;

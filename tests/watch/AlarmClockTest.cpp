@@ -343,3 +343,36 @@ TEST_F(ClockLooks, ATappedTrackPlaysAndTheNextOneTakesItsPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+class ClockFace : public AlarmClock {
+public:
+    // The lamps on the face: lit and unlit sprites in the order 24-hour, AM, PM, as the face holds them.
+    std::vector<bool> litLamps() const {
+        std::vector<bool> lit;
+        for (engine::Node* child : clock()->getClockFace()->children()) {
+            const std::string picture = child->info().picture;
+            if (picture.find("am_pm_int/") == std::string::npos) continue;
+            if (picture.find("_off") == std::string::npos) lit.push_back(child->visible());
+        }
+        return lit;
+    }
+};
+
+TEST_F(ClockFace, NoonReadsNoughtWithThePmLampAndTheTwentyFourHourClockKeepsItsHours) {
+    open(at(12, 5, 9));
+    EXPECT_EQ(clock()->getShownHour(), 0);
+    EXPECT_EQ(clock()->getShownMinute(), 5);
+    EXPECT_EQ(litLamps(), (std::vector<bool>{false, false, true}));
+
+    open(at(12, 5, 9), {{"InternTime", 1}});
+    EXPECT_EQ(clock()->getShownHour(), 12);
+    EXPECT_EQ(litLamps(), (std::vector<bool>{true, false, false})) << "AM and PM unlit, not hidden";
+
+    open(at(0, 30, 0));
+    EXPECT_EQ(clock()->getShownHour(), 0);
+    EXPECT_EQ(litLamps(), (std::vector<bool>{false, true, false}));
+}
+
+}  // namespace

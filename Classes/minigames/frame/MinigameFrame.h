@@ -147,7 +147,7 @@ public:
     void backKeyPressed() override { closeButtonHandle(); }
 
     // Numbers from a digit strip (kinds 0 to 4).
-    void drawScore(int value, int kind, engine::Vec2 position);
+    virtual void drawScore(int value, int kind, engine::Vec2 position);
     void redrawDigits();
     virtual void removeNode(engine::Node* node);
 
@@ -200,6 +200,7 @@ public:
     engine::Sprite* getPopupPad() const { return popupPad; }
     engine::Sprite* getCloud() const { return cloud; }
     engine::Sprite* getPanelPad() const { return panelPad; }
+    engine::Sprite* getUnlitLine() const { return unlitLine; }
     engine::Sprite* getTip() const { return tip; }
     engine::MenuItem* getLevelSelectItem() const { return levelSelectItem; }
     engine::MenuItem* getBackItem() const { return backItem; }
@@ -237,6 +238,7 @@ protected:
     bool isTall = false;
     engine::Vec2 lastTouch;
     bool sliderDragging = false;
+    float panelRaise = 0;  // points the level panel and its slider stand above their usual place
     int selectedLevel = 1, level = 1, savedLevel = 0;
     int hitsInLevel = 0, score = 0, bestScore = 0, marksLit = 1;
     float hp = 100;

@@ -288,7 +288,7 @@ void MinigameFrame::openLevelPanel() {
     litLine->setPercentage(minigame::openedLinePercent(level));
     // The tip stands at the level being played, and that is the choice until the player drags it.
     selectedLevel = level;
-    tip->setPosition({49 * fitX, minigame::Slider{fitY}.place(level)});
+    tip->setPosition({49 * fitX, minigame::Slider{fitY}.place(level) + panelRaise});
     for (int i = 0; i < marksLit && i < 5; ++i) {
         unlitMarks[i]->setVisible(false);
         litMarks[i]->setVisible(true);
@@ -317,7 +317,8 @@ void MinigameFrame::closeLevelPanel() {
 }
 
 void MinigameFrame::sliderStep(float y, bool moving) {
-    const minigame::SliderStop stop = minigame::slideTo(minigame::Slider{fitY}, y, savedLevel);
+    minigame::SliderStop stop = minigame::slideTo(minigame::Slider{fitY}, y - panelRaise, savedLevel);
+    stop.y += panelRaise;
     marksLit = stop.marksLit;
     selectedLevel = stop.selectedLevel;
     drawScore(selectedLevel, kDigitsLevel, fromTop(380, 57));

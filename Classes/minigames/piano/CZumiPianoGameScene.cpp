@@ -1,0 +1,765 @@
+#include "minigames/piano/CZumiPianoGameScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/GameApplication.h"
+#include "app/Globals.h"
+#include "app/Settings.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ProgressBar.h"
+#include "minigames/frame/FrameRules.h"
+#include "pet/Pet.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kMissSound = "minigame_common/sound/MouseMiss.mp3";
+constexpr const char* kLevelUpSound = "minigame_common/sound/LevelUp.mp3";
+constexpr float kTurn = -90;
+
+// The keys by index: the cat picture each shows, and where it stands (from the window's right edge, and up).
+struct Key {
+    int cat;
+    float x, y;
+};
+constexpr Key kKeys[piano::kKeys] = {{5, 140, 252}, {2, 340, 340}, {1, 140, 430}, {3, 340, 518},
+                                     {6, 140, 607}, {4, 340, 696}, {7, 140, 786}};
+
+const char* const kTitles[20] = {"jingle bells", "9th symphony", "symphony",   "peer gynt",    "turandot",
+                                 "torna",        "blue",         "birch tree", "1812",         "rigoletto",
+                                 "smile",        "frere",        "frere",      "jingle bells", "old macdonald",
+                                 "london",       "regards",      "don",        "traviata",     "minuet g major"};
+
+std::string catFrame(int cat, int frame) {
+    return "cat" + std::to_string(cat * 10000 + frame) + ".png";
+}
+
+MinigameSetup pianoSetup() {
+    MinigameSetup setup;
+    setup.keyPrefix = "Piano";
+    setup.number = 5;
+    setup.music = "";
+    setup.effects = {"minigame_common/sound/GameOver.mp3", kMissSound, kLevelUpSound};
+    for (int key = 0; key < piano::kKeys; ++key)
+        for (int length : {1, 2}) setup.effects.push_back(piano::toneFile(key, length));
+    setup.gameOverText = "Game  Over";
+    setup.completeText = "Game  complete!";
+    setup.tallAspect = 1.6f;
+    setup.layers.hud = 3;
+    setup.layers.digits = 3;
+    setup.layers.buttons = 4;
+    setup.layers.panel = 5;
+    setup.layers.hpBack = 7;
+    setup.layers.hpFollower = 8;
+    setup.layers.hpBars = 8;
+    setup.layers.overlay = 9;
+    setup.layers.okMenu = 10;
+    setup.layers.risingLevel = 9;
+    setup.layers.risingPoints = 6;
+    return setup;
+}
+
+}  // namespace
+
+CZumiPianoGameScene::CZumiPianoGameScene() : MinigameFrame(pianoSetup()) {}
+
+// Building ---------------------------------------------------------------------------------------------------
+
+void CZumiPianoGameScene::buildGame() {
+    // The application's own music rests while the cats sing.
+    audio::pauseMusic();
+    if (GameApplication* app = GameApplication::sharedInstance()) app->setShouldResumeBackgroundMusic(false);
+    addSpriteSheets("zumipiano", 0, false);
+    addSpriteSheets("catGlow", 0, false);
+    addSpriteSheets("zumipiano_listen", 0, false);
+    if (isTall) {
+        rm = rq = 38 * fitY;
+        rp = 86 * fitY;
+        rb = 130 * fitY;
+        rc = rl = 145 * fitY;
+        rk = 57 * fitY;
+    }
+    panelRaise = rp;
+    listenFrame = isTall ? "listen_big.png" : "listen_small.png";
+    auto* background = Sprite::create(isTall ? "zumipiano/bg_big.png" : "zumipiano/bg_small.png");
+    background->setPosition({winWidth / 2, winHeight / 2});
+    background->setScale(fitY, fitX);
+    background->setRotation(kTurn);
+    addChild(background, 0);
+}
+
+Sprite* CZumiPianoGameScene::turnedPicture(const std::string& name, Vec2 at, float scale, int z, int tag) {
+    auto* sprite = Sprite::create(name);
+    sprite->setPosition(at);
+    sprite->setScale(scale);
+    sprite->setRotation(kTurn);
+    addChild(sprite, z, tag);
+    return sprite;
+}
+
+void CZumiPianoGameScene::layoutFrame() {
+    const float s = fitMin;
+    const float w = winWidth, h = winHeight;
+    // The frame's pictures, found by what they show, go to their places on the turned screen.
+    int scorePads = 0;
+    for (Node* child : std::vector<Node*>(children().begin(), children().end())) {
+        const std::string picture = child->info().picture;
+        auto place = [&](Vec2 at, float scale) {
+            child->setPosition(at);
+            child->setScale(scale);
+            child->setRotation(kTurn);
+        };
+        // The score and level pads stand one above the other on the turned screen: they are made a little
+        // lower so that they do not overlap.
+        if (picture == "minigame_common/gameInfo/Score_pad.png") {
+            place(scorePads++ == 0 ? Vec2{50 * fitX, 622.6f * fitY + rb} : Vec2{50 * fitX, 833.6f * fitY + rc}, s);
+            child->setScale(s, 0.72f * s);
+        } else if (picture == "minigame_common/gameInfo/HighScore_horizontal_title.png")
+            place({35 * fitX, 621 * fitY + rb}, s);
+        else if (picture == "minigame_common/gameInfo/Level_pad.png") {
+            place({113 * fitX, 840 * fitY + rl}, s);
+            child->setScale(s, 0.72f * s);
+        } else if (picture == "minigame_common/gameInfo/Level_title.png")
+            place({113 * fitX, 812 * fitY + rl}, s);
+        else if (picture == "minigame_common/gameInfo/Score_title.png")
+            place({35 * fitX, 832 * fitY + rc}, 0.9f * s);
+        else if (picture == "minigame_common/hp/HP_text.png")
+            child->setVisible(false);
+        else if (picture == "minigame_common/hp/HP_pad.png") {
+            child->setPosition({320 * fitX, 61 * fitY + rq});
+            child->setScale(s);
+        }
+    }
+    // No music of its own: the music switch is not shown.
+    for (Sprite* music : {getMusicOnPicture(), getMusicOffPicture()}) {
+        music->setVisible(false);
+        music->setPosition({-1000, -1000});
+    }
+    for (Sprite* sound : {getSoundOnPicture(), getSoundOffPicture()}) {
+        sound->setPosition({170 * fitX, h - 80 * fitY});
+        sound->setScale(1);
+        sound->setRotation(kTurn);
+    }
+    const float t = isTall ? 40 * fitY : 0;
+    for (Sprite* pause : {getPausePicture(), getPlayPicture()}) {
+        pause->setPosition({w - 55 * fitX, h - 40 * fitY - t});
+        pause->setScale(s);
+        pause->setRotation(kTurn);
+    }
+    pianoOn = turnedPicture("zumipiano/piano icon.png", {w - 155 * fitX, h - 40 * fitY - t}, s, 4);
+    pianoOn->setVisible(false);
+    pianoOff = turnedPicture("zumipiano/piano icon disabled.png", {w - 155 * fitX, h - 40 * fitY - t}, s, 4);
+    getBackItem()->setPosition({569 * fitX, 67.4f * fitY + rm});
+    getLevelSelectItem()->setPosition({71 * fitX, 67.4f * fitY + rm});
+    for (MenuItem* item : {getBackItem(), getLevelSelectItem()}) item->setRotation(kTurn);
+    getPopupPad()->setPosition({w / 2 - 60 * fitX, h / 2});
+    getPopupPad()->setScale(s);
+    getPopupPad()->setRotation(kTurn);
+    getOkItem()->setScale(s);
+    getOkItem()->setRotation(kTurn);
+
+    // The level panel, raised on tall screens; its lines stay upright so they run along the slider.
+    getPanelPad()->setPosition({71 * fitX, 316 * fitY + rp});
+    getPanelPad()->setScale(s);
+    getTip()->setPosition({90 * fitX, 320 * fitY + rp});
+    getTip()->setRotation(kTurn);
+    getTip()->setScale(s);
+    if (Node* lit = childByTag(kTagLitLine)) {
+        lit->setTag(kTagPianoLitLine);
+        lit->setPosition({45 * fitX, 316 * fitY + rp});
+        lit->setScale(s);
+    }
+    if (Node* unlit = getUnlitLine()) {
+        unlit->setPosition({45 * fitX, 316 * fitY + rp});
+        unlit->setScale(s);
+    }
+    for (int i = 0; i < 10; ++i)
+        if (Node* mark = childByTag(kTagLitMark + i)) {
+            mark->setAnchor({0.5f, 0.5f});
+            mark->setScale(s);
+            mark->setRotation(kTurn);
+            mark->setPosition({90 * fitX - mark->contentSize().width * s / 2, (160 + 79 * float(i % 5)) * fitY + rp});
+        }
+
+    // The HP bars run along the turned screen's left edge, filling from its foot, with the alert behind.
+    for (int tag : {kTagHpBar, kTagHpFollower})
+        if (Node* bar = childByTag(tag)) {
+            bar->setPosition({320 * fitX, 61 * fitY + rq});
+            bar->setScale(s);
+            bar->setRotation(180);
+        }
+    redBar = Sprite::create("zumipiano/hp red bar.png");
+    redBar->setPosition({320 * fitX, 61 * fitY + rq});
+    redBar->setScale(s);
+    redBar->setRotation(180);
+    redBar->setVisible(false);
+    addChild(redBar, 8);
+    alertPad = ProgressBar::create(Sprite::create("zumipiano/HP_Alert_pad.png"));
+    alertPad->setOrigin({0, 0.5f});
+    alertPad->setGrowth({1, 0});
+    alertPad->setPosition({320 * fitX, 61 * fitY + rq});
+    alertPad->setScale(s);
+    alertPad->setPercentage(0);
+    alertPad->setVisible(false);
+    addChild(alertPad, 8, kTagAlertPad);
+}
+
+void CZumiPianoGameScene::buildGameAfterHud() {
+    layoutFrame();
+    firstStart = true;
+    GameInit(false);
+    // The bar fills quickly and the first level starts at once, not after the frame's long fill.
+    if (auto* bar = dynamic_cast<ProgressBar*>(childByTag(kTagHpBar))) {
+        bar->stopAllActions();
+        bar->run(progressTo(0.2f, 99.99f));
+    }
+    Action* empty = progressTo(0.2f, 0);
+    empty->setTag(200);
+    alertPad->run(empty);
+    started = true;
+    levelStart();
+    SpriteFrame* frame = sheets::frame(listenFrame);
+    listen = frame ? Sprite::create(frame) : Sprite::create();
+    listen->setPosition({winWidth / 2, winHeight / 2});
+    listen->setScale(fitMin);
+    listen->setRotation(kTurn);
+    listen->setOpacity(20);
+    listen->setVisible(false);
+    addChild(listen, 2, kTagListen);
+    alignCats();
+    random::seed(long(clock::now()));
+}
+
+void CZumiPianoGameScene::alignCats() {
+    for (int k = 0; k < piano::kKeys; ++k) {
+        SpriteFrame* frame = sheets::frame(catFrame(kKeys[k].cat, 1));
+        auto* cat = frame ? Sprite::create(frame) : Sprite::create();
+        cat->setPosition({winWidth - kKeys[k].x * fitX, kKeys[k].y * fitY + rk});
+        cat->setScale(fitMin);
+        cat->setRotation(kTurn);
+        addChild(cat, 1, kTagKey + k);
+    }
+}
+
+Vec2 CZumiPianoGameScene::keyPosition(int key) const {
+    Node* cat = childByTag(kTagKey + key);
+    return cat ? cat->position() : Vec2{};
+}
+
+// Digits, turned -------------------------------------------------------------------------------------------
+
+void CZumiPianoGameScene::drawScore(int value, int kind, Vec2 position) {
+    const float s = fitMin;
+    struct Style {
+        const char* strip;
+        int tagBase;
+        float gap, scale;
+        int z;
+        float rise, time;
+    };
+    static const Style styles[7] = {
+        {kDigitStrips[0], kTagBestDigits, -10, 1, 3, 0, 0},  {kDigitStrips[1], kTagLevelDigits, -3, 1, 3, 0, 0},
+        {kDigitStrips[2], kTagScoreDigits, -10, 1, 3, 0, 0}, {kDigitStrips[1], -1, 2, 1.5f, 9, 160, 2},
+        {kDigitStrips[2], -1, 2, 1.5f, 6, 100, 1},           {kDigitStrips[2], kTagCountdown, -10, 1, 3, 0, 0},
+        {kDigitStrips[2], -1, 14, 1.92f, 6, 160, 2},
+    };
+    if (kind < 0 || kind > 6) return;
+    const Style& style = styles[kind];
+    // The three records stand at their turned places whatever the caller asks.
+    if (kind == kDigitsBest) position = {62 * fitX, 626 * fitY + rb};
+    if (kind == kDigitsLevel) position = {113 * fitX, 895 * fitY + rl};
+    if (kind == kDigitsScore) position = {62 * fitX, 837 * fitY + rc};
+    if (style.tagBase >= 0)
+        for (int k = 0; k < 10; ++k) removeChildByTag(style.tagBase + k, true);
+    // A countdown that has run past 0 shows nothing.
+    if (value < 0) return;
+    Texture* strip = textures::load(style.strip);
+    if (!strip) return;
+    const Size pixels = strip->pixelSize();
+    const float glyph = strip->size().width * s / 10;
+    const float gap = std::trunc(style.gap * s);
+    // The digits run up the window, which is from left to right on the turned screen: laid out along x and
+    // read off as y, they come out least significant last.
+    const auto places = minigame::layDigits(value, position.y, glyph, gap);
+    int k = 0;
+    for (const minigame::DigitPlace& place : places) {
+        const Rect cell{float(place.digit) * pixels.width / 10, 0, pixels.width / 10, pixels.height};
+        auto* digit = Sprite::create(strip, cell);
+        digit->setPosition({position.x, place.x});
+        digit->setScale(style.scale * s);
+        digit->setRotation(kTurn);
+        if (style.tagBase >= 0) {
+            addChild(digit, style.z, style.tagBase + k);
+        } else {
+            addChild(digit, style.z);
+            digit->run(sequence({spawn({moveBy(style.time, {-style.rise * s, 0}), fadeOut(style.time)}),
+                                 callWithNode([this](Node* node) { removeNode(node); })}));
+        }
+        ++k;
+    }
+}
+
+// Restarts ---------------------------------------------------------------------------------------------------
+
+void CZumiPianoGameScene::GameInit(bool reset) {
+    if (reset) {
+        level = selectedLevel = 1;
+        score = 0;
+    }
+    hp = 100;
+    redrawDigits();
+    setTitle(level);
+}
+
+void CZumiPianoGameScene::GameRestart() {
+    // The frame's restart: nothing pending of the old round, the level button back; then the level starts.
+    MinigameFrame::GameRestart();
+}
+
+void CZumiPianoGameScene::startPlay() {
+    // The first call comes from the frame's fill on entry, when the level has started already.
+    if (!started) return;
+    if (isComplete()) return;
+    setTitle(level);
+    levelStart();
+}
+
+void CZumiPianoGameScene::setTitle(int forLevel) {
+    removeChildByTag(kTagTitle, true);
+    const int i = std::clamp(forLevel, 1, 20) - 1;
+    auto* title = Sprite::create(std::string("zumipiano/song titles/") + kTitles[i] + ".png");
+    title->setPosition({winWidth - 566 * fitX, 318 * fitY + rp});
+    title->setScale(fitX, fitY);
+    title->setRotation(kTurn);
+    addChild(title, 3, kTagTitle);
+}
+
+// The melody ------------------------------------------------------------------------------------------------
+
+bool CZumiPianoGameScene::parseText(int forLevel) {
+    const std::string name = piano::fileName(forLevel);
+    melody = piano::parseMelody(files::read(files::fullPath(name)).value_or(""));
+    if (melody.empty()) log("no notes in %s", name.c_str());
+    lastNoteTime = noteTime = 0;
+    return true;
+}
+
+void CZumiPianoGameScene::levelStart() {
+    roundLength = demoIndex = demoLength = playerIndex = countdown = countdownStart = 0;
+    inputLocked = true;
+    parseText(level);
+    demoLength = roundLength + 1;
+    resetMelody();
+    playLater(0.2f, [this] { generateToneSeries(); });
+}
+
+void CZumiPianoGameScene::showHpFull() {
+    alertPad->setVisible(false);
+    redBar->stopAllActions();
+    redBar->setVisible(false);
+    auto* bar = dynamic_cast<ProgressBar*>(childByTag(kTagHpBar));
+    auto* follower = dynamic_cast<ProgressBar*>(childByTag(kTagHpFollower));
+    if (bar) {
+        bar->setVisible(true);
+        bar->stopAllActions();
+        bar->run(progressTo(0.2f, 99.99f));
+    }
+    alertPad->stopActionByTag(200);
+    Action* empty = progressTo(0.2f, 0);
+    empty->setTag(200);
+    alertPad->run(empty);
+    if (follower) {
+        follower->stopAllActions();
+        follower->setPercentage(99.99f);
+        follower->setVisible(false);
+    }
+}
+
+void CZumiPianoGameScene::resetMelody() {
+    if (firstStart) {
+        firstStart = false;
+    } else {
+        showHpFull();
+        if (MenuItem* item = getLevelSelectItem()) item->setEnabled(true);
+    }
+    hp = 100;
+    countdown = countdownStart = piano::countdownFor(demoLength);
+    drawScore(countdown, kCountdownDigits, {winWidth - 170 * fitX, 135 * fitY + rq});
+}
+
+bool CZumiPianoGameScene::popupShown() const {
+    return (getPopupPad() && getPopupPad()->visible()) || (getCloud() && getCloud()->visible());
+}
+
+bool CZumiPianoGameScene::listenShown() const {
+    return listen && listen->visible();
+}
+
+void CZumiPianoGameScene::generateToneSeries() {
+    if (popupShown()) return;
+    demoIndex = 0;
+    lastNoteTime = noteTime = 0;
+    alertBlinking = false;
+    stopAllActions();
+    generateTone();
+}
+
+void CZumiPianoGameScene::generateTone() {
+    if (popupShown()) return;
+    const int limit = std::min(demoLength, int(melody.size()));
+    if (demoIndex >= limit) {
+        const float wait = lastNoteLength == 1 ? 0.8f : lastNoteLength == 2 ? 0.6f : 1 / 60.f;
+        playLater(wait, [this] { hideListen(); });
+    } else {
+        const piano::Note& note = melody[std::size_t(demoIndex)];
+        noteTime = note.time;
+        const float wait = std::max(noteTime - lastNoteTime, 0.f);
+        lastNoteTime = noteTime;
+        lastNoteLength = note.length;
+        const int key = note.tone - 1, length = note.length;
+        run(sequence(
+            {delay(wait), call([this, key, length] { showListen(key, length); }), call([this] { generateTone(); })}));
+    }
+    demoIndex += 1;
+}
+
+void CZumiPianoGameScene::showListen(int key, int length) {
+    listen->setVisible(true);
+    animateCat(key, length);
+    playHitSound(key, length);
+}
+
+void CZumiPianoGameScene::hideListen() {
+    listen->setVisible(false);
+    playerIndex = 0;
+    roundLength += 1;
+    inputLocked = false;
+    schedule(&CZumiPianoGameScene::runCounter, 1.0f);
+}
+
+void CZumiPianoGameScene::runCounter(float) {
+    countdown -= 1;
+    drawScore(countdown, kCountdownDigits, {winWidth - 170 * fitX, 135 * fitY + rq});
+    decreaseHealth(1);
+    if (countdown <= 4 && !isGameOver()) {
+        alertPad->setVisible(true);
+        redBar->setVisible(true);
+        for (int tag : {kTagHpBar, kTagHpFollower})
+            if (Node* bar = childByTag(tag)) bar->setVisible(false);
+        if (!alertBlinking) {
+            redBar->stopActionByTag(201);
+            Action* blinking = repeatForever(sequence({fadeOut(0.4f), fadeIn(0.4f)}));
+            blinking->setTag(201);
+            redBar->run(blinking);
+            alertBlinking = true;
+        }
+    }
+}
+
+void CZumiPianoGameScene::decreaseHealth(int kind) {
+    if (popupShown() || countdownStart <= 0) return;
+    const float step = 100.f / float(countdownStart);
+    hp = piano::stepDown(hp, countdownStart);
+    const float time = kind == 1 ? step / 30 : kind == 2 ? step / 150 : 0;
+    const float follow = kind == 1 ? 0.5f : kind == 2 ? 0.1f : 0;
+    if (auto* bar = dynamic_cast<ProgressBar*>(childByTag(kTagHpBar))) {
+        bar->setVisible(true);
+        bar->stopAllActions();
+        bar->run(progressTo(time, hp));
+    }
+    alertPad->stopActionByTag(200);
+    Action* alert = progressTo(time, 100 - hp);
+    alert->setTag(200);
+    alertPad->run(alert);
+    if (auto* follower = dynamic_cast<ProgressBar*>(childByTag(kTagHpFollower))) {
+        follower->stopAllActions();
+        const float target = hp;
+        follower->run(sequence({delay(follow), call([follower, target] { follower->setPercentage(target); })}));
+        follower->setVisible(true);
+    }
+    if (hp == 0) gameOver();
+}
+
+void CZumiPianoGameScene::gameOver() {
+    stopAllActions();
+    listen->setVisible(false);
+    unschedule(&CZumiPianoGameScene::runCounter);
+    showGameOver();
+    turnedLabel("Game  Over", 26 * fitMin, {200 * fitX, 60 * fitY});
+    showPendingAchievements();
+}
+
+void CZumiPianoGameScene::turnedLabel(const std::string& text, float size, Size box) {
+    removeChildByTag(kTagLabel, true);
+    Label* label = Label::create(text, "Arial", size, box, TextAlign::Center, VerticalAlign::Center);
+    label->setColor({0, 0, 255, 255});
+    label->setPosition({winWidth / 2 - 50 * fitX, winHeight / 2});
+    label->setRotation(kTurn);
+    addChild(label, 9, kTagLabel);
+    label->run(repeatForever(sequence({scaleTo(1, 1.2f), scaleTo(1, 0.9f)})));
+}
+
+// Taps -------------------------------------------------------------------------------------------------------
+
+int CZumiPianoGameScene::keyAt(Vec2 point) const {
+    for (int k = 0; k < piano::kKeys; ++k)
+        if (Node* cat = childByTag(kTagKey + k); cat && cat->boundingBox().contains(point)) return k;
+    return -1;
+}
+
+void CZumiPianoGameScene::checkHit(Vec2 point) {
+    if (popupShown() || isPaused() || listenShown() || levelPanelOpen() || inputLocked) return;
+    if (playerIndex >= roundLength || playerIndex >= int(melody.size())) {
+        playEffect(kMissSound);
+        decreaseHealth(2);
+        return;
+    }
+    const int key = keyAt(point);
+    const piano::Note& note = melody[std::size_t(playerIndex)];
+    if (key >= 0 && note.tone == key + 1) {
+        animateCat(key, note.length);
+        playHitSound(key, note.length);
+        score += 10 * level;
+        drawScore(10 * level, kRisingPoints, keyPosition(key));
+        drawScore(score, kDigitsScore, {});
+        playerIndex += 1;
+        if (playerIndex == roundLength) roundCleared();
+        submitNewAchievement();
+    } else {
+        playEffect(kMissSound);
+        countdown -= 1;
+        drawScore(countdown, kCountdownDigits, {winWidth - 170 * fitX, 135 * fitY + rq});
+        decreaseHealth(2);
+    }
+}
+
+void CZumiPianoGameScene::roundCleared() {
+    const int n = int(melody.size());
+    if (const int reward = piano::roundReward(level, n); reward >= 1) payReward(reward);
+    unschedule(&CZumiPianoGameScene::runCounter);
+    auto* clear = turnedPicture("zumipiano/clear.png", {winWidth / 2, winHeight / 2}, 1.5f * fitMin, 9);
+    rise(clear, 160 * fitX, 1);
+    if (roundLength >= n) {
+        if (level <= 4) payReward(2);
+        playLater(1.2f, [this] { checkLevelCompleted(); });
+    } else {
+        playLater(1.2f, [this] {
+            demoLength = roundLength + 1;
+            resetMelody();
+            playLater(0.2f, [this] { generateToneSeries(); });
+        });
+    }
+}
+
+void CZumiPianoGameScene::rise(Node* node, float distance, float seconds) {
+    node->run(sequence({spawn({moveBy(seconds, {-distance, 0}), fadeOut(seconds)}),
+                        callWithNode([this](Node* n) { removeNode(n); })}));
+}
+
+// Levels -----------------------------------------------------------------------------------------------------
+
+void CZumiPianoGameScene::checkLevelCompleted() {
+    if (hp <= 0) return;
+    stopAllActions();
+    raiseLevel();
+    if (!isComplete()) playLater(2, [this] { levelUp(); });
+    submitNewAchievement();
+    showPendingAchievements();
+}
+
+void CZumiPianoGameScene::giveBonus() {
+    const int bonus = 3 * std::max(countdown, 0);
+    auto* text =
+        turnedPicture("zumipiano/bonus text.png", {winWidth - 200 * fitX, winHeight / 2 - 50 * fitY}, 0.8f * fitMin, 9);
+    rise(text, 160 * fitX, 2);
+    score += bonus;
+    drawScore(bonus, kBonusDigits, {winWidth - 200 * fitX, winHeight / 2 + 104 * fitY});
+    drawScore(score, kDigitsScore, {});
+    countdown = 0;
+    drawScore(countdown, kCountdownDigits, {winWidth - 170 * fitX, 135 * fitY + rq});
+}
+
+void CZumiPianoGameScene::raiseLevel() {
+    playEffect(kLevelUpSound);
+    giveBonus();
+    score += 30;
+    bestScore = std::max(bestScore, score);
+    savedLevel = std::max(savedLevel, level);
+    setGameData();
+    if (level >= kLevels) {
+        showGameComplete();
+        turnedLabel("Game  complete!", 50 * fitMin, {500 * fitX, 60 * fitY});
+        return;
+    }
+    level += 1;
+    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+    redrawDigits();
+    auto* tipPicture = turnedPicture("minigame_common/gameInfo/leveltip_text.png",
+                                     {winWidth / 2, winHeight / 2 - 50 * fitY}, 1.5f * fitX, 9);
+    rise(tipPicture, 160 * fitX, 2);
+    drawScore(level, kRisingLevel, {winWidth / 2, winHeight / 2 + 100 * fitY});
+}
+
+void CZumiPianoGameScene::levelUp() {
+    unschedule(&CZumiPianoGameScene::runCounter);
+    stopAllActions();
+    GameInit(false);
+    GameRestart();
+}
+
+// The keys ---------------------------------------------------------------------------------------------------
+
+void CZumiPianoGameScene::animateCat(int key, int length) {
+    if (key < 0 || key >= piano::kKeys) return;
+    const float frameDelay = length == 1 ? 0.04f : length == 2 ? 0.03f : 0;
+    std::vector<SpriteFrame*> glowFrames, catFrames;
+    for (int f = 1; f <= 19; ++f) {
+        if (SpriteFrame* frame = sheets::frame("cat_glow" + std::to_string(f) + ".png")) glowFrames.push_back(frame);
+        if (SpriteFrame* frame = sheets::frame(catFrame(kKeys[key].cat, f))) catFrames.push_back(frame);
+    }
+    Node* cat = childByTag(kTagKey + key);
+    if (!cat) return;
+    if (!catFrames.empty()) {
+        cat->stopAllActions();
+        cat->run(animate(Animation::create(catFrames, frameDelay)));
+    }
+    SpriteFrame* first = sheets::frame("cat50001.png");
+    auto* glowSprite = first ? Sprite::create(first) : Sprite::create();
+    glowSprite->setScale(fitMin * 1.03f);
+    glowSprite->setPosition(cat->position());
+    glowSprite->setRotation(kTurn);
+    addChild(glowSprite, 0);
+    if (glowFrames.empty()) {
+        removeNode(glowSprite);
+        return;
+    }
+    glowSprite->run(sequence(
+        {animate(Animation::create(glowFrames, frameDelay)), callWithNode([this](Node* n) { removeNode(n); })}));
+}
+
+void CZumiPianoGameScene::playHitSound(int key, int length) const {
+    const std::string file = piano::toneFile(key, length);
+    if (!file.empty()) playEffect(file);
+}
+
+void CZumiPianoGameScene::playCatPiano(Vec2 point) {
+    const int key = keyAt(point);
+    if (key < 0) return;
+    animateCat(key, 1);
+    playHitSound(key, 1);
+}
+
+bool CZumiPianoGameScene::pianoMode() const {
+    return pianoOn && pianoOn->visible();
+}
+
+bool CZumiPianoGameScene::pianoModeCallback(Vec2 point) {
+    if (popupShown() || levelPanelOpen() || listenShown() || isPaused() || isComplete()) return false;
+    const Rect box = pianoOn->boundingBox();
+    const Size size = pianoOn->contentSize();
+    const Rect area{box.origin.x + box.size.width / 2 - 40 * fitX, box.origin.y + box.size.height / 2 - 40 * fitY,
+                    size.width * fitX + 80 * fitX, size.height * fitY + 80 * fitY};
+    if (!area.contains(point)) return false;
+    const bool on = !pianoMode();
+    pianoOn->setVisible(on);
+    pianoOff->setVisible(!on);
+    if (on)
+        enablePianoMode();
+    else
+        disablePianoMode();
+    return true;
+}
+
+void CZumiPianoGameScene::enablePianoMode() {
+    stopAllActions();
+    cancelPendingPlay();
+    unschedule(&CZumiPianoGameScene::runCounter);
+    listen->setVisible(false);
+    for (int tag : {kTagHpBar, kTagHpFollower})
+        if (Node* bar = childByTag(tag)) bar->stopAllActions();
+    alertPad->stopAllActions();
+    redBar->stopAllActions();
+    redBar->setOpacity(255);
+    removeChildByTag(kTagTitle, true);
+    showHpFull();
+    if (MenuItem* item = getLevelSelectItem()) item->setEnabled(true);
+    for (int k = 0; k < 10; ++k) removeChildByTag(kTagCountdown + k, true);
+    score = level = 0;
+    drawScore(score, kDigitsScore, {});
+    drawScore(level, kDigitsLevel, {});
+    inputLocked = true;
+}
+
+void CZumiPianoGameScene::disablePianoMode() {
+    GameInit(true);
+    GameRestart();
+}
+
+// The frame's steps ----------------------------------------------------------------------------------------
+
+void CZumiPianoGameScene::openLevelPanel() {
+    if (listenShown() || isPaused() || pianoMode()) return;
+    unschedule(&CZumiPianoGameScene::runCounter);
+    stopAllActions();
+    cancelPendingPlay();
+    MinigameFrame::openLevelPanel();
+    if (levelPanelOpen()) Director::shared().pause();
+}
+
+void CZumiPianoGameScene::closeLevelPanel() {
+    if (listenShown() || isPaused()) return;
+    const int kept = score;
+    MinigameFrame::closeLevelPanel();
+    score = kept;
+    Director::shared().resume();
+    stopAllActions();
+    listen->setVisible(false);
+    GameInit(false);
+    GameRestart();
+}
+
+bool CZumiPianoGameScene::touchBegan(Touch* touch) {
+    const Vec2 p = touch->location();
+    lastTouch = p;
+    if (isLeaving()) return true;
+    if (soundCallback(p)) return true;
+    const bool panelShown = levelPanelOpen();
+    const bool pauseRefused = popupShown() || panelShown || listenShown() || pianoMode();
+    if (!pauseRefused && pauseCallback(p)) return true;
+    if (!panelShown && pianoModeCallback(p)) return true;
+    if (getTip() && getTip()->isReallyVisible() && getTip()->boundingBox().contains(p)) {
+        sliderDragging = true;
+        return true;
+    }
+    if (panelShown) {
+        const bool onButtons = (getPlayPicture()->visible() && getPlayPicture()->boundingBox().contains(p)) ||
+                               pianoOn->boundingBox().contains(p);
+        if (!getPanelPad()->boundingBox().contains(p) && !onButtons && !listenShown()) closeLevelPanel();
+        return true;
+    }
+    if (pianoMode())
+        playCatPiano(p);
+    else
+        checkHit(p);
+    return true;
+}
+
+void CZumiPianoGameScene::onExitBegins() {
+    MinigameFrame::onExitBegins();
+    // The home's music comes back when it is on; the switch that lets it resume later is set again either way,
+    // or a return from the background would stay silent for the rest of the run.
+    if (GameApplication* app = GameApplication::sharedInstance()) app->setShouldResumeBackgroundMusic(true);
+    if (Settings::sharedSettings()->isAudioOn()) audio::resumeMusic();
+}

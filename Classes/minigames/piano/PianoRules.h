@@ -1,0 +1,38 @@
+#pragma once
+// The piano game's rules that need no screen: reading a melody file, the countdown's HP step, the rewards of
+// a round and a level, and which key a length code sounds.
+#include <string>
+#include <vector>
+
+namespace piano {
+
+constexpr int kKeys = 7;
+constexpr int kMaxNotes = 2000;
+
+// One note of a melody: when it sounds (seconds from the melody's start), its key number 1 to 7, and its
+// length code, 1 long, 2 short, 0 none.
+struct Note {
+    float time = 0;
+    int tone = 0;
+    int length = 0;
+};
+
+// "time-toneL" a line. A line without "-" or with a tone outside 1 to 7 adds no note, so a final line feed
+// adds nothing; an unknown length keeps the one before (0 on the first line).
+std::vector<Note> parseMelody(const std::string& text);
+std::string fileName(int level);
+
+// The round of r notes counts down from r + 5, one HP step a second.
+inline int countdownFor(int roundLength) {
+    return roundLength + 5;
+}
+// HP after one step, in single precision as the game keeps it; below 0 is 0.
+float stepDown(float hp, int countdownStart);
+// Coins and experience at the end of a round of a melody of N notes.
+inline int roundReward(int level, int notes) {
+    return notes > 0 ? ((level * level * 2) / notes) / 5 : 0;
+}
+// The short and long tones of key k (0 to 6): the tone file a length code plays, or empty for none.
+std::string toneFile(int key, int length);
+
+}  // namespace piano

@@ -1,0 +1,241 @@
+// The piano game played as a player plays it, on a window held sideways: melodies repeated round by round, a
+// wrong key, a countdown that runs out, the free piano, the level panel, level 20 and the way home; and every
+// shipped melody held to its limits.
+#include <filesystem>
+#include <fstream>
+
+#include "app/GameApplication.h"
+#include "app/Settings.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Store.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "mainscreen/MainScreen.h"
+#include "minigames/piano/CZumiPianoGameScene.h"
+#include "support/GameDrive.h"
+
+namespace {
+
+class Piano : public support::GameDrive {
+protected:
+    CZumiPianoGameScene* enter() {
+        tap(engine::Vec2{574, 68});
+        wait(0.6f);
+        if (!tap("games0001.png")) return nullptr;
+        wait(1);
+        if (!tap("piano.png")) return nullptr;
+        wait(1.2f);
+        return screen<CZumiPianoGameScene>();
+    }
+    static engine::Vec2 centre(engine::Node* node) { return node->parent()->toWorldSpace(node->position()); }
+    void closePopups() {
+        for (int i = 0; i < 6 && shows("small_okbutton.png"); ++i) {
+            tap("small_okbutton.png");
+            wait(0.8f);
+        }
+    }
+    // Waits for the player's turn, then taps the round's notes back.
+    bool playRound(CZumiPianoGameScene* game) {
+        for (int i = 0; i < 600 && (game->isInputLocked() || game->listenShown() || game->getPlayerIndex() != 0 ||
+                                    game->getRoundLength() < game->getDemoLength());
+             ++i)
+            wait(0.05f);
+        if (game->listenShown() || game->isInputLocked()) return false;
+        closePopups();
+        const int notes = game->getRoundLength();
+        for (int i = 0; i < notes; ++i) {
+            tap(game->keyPosition(game->getMelody()[std::size_t(i)].tone - 1));
+            wait(0.05f);
+        }
+        return game->getPlayerIndex() == notes;
+    }
+    static std::string label(CZumiPianoGameScene* game) {
+        auto* text = dynamic_cast<engine::Label*>(game->childByTag(MinigameFrame::kTagLabel));
+        return text ? text->string() : "";
+    }
+    // A level file of our own, found before the shipped ones.
+    void ownLevel(int level, const std::string& text) {
+        const std::string own = dir / "own";
+        std::filesystem::create_directories(own);
+        std::ofstream(own + "/ZumiPiano_Level" + std::to_string(level) + ".txt") << text;
+        const auto root = std::filesystem::path(engine::files::fullPath("x")).parent_path();
+        engine::files::setSearchPaths({std::filesystem::relative(own, root).string(), "graph/hd"});
+    }
+    void TearDown() override { engine::files::setSearchPaths({"graph/hd"}); }
+};
+
+TEST_F(Piano, RoundsGrowByANoteAndAWrongKeyCostsASecondAndAStep) {
+    ASSERT_TRUE(start({640, 1136}, 45));
+    CZumiPianoGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getLevel(), 1);
+    EXPECT_FALSE(GameApplication::sharedInstance()->getShouldResumeBackgroundMusic());
+    // The first demo plays one note, the listen sign showing; taps meanwhile are ignored.
+    wait(0.3f);
+    tap(game->keyPosition(0));
+    EXPECT_EQ(game->getScore(), 0);
+    ASSERT_TRUE(playRound(game));
+    EXPECT_EQ(game->getScore(), 10);
+    wait(1.5f);
+    EXPECT_EQ(game->getDemoLength(), 2);
+    EXPECT_EQ(game->getCountdown(), 7);
+    ASSERT_TRUE(playRound(game));
+    EXPECT_EQ(game->getScore(), 10 + 20);
+
+    // Round three: a wrong key first.
+    wait(1.5f);
+    for (int i = 0; i < 400 && (game->listenShown() || game->getRoundLength() < 3); ++i) wait(0.05f);
+    const int wrong = game->getMelody()[0].tone == 1 ? 1 : 0;
+    const float hp = game->getHp();
+    const int countdown = game->getCountdown();
+    tap(game->keyPosition(wrong));
+    EXPECT_TRUE(played("minigame_common/sound/MouseMiss.mp3"));
+    EXPECT_EQ(game->getCountdown(), countdown - 1);
+    EXPECT_NEAR(game->getHp(), hp - 100.f / 8, 1e-3);
+    EXPECT_EQ(game->getScore(), 30);
+}
+
+TEST_F(Piano, ACountdownThatRunsOutEndsTheGameAndOkStartsAgain) {
+    ASSERT_TRUE(start({640, 1136}, 45));
+    CZumiPianoGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(playRound(game));
+    // Round two counts down from 7 and, with single-precision steps, ends at the eighth second.
+    for (int i = 0; i < 400 && !game->isGameOver(); ++i) wait(0.1f);
+    ASSERT_TRUE(game->isGameOver());
+    EXPECT_EQ(label(game), "Game  Over");
+    EXPECT_EQ(game->getCountdown(), -1);
+    EXPECT_EQ(game->getScore(), 10) << "the score stays on show";
+    EXPECT_EQ(engine::store::getInt("PianoSCORE"), 10);
+    closePopups();
+    tap(centre(game->getOkItem()));
+    EXPECT_FALSE(game->isGameOver());
+    EXPECT_EQ(game->getScore(), 0);
+    EXPECT_EQ(game->getLevel(), 1);
+    ASSERT_TRUE(playRound(game));
+}
+
+TEST_F(Piano, TheFreePianoOnlySingsAndLeavingItStartsLevelOne) {
+    ASSERT_TRUE(start({640, 1136}, 45));
+    CZumiPianoGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(playRound(game));
+    wait(1.5f);
+    // Refused while the listen sign shows.
+    for (int i = 0; i < 100 && !game->listenShown(); ++i) wait(0.02f);
+    ASSERT_TRUE(game->listenShown());
+    tap(centre(game->getPianoIconOff()));
+    EXPECT_FALSE(game->pianoMode());
+    for (int i = 0; i < 400 && game->listenShown(); ++i) wait(0.05f);
+    tap(centre(game->getPianoIconOff()));
+    ASSERT_TRUE(game->pianoMode());
+    EXPECT_EQ(game->getLevel(), 0);
+    EXPECT_EQ(game->getScore(), 0);
+    EXPECT_EQ(game->childByTag(CZumiPianoGameScene::kTagTitle), nullptr);
+    tap(game->keyPosition(3));
+    EXPECT_TRUE(played("zumipiano/tones/4L.mp3"));
+    const float hp = game->getHp();
+    wait(3);
+    EXPECT_EQ(game->getHp(), hp) << "no countdown runs";
+    tap(centre(game->getLevelSelectItem()));
+    EXPECT_FALSE(game->levelPanelOpen());
+    tap(centre(game->getPianoIcon()));
+    EXPECT_FALSE(game->pianoMode());
+    EXPECT_EQ(game->getLevel(), 1);
+    EXPECT_NE(game->childByTag(CZumiPianoGameScene::kTagTitle), nullptr);
+    ASSERT_TRUE(playRound(game));
+}
+
+TEST_F(Piano, TheLevelPanelHoldsTheDirectorAndKeepsTheScore) {
+    ASSERT_TRUE(start({640, 1136}, 45));
+    engine::store::setInt("PianoLEVEL", 3);
+    CZumiPianoGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getLevel(), 4);
+    ASSERT_TRUE(playRound(game));
+    const int scored = game->getScore();
+    tap(centre(game->getLevelSelectItem()));
+    ASSERT_TRUE(game->levelPanelOpen());
+    EXPECT_TRUE(engine::Director::shared().paused());
+    // A drag to the bottom of the slider chooses level 1; a touch outside the pad closes the panel there.
+    const engine::Vec2 tip = centre(game->getTip());
+    drag(tip, {{tip.x, tip.y - 100}, {tip.x, 0}});
+    EXPECT_EQ(game->getSelectedLevel(), 1);
+    tap(engine::Vec2{400, 600});
+    EXPECT_FALSE(game->levelPanelOpen());
+    EXPECT_FALSE(engine::Director::shared().paused());
+    EXPECT_EQ(game->getLevel(), 1);
+    EXPECT_EQ(game->getScore(), scored);
+
+    // The back key with the panel open goes home, with the director running.
+    for (int i = 0; i < 400 && game->listenShown(); ++i) wait(0.05f);
+    wait(0.5f);
+    tap(centre(game->getLevelSelectItem()));
+    ASSERT_TRUE(engine::Director::shared().paused());
+    run("back");
+    wait(1.5f);
+    // Achievements still to show hold the first press; the next one leaves.
+    if (screen<CZumiPianoGameScene>()) {
+        closePopups();
+        run("back");
+        wait(1.5f);
+    }
+    EXPECT_FALSE(engine::Director::shared().paused());
+    EXPECT_NE(screen<MainScreen>(), nullptr);
+    EXPECT_TRUE(GameApplication::sharedInstance()->getShouldResumeBackgroundMusic());
+}
+
+TEST_F(Piano, LevelTwentyRepeatedCompletesTheGameForGood) {
+    ASSERT_TRUE(start({640, 1136}, 45));
+    engine::store::setInt("PianoLEVEL", 19);
+    ownLevel(20, "0.3-2L\n0.8-6S");
+    CZumiPianoGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getLevel(), 20);
+    ASSERT_EQ(game->getMelody().size(), 2u);
+    ASSERT_TRUE(playRound(game));
+    wait(1.5f);
+    ASSERT_TRUE(playRound(game));
+    const int taps = 200 * 3;  // 10 x 20 a right key, three of them
+    wait(1.3f);
+    closePopups();
+    ASSERT_TRUE(game->isComplete());
+    EXPECT_EQ(label(game), "Game  complete!");
+    EXPECT_EQ(game->getLevel(), 20);
+    EXPECT_EQ(engine::store::getInt("PianoLEVEL"), 20);
+    EXPECT_GE(game->getScore(), taps + 30);
+    EXPECT_EQ(engine::store::getInt("PianoSCORE"), game->getScore());
+    wait(3);
+    EXPECT_TRUE(game->isComplete());
+    EXPECT_FALSE(game->listenShown()) << "no demo starts under the cloud";
+    tap(centre(game->getBackItem()));
+    wait(1.5f);
+    EXPECT_NE(screen<MainScreen>(), nullptr);
+}
+
+TEST_F(Piano, EveryShippedMelodyKeepsToItsLimits) {
+    ASSERT_TRUE(start({640, 1136}, 45));
+    std::size_t before = 0;
+    for (int level = 1; level <= 20; ++level) {
+        const std::string name = piano::fileName(level);
+        const auto text = engine::files::read(engine::files::fullPath(name));
+        ASSERT_TRUE(text) << name;
+        EXPECT_LE(text->size(), 499u) << name;
+        EXPECT_NE(text->back(), '\n') << name << " ends with its last note";
+        const auto notes = piano::parseMelody(*text);
+        // Every line is a note on one of the keys, long or short.
+        EXPECT_EQ(notes.size(), std::size_t(std::count(text->begin(), text->end(), '\n') + 1)) << name;
+        EXPECT_GE(notes.size(), before) << name << " is shorter than the level before";
+        before = notes.size();
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            EXPECT_GE(notes[i].length, 1) << name;
+            if (i > 0) {
+                EXPECT_GT(notes[i].time, notes[i - 1].time) << name << " note " << i;
+            }
+        }
+    }
+}
+
+}  // namespace
