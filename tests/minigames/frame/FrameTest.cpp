@@ -14,6 +14,7 @@
 #include "minigames/fish/ZumiFishGameScene.h"
 #include "minigames/frame/MinigameFrame.h"
 #include "minigames/hero/CZumiHeroGameScene.h"
+#include "minigames/piano/CZumiPianoGameScene.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
 #include "minigames/words/CDoveRiriGameScene.h"
 #include "support/GameDrive.h"
@@ -416,7 +417,7 @@ TEST_F(Frame, EachGameReachesItsOwnFirstLevelStep) {
     const Game games[] = {
         {"whack-a-mouse", &CCatchMouseGameScene::scene, 0}, {"fish catching", &ZumiFishGameScene::scene, 1},
         {"climbing", &CZumiClimbGameScene::scene, 2},       {"hero", &CZumiHeroGameScene::scene, 4},
-        {"word game", &CDoveRiriGameScene::scene, 6},
+        {"piano", &CZumiPianoGameScene::scene, 5},          {"word game", &CDoveRiriGameScene::scene, 6},
     };
     AchievementManager* manager = AchievementManager::sharedInstance();
     Pet* pet = GameApplication::sharedInstance()->getPet();
