@@ -86,6 +86,9 @@ void MainScreen::dressingButtonTapped(engine::MenuItem*) {
 }
 
 void MainScreen::dressCat(bool dressed) {
+    // A head still turned to a finger has the cat itself off screen: it comes back first, so that the dressed
+    // picture takes its place where it sits and the cat is found there again afterwards.
+    if (dressed && pet && pet->isCatRotatingHeadShown()) putCatBackFromRotatingHead();
     if (!dressedCatSprite) {
         createStaticCatSprite();
         dressedCatSprite->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "achievements/AchievementModel.h"
 #include "minigames/climb/CZumiClimbGameScene.h"
+#include "minigames/fall/CZumiFallGameScene.h"
 #include "minigames/fish/ZumiFishGameScene.h"
 #include "minigames/hero/CZumiHeroGameScene.h"
 #include "minigames/piano/CZumiPianoGameScene.h"
@@ -19,6 +20,7 @@ engine::Scene* minigameScene(int tag) {
     case 7804: return CZumiHeroGameScene::scene();
     case 7806: return CZumiPianoGameScene::scene();
     case 7807: return CZumiClimbGameScene::scene();
+    case 7808: return CZumiFallGameScene::scene();
     case 7809: return CDoveRiriGameScene::scene();
     default: return nullptr;
     }

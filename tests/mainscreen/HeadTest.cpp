@@ -5,6 +5,7 @@
 #include "engine/GLTest.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
+#include "engine/widgets/MenuItem.h"
 #include "mainscreen/HeadGrid.h"
 #include "mainscreen/MainScreenTags.h"
 #include "pet/PetState.h"
@@ -254,3 +255,20 @@ TEST_F(Head, ATouchOnTheStatsPadOpensTheAchievements) {
 }
 
 }  // namespace
+
+TEST_F(Head, TheDressedViewChosenWhileTheHeadIsTurnedShowsTheCatWhereItSits) {
+    const engine::Vec2 rest{320, 0.14f * 1136};
+    engine::touches::began(1, cell(0, 3));
+    tick(0.3f);
+    ASSERT_TRUE(lookingAround());
+    home->getDressingToggle()->trigger();
+    engine::touches::ended(1, cell(0, 3));
+    tick(1);
+    ASSERT_NE(home->getDressedCatSprite(), nullptr);
+    EXPECT_TRUE(home->getDressedCatSprite()->visible());
+    EXPECT_EQ(home->getDressedCatSprite()->position(), rest);
+    home->getDressingToggle()->trigger();
+    tick(1);
+    EXPECT_EQ(cat->getParent(), home);
+    EXPECT_TRUE(catInItsPlace());
+}

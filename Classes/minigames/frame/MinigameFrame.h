@@ -63,6 +63,7 @@ struct MinigameSetup {
     float completeSize = 26;
     engine::Size completeBox{};
     float completeRaise = 0;
+    std::string okPressed;             // the OK button's pressed picture; empty: its own picture
     std::vector<std::string> effects;  // preloaded on entry, unloaded on exit
     std::string gameOverText = "Game Over";
     std::string completeText = "Game complete!";

@@ -150,7 +150,11 @@ void MinigameFrame::buildHud() {
         cloud->setScale(winWidth / size.width, winHeight / size.height);
     popupPad =
         picture(named(kInfo, "popupPad.png"), {winWidth / 2, winHeight / 2 + 60 * fitY}, fitX, fitY, z.overlay, false);
-    okItem = button("btn_ok.png", kButtonOk, {winWidth / 2, winHeight / 2}, 1);
+    const std::string ok = named(kButtons, "btn_ok.png");
+    okItem = ImageItem::create(ok, setup_.okPressed.empty() ? ok : setup_.okPressed,
+                               [this](MenuItem* sender) { backCallback(sender); });
+    okItem->setTag(kButtonOk);
+    okItem->setPosition({winWidth / 2, winHeight / 2});
     okItem->setScale(fitX, fitY);
     okMenu = Menu::create({okItem});
     okMenu->setPosition({0, 0});

@@ -40,6 +40,7 @@ MinigameSetup wordSetup() {
                      kSplashSound};
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game complete! Tap to restart.";
+    setup.okPressed = "doveriri/btn_ok.png";
     // The level panel holds the whole director; the game has no pause button and shows achievements at once.
     setup.pauseHoldsDirector = true;
     setup.pauseButton = false;

@@ -151,6 +151,8 @@ TEST_F(Piano, TheFreePianoOnlySingsAndLeavingItStartsLevelOne) {
 TEST_F(Piano, TheLevelPanelHoldsTheDirectorAndKeepsTheScore) {
     ASSERT_TRUE(start({640, 1136}, 45));
     engine::store::setInt("PianoLEVEL", 3);
+    // With the music off, leaving must still let the application resume its music later.
+    Settings::sharedSettings()->setAudioOn(false);
     CZumiPianoGameScene* game = enter();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->getLevel(), 4);
@@ -159,6 +161,8 @@ TEST_F(Piano, TheLevelPanelHoldsTheDirectorAndKeepsTheScore) {
     tap(centre(game->getLevelSelectItem()));
     ASSERT_TRUE(game->levelPanelOpen());
     EXPECT_TRUE(engine::Director::shared().paused());
+    // On the tall screen the panel stands 86 points higher: the tip marks level 4 there.
+    EXPECT_NEAR(game->getTip()->position().y, 160 + 3 * 79 / 4.f + 86, 0.01);
     // A drag to the bottom of the slider chooses level 1; a touch outside the pad closes the panel there.
     const engine::Vec2 tip = centre(game->getTip());
     drag(tip, {{tip.x, tip.y - 100}, {tip.x, 0}});

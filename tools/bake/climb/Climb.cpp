@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "climb/Treats.h"
 #include "kit/Bake.h"
 #include "kit/Color.h"
 #include "kit/Draw.h"
@@ -121,13 +122,6 @@ void trunk(cairo_t* c) {
     }
 }
 
-// A leaf with its stem at the origin, pointing up, `len` long.
-void leaf(cairo_t* c, double x, double y, double len, double turn, const char* light, const char* dark) {
-    At here(c, x, y, len / 60, 0, turn);
-    path(c, "M 0 0 C -22 -14 -20 -46 0 -60 C 20 -46 22 -14 0 0 Z", ramp(-60, 0, {light, dark}), ink, 3);
-    path(c, "M 0 -4 L 0 -50", {}, "#3e6a1e90", 2);
-}
-
 // A clump of leaves filling w x h, thickest in the middle.
 void leafClump(cairo_t* c, double w, double h, int seed, bool bright) {
     Dice dice{std::uint64_t(seed)};
@@ -139,8 +133,8 @@ void leafClump(cairo_t* c, double w, double h, int seed, bool bright) {
         // Stems inside the picture by more than a leaf's length, so no leaf is cut at an edge.
         const double x = cx + std::cos(a) * r * (w / 2 - 62), y = cy + std::sin(a) * r * (h / 2 - 62);
         const bool light = dice.next() < (bright ? 0.6 : 0.4);
-        leaf(c, x, y, dice.in(44, 58), std::atan2(y - cy, x - cx) * 180 / M_PI + 90 + dice.in(-25, 25),
-             light ? "#b6e36a" : "#7cc95a", light ? "#5fa23a" : "#3f7f2a");
+        treats::leaf(c, x, y, dice.in(44, 58), std::atan2(y - cy, x - cx) * 180 / M_PI + 90 + dice.in(-25, 25),
+                     light ? "#b6e36a" : "#7cc95a", light ? "#5fa23a" : "#3f7f2a");
     }
 }
 
@@ -154,10 +148,10 @@ void branch(cairo_t* c) {
     path(c, "M 120 38 C 150 24 170 14 196 10", {}, ink, 7);
     path(c, "M 120 38 C 150 24 170 14 196 10", {}, "#8a5428", 3.5);
     path(c, "M 20 46 C 80 44 150 47 230 48", {}, "#4a2a1290", 2);
-    leaf(c, 196, 12, 34, 60, "#b6e36a", "#5fa23a");
-    leaf(c, 250, 46, 40, 100, "#9bd85a", "#4f922f");
-    leaf(c, 276, 50, 34, 140, "#b6e36a", "#5fa23a");
-    leaf(c, 232, 52, 30, 200, "#7cc95a", "#3f7f2a");
+    treats::leaf(c, 196, 12, 34, 60, "#b6e36a", "#5fa23a");
+    treats::leaf(c, 250, 46, 40, 100, "#9bd85a", "#4f922f");
+    treats::leaf(c, 276, 50, 34, 140, "#b6e36a", "#5fa23a");
+    treats::leaf(c, 232, 52, 30, 200, "#7cc95a", "#3f7f2a");
 }
 
 // A hollow in the bark, dark inside, with a rim of lighter wood.
@@ -202,7 +196,7 @@ void nest(cairo_t* c) {
 }
 
 void pineapple(cairo_t* c) {
-    for (int i = -2; i <= 2; ++i) leaf(c, 34, 42, 36 - std::abs(i) * 5, i * 24, "#9bd85a", "#3f7f2a");
+    for (int i = -2; i <= 2; ++i) treats::leaf(c, 34, 42, 36 - std::abs(i) * 5, i * 24, "#9bd85a", "#3f7f2a");
     oval(c, 34, 68, 24, 30, ramp(38, 98, {"#ffd84a", "#f0a020"}), ink, weight::object);
     cairo_save(c);
     cairo_translate(c, 34, 68);
@@ -218,80 +212,6 @@ void pineapple(cairo_t* c) {
     }
     oval(c, 26, 58, 6, 9, "#ffffff50", {}, 0);
     cairo_reset_clip(c);
-}
-
-// The sweets, each about 56 points across.
-void sweet(cairo_t* c, int kind) {
-    switch (kind) {
-    case 0:
-    case 1: {  // a wrapped candy
-        const char* a = kind == 0 ? "#ff7fa0" : "#35b8b0";
-        const char* b = kind == 0 ? "#ffc0d0" : "#a8ece6";
-        path(c, "M 14 28 L 2 16 L 4 40 Z", b, ink, weight::detail);
-        path(c, "M 42 28 L 54 16 L 52 40 Z", b, ink, weight::detail);
-        oval(c, 28, 28, 16, 13, ramp(15, 41, {b, a}), ink, weight::detail);
-        path(c, "M 20 20 C 24 28 24 32 20 38", {}, "#ffffffa0", 2.5);
-        path(c, "M 32 18 C 36 26 36 32 32 40", {}, "#ffffff70", 2.5);
-        break;
-    }
-    case 2: {  // a slice of cake
-        path(c, "M 6 24 L 50 14 L 50 44 L 6 50 Z", ramp(14, 50, {"#fff0d8", "#f0c890"}), ink, weight::detail);
-        path(c, "M 6 24 L 50 14 L 50 24 L 6 33 Z", "#ff9fb8", ink, 2);
-        path(c, "M 6 40 L 50 32", {}, "#c8784090", 3);
-        oval(c, 30, 12, 6, 6, "#f0524a", ink, 2);
-        break;
-    }
-    case 3: {  // a cupcake
-        path(c, "M 12 30 L 44 30 L 40 52 L 16 52 Z", ramp(30, 52, {"#7fd0f0", "#35a0c8"}), ink, weight::detail);
-        for (int i = 0; i < 4; ++i)
-            path(c, "M " + std::to_string(18 + i * 7) + " 32 L " + std::to_string(19 + i * 6) + " 50", {}, "#ffffff60",
-                 2);
-        path(c, "M 8 30 C 6 18 18 8 28 10 C 40 8 50 18 48 30 Z", ramp(8, 30, {"#ffffff", "#ffd8e8"}), ink,
-             weight::detail);
-        oval(c, 28, 8, 5, 5, "#f0524a", ink, 2);
-        break;
-    }
-    case 4: {  // a bar of chocolate, a corner unwrapped
-        box(c, 8, 10, 40, 40, 6, ramp(10, 50, {"#9a5a30", "#5e3519"}), ink, weight::detail);
-        for (int i = 1; i < 3; ++i) {
-            path(c, "M " + std::to_string(8 + i * 13.3) + " 12 L " + std::to_string(8 + i * 13.3) + " 48", {},
-                 "#3e2210", 2);
-            path(c, "M 10 " + std::to_string(10 + i * 13.3) + " L 46 " + std::to_string(10 + i * 13.3), {}, "#3e2210",
-                 2);
-        }
-        path(c, "M 8 30 L 48 26 L 48 50 L 8 50 Z", ramp(26, 50, {"#ff9f43", "#e07020"}), ink, weight::detail);
-        path(c, "M 12 40 L 44 38", {}, "#ffe0a0", 3);
-        break;
-    }
-    case 5: {  // a cookie
-        oval(c, 28, 28, 22, 21, ramp(8, 50, {"#f0c078", "#c88a4a"}), ink, weight::detail);
-        const double chips[][2] = {{20, 20}, {34, 18}, {26, 32}, {38, 34}, {16, 36}};
-        for (auto& p : chips) oval(c, p[0], p[1], 3.5, 3, "#5e3519", {}, 0);
-        path(c, "M 14 16 C 18 12 24 10 28 10", {}, "#ffffff60", 2.5);
-        break;
-    }
-    default: {  // a swirled lollipop on its stick
-        const char* a = kind == 6 ? "#ff7fa0" : "#9b7fe0";
-        const char* b = kind == 6 ? "#ffe9f0" : "#fff2a0";
-        box(c, 26, 34, 5, 20, 2, "#fff6e8", ink, 2);
-        oval(c, 28, 22, 19, 19, b, ink, weight::detail);
-        cairo_save(c);
-        cairo_translate(c, 28, 22);
-        for (double t = 0; t < 3.2 * kTau; t += 0.1) {
-            const double r = 2 + t * 0.85;
-            if (t == 0)
-                cairo_move_to(c, r * std::cos(t), r * std::sin(t));
-            else
-                cairo_line_to(c, r * std::cos(t), r * std::sin(t));
-        }
-        Source(a).use(c);
-        cairo_set_line_width(c, 4.5);
-        cairo_stroke(c);
-        cairo_restore(c);
-        oval(c, 22, 15, 4, 3, "#ffffffb0", {}, 0);
-        break;
-    }
-    }
 }
 
 // An owl in flight, facing left (the game mirrors it to fly to the right), wings up.
@@ -420,7 +340,8 @@ BAKE_GROUP("climb") {
     const char* sweets[] = {"candy.png",     "candy1.png", "cake.png",    "cake1.png",
                             "chocolate.png", "cookie.png", "lolipop.png", "lolipop1.png"};
     for (int k = 0; k < 8; ++k)
-        pictures.push_back({std::string("zumiclimb/sweets/") + sweets[k], 56, 56, 2, [k](cairo_t* c) { sweet(c, k); }});
+        pictures.push_back(
+            {std::string("zumiclimb/sweets/") + sweets[k], 56, 56, 2, [k](cairo_t* c) { treats::sweet(c, k); }});
     for (int i = 1; i <= 20; ++i)
         pictures.push_back({"zumiclimb/cat/cat" + std::to_string(i) + ".png", 150, 186, 2,
                             [i](cairo_t* c) { climbingCat(c, i - 1); }});
@@ -433,8 +354,8 @@ BAKE_GROUP("climb") {
     pictures.push_back({"minigame_common/gameInfo/Level_pad1.png", 206, 88, 2, [](cairo_t* c) {
                             woodPanel(c, 3, 3, 200, 80, 22);
                             box(c, 92, 11, 104, 64, 16, "#00000026", "#ffffff30", 2);
-                            leaf(c, 18, 74, 24, -50, "#b6e36a", "#5fa23a");
-                            leaf(c, 24, 78, 20, -10, "#9bd85a", "#4f922f");
+                            treats::leaf(c, 18, 74, 24, -50, "#b6e36a", "#5fa23a");
+                            treats::leaf(c, 24, 78, 20, -10, "#9bd85a", "#4f922f");
                         }});
     pictures.push_back({"zumiclimb/record height horizontal text.png", 150, 26, 2,
                         [](cairo_t* c) { text(c, "Best height", 75, 20, kTitle); }});

@@ -75,7 +75,7 @@ Picture pill(const std::string& name, double w, double h) {
 Picture knob(const std::string& name, double w, double h, const std::function<void(cairo_t*)>& mark = {}) {
     return {name, w, h, 2, [=](cairo_t* c) {
                 // As round as the track is high, so that at either end it fills the track's rounded end.
-                const double r = std::min(w, h) / 2 - 1;
+                const double r = std::min(w, h) / 2 - 0.5;
                 oval(c, w / 2, h / 2 + 1, r - 1, r - 1, "#00000030");
                 oval(c, w / 2, h / 2, r, r, ramp(h / 2 - r, h / 2 + r, {"#ffffff", "#e8dcc8"}), ink, weight::detail);
                 if (mark) {
@@ -228,21 +228,21 @@ std::vector<Picture> panelPictures() {
     // The still-or-breathing switch stands upright, so its marks are drawn turned the other way.
     const std::string cat = "mode/static_animated_cat_tabs/";
     p.push_back(pill(cat + "ani_static_mask.png", 120, 60));
-    p.push_back(switchHalf(cat + "static.png", 92, 60, true, gold, [](cairo_t* c) {
+    p.push_back(switchHalf(cat + "static.png", 90, 60, true, gold, [](cairo_t* c) {
         At turn(c, 0, 0, 1, 0, 90);
         box(c, -9, -10, 6, 20, 2, ink);
         box(c, 3, -10, 6, 20, 2, ink);
     }));
-    p.push_back(switchHalf(cat + "ani.png", 92, 60, false, teal, [](cairo_t* c) {
+    p.push_back(switchHalf(cat + "ani.png", 90, 60, false, teal, [](cairo_t* c) {
         At turn(c, 0, 0, 1, 0, 90);
         path(c, "M -12 0 C -8 -10 -4 -10 0 0 C 4 10 8 10 12 0", {}, cream, 4);
     }));
-    p.push_back(knob(cat + "ani_static_tab.png", 56, 60, paw));
+    p.push_back(knob(cat + "ani_static_tab.png", 60, 60, paw));
     const std::string hours = "mode/int_time_on_off_tabs/";
     p.push_back(pill(hours + "int_time_mask.png", 120, 60));
-    p.push_back(switchHalf(hours + "int_time_off.png", 92, 60, true, orange, [](cairo_t* c) { caption(c, "12h"); }));
-    p.push_back(switchHalf(hours + "int_time_on.png", 92, 60, false, plum, [](cairo_t* c) { caption(c, "24h"); }));
-    p.push_back(knob(hours + "int_time_tab.png", 56, 60));
+    p.push_back(switchHalf(hours + "int_time_off.png", 90, 60, true, orange, [](cairo_t* c) { caption(c, "12h"); }));
+    p.push_back(switchHalf(hours + "int_time_on.png", 90, 60, false, plum, [](cairo_t* c) { caption(c, "24h"); }));
+    p.push_back(knob(hours + "int_time_tab.png", 60, 60));
 
     // The lists.
     p.push_back({"mode/watch_color_pad.png", 140, 360, 2, [](cairo_t* c) { well(c, 2, 2, 136, 356, 18); }});

@@ -1,0 +1,53 @@
+#pragma once
+// The fall's rules that need no screen: the speed, depth steps, goals and rewards of each level, the bonus
+// kinds and what each gives, the boxes that the collision test draws around each kind of obstacle, and the
+// random layouts of the two panels.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+namespace fall {
+
+float baseSpeed(int level);
+int ticksPerStep(float speed);
+int depthPerStep(int level);
+float goal(int level);
+int reward(int level);
+float frameDelay(int level);
+// Points a sweet gives for a draw r of the generator.
+int sweetPoints(int level, long r);
+
+// The types in a panel child's low byte.
+enum Type : int { kTree = 1, kBranch = 2, kBush = 3, kFruit = 4, kSweet = 9, kParachute = 17 };
+constexpr int kHitMark = 0x100;
+constexpr int kBonusKinds = 14;
+inline bool isMarked(int tag) {
+    return (tag & 0xF00) != 0;
+}
+inline int typeOf(int tag) {
+    return tag & 0xFF;
+}
+// The HP a fruit of that tag gives (0 for anything else).
+float fruitHp(int tag);
+std::string bonusPicture(int kind);
+
+// How the collision box of a child of that type is cut from its picture, in points of a fitted window.
+struct BoxCut {
+    float u, o, v;
+};
+BoxCut boxCut(int type, float pictureWidth, float fitX, float fitY);
+
+// A layout's draws: where each obstacle goes relative to its base place, and whether it shows.
+struct Placement {
+    engine::Vec2 offset;
+    bool shown;
+};
+using Draw = std::function<long()>;
+// Panel 1: obstacles A, B, C and D.
+std::array<Placement, 4> layoutPanel1(int level, const Draw& draw);
+// Panel 2: E, F, G, H and I; `branches` chooses the long-branch layout.
+std::array<Placement, 5> layoutPanel2(bool branches, const Draw& draw);
+
+}  // namespace fall

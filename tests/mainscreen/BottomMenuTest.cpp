@@ -1,0 +1,111 @@
+#include "HomeFixture.h"
+#include "engine/widgets/MenuItem.h"
+#include "mainscreen/MainScreenTags.h"
+#include "pet/PetState.h"
+#include "ui/DropDownMenu.h"
+#include "ui/MenuItemSpriteWithThirdState.h"
+
+using namespace mainscreen;
+
+namespace {
+constexpr int kDropDown = 100;
+constexpr int kCannedRow = 20001, kSnacksRow = 20004, kGroom = 50, kComb = 20016, kWash = 20017, kGames = 20014;
+}  // namespace
+
+class BottomMenu : public HomeTest {
+public:
+    void SetUp() override {
+        HomeTest::SetUp();
+        home = goHome();
+    }
+    engine::Node* at(std::initializer_list<int> path) const { return home->nodeAtTagPath(path); }
+    MenuItemSpriteWithThirdState* button(std::initializer_list<int> path) const {
+        return dynamic_cast<MenuItemSpriteWithThirdState*>(at(path));
+    }
+    DropDownMenu* menu(std::initializer_list<int> path) const { return dynamic_cast<DropDownMenu*>(at(path)); }
+    DropDownMenu* actionsMenu() const {
+        for (engine::Node* child : at({kTagMainMenu, kTagActionsButton})->children())
+            if (auto* found = dynamic_cast<DropDownMenu*>(child)) return found;
+        return nullptr;
+    }
+    // Taps a button of the bottom menu or an item that opens a sub-menu, as the player would.
+    void press(std::initializer_list<int> path) {
+        MenuItemSpriteWithThirdState* item = button(path);
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        tick(0.3f);
+    }
+
+    MainScreen* home = nullptr;
+};
+
+TEST_F(BottomMenu, OneMenuAndOneOfItsRowsAreOpenAtATime) {
+    DropDownMenu* food = menu({kTagMainMenu, kTagFoodButton, kDropDown});
+    DropDownMenu* canned = menu({kTagMainMenu, kTagFoodButton, kDropDown, kCannedRow, kDropDown});
+    DropDownMenu* snacks = menu({kTagMainMenu, kTagFoodButton, kDropDown, kSnacksRow, kDropDown});
+    ASSERT_TRUE(food && canned && snacks && actionsMenu());
+
+    press({kTagMainMenu, kTagFoodButton});
+    press({kTagMainMenu, kTagFoodButton, kDropDown, kCannedRow});
+    EXPECT_TRUE(food->isActive() && canned->isActive());
+    EXPECT_TRUE(button({kTagMainMenu, kTagFoodButton})->isPushed());
+
+    // A sibling row takes the place of the open one; the food menu stays.
+    press({kTagMainMenu, kTagFoodButton, kDropDown, kSnacksRow});
+    EXPECT_FALSE(canned->isActive());
+    EXPECT_FALSE(button({kTagMainMenu, kTagFoodButton, kDropDown, kCannedRow})->isPushed());
+    EXPECT_TRUE(snacks->isActive() && food->isActive());
+
+    // Another bottom button closes the food menu and its row and opens its own.
+    press({kTagMainMenu, kTagActionsButton});
+    EXPECT_FALSE(snacks->isActive() || food->isActive());
+    EXPECT_FALSE(button({kTagMainMenu, kTagFoodButton})->isPushed());
+    EXPECT_TRUE(actionsMenu()->isActive());
+
+    // The open button closes its own menu again.
+    press({kTagMainMenu, kTagActionsButton});
+    EXPECT_FALSE(actionsMenu()->isActive());
+    EXPECT_FALSE(home->areMenusOpen());
+
+    // The place chooser gives way to a menu, and a menu to the chooser.
+    press({kTagMainMenu, kTagPlaceButton});
+    EXPECT_FALSE(home->isPlaceWindowClosed());
+    press({kTagMainMenu, kTagFoodButton});
+    EXPECT_TRUE(home->isPlaceWindowClosed());
+    EXPECT_FALSE(button({kTagMainMenu, kTagPlaceButton})->isPushed());
+    EXPECT_TRUE(food->isActive());
+    press({kTagMainMenu, kTagPlaceButton});
+    EXPECT_FALSE(food->isActive());
+    EXPECT_FALSE(home->isPlaceWindowClosed());
+}
+
+TEST_F(BottomMenu, TheCombAndTheWashAskForTheirPriceWhenThePetMenuOpens) {
+    struct Case {
+        float coins;
+        bool comb, wash;
+    };
+    for (const Case& c : {Case{99, false, false}, Case{149, true, false}, Case{150, true, true}}) {
+        cat->setCoins(c.coins);
+        press({kTagMainMenu, kTagPetButton});
+        auto* comb =
+            dynamic_cast<engine::MenuItem*>(at({kTagMainMenu, kTagPetButton, kDropDown, kGroom, kGroom, kComb}));
+        auto* wash =
+            dynamic_cast<engine::MenuItem*>(at({kTagMainMenu, kTagPetButton, kDropDown, kGroom, kGroom, kWash}));
+        ASSERT_TRUE(comb && wash);
+        EXPECT_EQ(comb->enabled(), c.comb) << c.coins;
+        EXPECT_EQ(wash->enabled(), c.wash) << c.coins;
+        press({kTagMainMenu, kTagPetButton});
+    }
+}
+
+TEST_F(BottomMenu, TheGamesWaitWhileTheKittenSleeps) {
+    cat->addStateWithTag(kPetStateSleeping);
+    press({kTagMainMenu, kTagActionsButton});
+    auto* games = dynamic_cast<engine::MenuItem*>(actionsMenu()->childByTag(kGames));
+    ASSERT_NE(games, nullptr);
+    games->trigger();
+    tick(0.3f);
+    EXPECT_EQ(home->childByTag(kTagGameChooser), nullptr);
+    EXPECT_FALSE(actionsMenu()->isActive());
+    EXPECT_FALSE(button({kTagMainMenu, kTagActionsButton})->isPushed());
+}

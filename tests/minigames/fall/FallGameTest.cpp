@@ -1,0 +1,260 @@
+// The fall played as a player would, on the real game without a window: the depth steps and the first level,
+// steering, obstacles, bonuses and owls, the parachutes, pause, a game over and OK, the completion of level 20
+// and the way home.
+#include <cmath>
+
+#include "engine/platform/Clock.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Store.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "mainscreen/MainScreen.h"
+#include "mainscreen/PlaceHooks.h"
+#include "minigames/fall/CZumiFallGameScene.h"
+#include "minigames/fall/FallRules.h"
+#include "pet/Pet.h"
+#include "support/GameDrive.h"
+
+namespace {
+
+using Fall = CZumiFallGameScene;
+using engine::Node;
+using engine::Sprite;
+using engine::Vec2;
+
+class FallGame : public support::GameDrive {
+protected:
+    Fall* enter(int savedLevel = 0, engine::Size size = {640, 1136}) {
+        if (!started_) {
+            started_ = start(size);
+            if (!started_) return nullptr;
+        }
+        engine::store::setInt("FallLEVEL", savedLevel);
+        engine::store::setInt("FallSCORE", 0);
+        engine::Director::shared().replaceScene(Fall::scene());
+        for (int i = 0; i < 120 && !(screen<Fall>() && screen<Fall>()->isPlaying()); ++i) wait(1.f / 60);
+        return screen<Fall>();
+    }
+    Fall* game() const { return screen<Fall>(); }
+    void clearCourse() {
+        for (int p = 1; p <= 2; ++p)
+            for (Node* item : game()->getPanel(p)->children()) item->setVisible(false);
+        for (int o = 1; o <= 2; ++o) game()->getOwl(o)->setPosition({-400, -400});
+    }
+    void fallClear(float seconds) {
+        for (float left = seconds; left > 0; left -= 0.25f) {
+            clearCourse();
+            wait(std::min(left, 0.25f));
+        }
+    }
+    // A child of that type on the panel under the cat, moved so that its box meets the cat's.
+    Node* putUnderCat(int type) {
+        Fall* fall = game();
+        Sprite* cat = fall->getCat();
+        for (int p = 1; p <= 2; ++p) {
+            Node* panel = fall->getPanel(p);
+            if (!panel->boundingBox().contains(cat->position())) continue;
+            for (Node* child : panel->children()) {
+                if (fall::typeOf(child->tag()) != type) continue;
+                child->setTag(type);
+                child->setVisible(true);
+                child->setOpacity(255);
+                // Aim the child's box at the cat's box by moving it the difference of their centres.
+                for (int i = 0; i < 3; ++i) {
+                    const engine::Rect box = fall->childBox(panel, child);
+                    const Vec2 d = fall->catBox().center() - box.center();
+                    child->setPosition(child->position() + Vec2{d.x / panel->scaleX(), d.y / panel->scaleY()});
+                }
+                return child;
+            }
+        }
+        return nullptr;
+    }
+    std::string label() const {
+        auto* text = dynamic_cast<engine::Label*>(game()->childByTag(MinigameFrame::kTagLabel));
+        return text ? text->string() : "";
+    }
+    void pressButton(engine::MenuItem* item) {
+        ASSERT_NE(item, nullptr);
+        tap(item->parent()->toWorldSpace(item->position()));
+    }
+    Vec2 centreOf(Node* node) const { return node->parent()->toWorldSpace(node->position()); }
+
+    bool started_ = false;
+};
+
+TEST_F(FallGame, TheFirstLevelFallsTwoHundredAndPaysOnEachHundred) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    EXPECT_FLOAT_EQ(fall->getSpeed(), 8);
+    const float coins = fall->getPet()->getCoins();
+    // One step of 1 every 6 ticks: 200 steps are 1200 ticks, 25 s.
+    fallClear(12.4f);
+    EXPECT_GE(fall->getScore(), 98);
+    EXPECT_LE(fall->getScore(), 100);
+    fallClear(13);
+    EXPECT_EQ(fall->getLevel(), 2);
+    // 200, the level's own bonus of 6 x L, and the steps of level 2 since.
+    EXPECT_GE(fall->getScore(), 206);
+    EXPECT_LE(fall->getScore(), 215);
+    EXPECT_FLOAT_EQ(fall->getPet()->getCoins(), coins + 4);
+    EXPECT_EQ(engine::store::getInt("FallLEVEL"), 1);
+}
+
+TEST_F(FallGame, AnObstacleCostsFifteenAndThrowsTheKittenBack) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    fall->setDepthForTest(50);
+    ASSERT_NE(putUnderCat(fall::kTree), nullptr);
+    const float panelY = fall->getPanel(1)->position().y;
+    wait(1.f / 48);
+    EXPECT_NEAR(fall->getHp(), 85, 1e-3);
+    // d = min(35 x 8, 70) = 70: the panels drop 70 and the depth loses 14.
+    EXPECT_EQ(fall->getScore(), 36);
+    EXPECT_LT(fall->getPanel(1)->position().y, panelY);
+}
+
+TEST_F(FallGame, FruitHealsSweetsGiveDepthAndTwoCloseTogetherArePaired) {
+    Fall* fall = enter(8);  // level 9
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    fall->changeHp(-50);
+    // A fresh banana and a sweet side by side, met in one scan.
+    Node* banana = nullptr;
+    for (int p = 1; p <= 2 && !banana; ++p) {
+        Node* panel = fall->getPanel(p);
+        if (!panel->boundingBox().contains(fall->getCat()->position())) continue;
+        auto* fruit = Sprite::create("zumifall/bonus/banana.png");
+        panel->addChild(fruit, 1, 6);
+        auto* sweet = Sprite::create("zumifall/bonus/cake.png");
+        panel->addChild(sweet, 1, 11);
+        banana = fruit;
+    }
+    ASSERT_NE(banana, nullptr);
+    putUnderCat(6);
+    putUnderCat(11);
+    const int depth = fall->getScore();
+    wait(1.f / 48);
+    EXPECT_NEAR(fall->getHp(), 65, 1e-3);
+    const int gained = fall->getScore() - depth;
+    // A sweet gives 9 to 14 at level 9, the pair 50, and a depth step may come as well.
+    EXPECT_GE(gained, 9 + 50);
+    EXPECT_LE(gained, 14 + 50 + 3);
+    EXPECT_TRUE(shows("minigame_common/gameInfo/bonus_text_fall.png"));
+}
+
+TEST_F(FallGame, AParachuteSlowsTheFallForAboutFourSeconds) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    ASSERT_EQ(fall->parachutesInStock(), 3);
+    tap(centreOf(fall->getParachuteIcon(1)));
+    EXPECT_EQ(fall->parachutesInStock(), 2);
+    EXPECT_FALSE(fall->getParachuteIcon(3)->visible());  // the stock shrinks from the bottom
+    EXPECT_TRUE(fall->parachuteOpen());
+    fallClear(0.3f);
+    EXPECT_FLOAT_EQ(fall->getSpeed(), 0.8f);
+    tap(centreOf(fall->getParachuteIcon(1)));  // one at a time
+    EXPECT_EQ(fall->parachutesInStock(), 2);
+    fallClear(3.8f);
+    EXPECT_FALSE(fall->parachuteOpen());
+    EXPECT_FLOAT_EQ(fall->getSpeed(), 8);
+
+    // A parachute picked up flies to the free icon and fills it.
+    clearCourse();
+    Node* panel = nullptr;
+    for (int p = 1; p <= 2 && !panel; ++p)
+        if (fall->getPanel(p)->boundingBox().contains(fall->getCat()->position())) panel = fall->getPanel(p);
+    ASSERT_NE(panel, nullptr);
+    panel->addChild(Sprite::create("zumifall/bonus/parachute_bonus.png"), 1, fall::kParachute);
+    putUnderCat(fall::kParachute);
+    wait(1.f / 48);
+    EXPECT_FALSE(fall->getParachuteIcon(3)->visible());
+    fallClear(3);
+    EXPECT_TRUE(fall->getParachuteIcon(3)->visible());
+    EXPECT_EQ(fall->parachutesInStock(), 3);
+}
+
+TEST_F(FallGame, PauseHoldsTheFallAndArrowsAndTiltSteer) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    Sprite* cat = fall->getCat();
+    run("tilt 0.2");
+    fallClear(0.3f);
+    run("tilt 0");
+    EXPECT_GT(cat->position().x, 330);
+    const Vec2 left = centreOf(fall->getArrow(-1));
+    run("down 3 " + std::to_string(left.x) + " " + std::to_string(left.y));
+    EXPECT_FALSE(fall->isTiltEnabled());
+    fallClear(1);
+    EXPECT_NEAR(cat->position().x, fall->getLeftBound(), 0.5f);
+    run("up 3");
+
+    tap(centreOf(fall->getPausePicture()));
+    ASSERT_TRUE(fall->isPaused());
+    EXPECT_FLOAT_EQ(fall->getSpeed(), 0);
+    const float x = cat->position().x;
+    const Vec2 right = centreOf(fall->getArrow(1));
+    run("down 4 " + std::to_string(right.x) + " " + std::to_string(right.y));
+    wait(0.5f);
+    run("up 4");
+    EXPECT_FLOAT_EQ(cat->position().x, x);
+    tap(centreOf(fall->getPausePicture()));
+    EXPECT_FALSE(fall->isPaused());
+    EXPECT_FLOAT_EQ(fall->getSpeed(), 8);
+}
+
+TEST_F(FallGame, AnEarlyGameOverLeavesTheSecondOwlFlying) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    fall->changeHp(-90);
+    putUnderCat(fall::kTree);
+    wait(1.f / 48);
+    ASSERT_TRUE(fall->isGameOver());
+    EXPECT_EQ(label(), "Game  Over");
+    // While the end pad shows, touches do nothing: not even the sound switch.
+    const bool sound = fall->getSoundOnPicture()->visible();
+    tap(centreOf(fall->getSoundOnPicture()));
+    EXPECT_EQ(fall->getSoundOnPicture()->visible(), sound);
+    pressButton(fall->getOkItem());
+    EXPECT_EQ(fall->getLevel(), 1);
+    EXPECT_FLOAT_EQ(fall->getHp(), 100);
+    // Owl 2 sets off five seconds after the first level start all the same.
+    wait(5.5f);
+    EXPECT_GT(fall->getOwl(2)->runningActions(), 0u);
+}
+
+TEST_F(FallGame, CompletingLevelTwentyEndsThePlayAndTheWayHomeRemains) {
+    Fall* fall = enter(19);
+    ASSERT_NE(fall, nullptr);
+    ASSERT_EQ(fall->getLevel(), 20);
+    fall->setDepthForTest(int(fall::goal(20)) - 3);
+    fallClear(0.3f);
+    EXPECT_TRUE(fall->isComplete());
+    EXPECT_EQ(label(), "Game complete!");
+    EXPECT_FLOAT_EQ(fall->getSpeed(), 0);
+    EXPECT_EQ(engine::store::getInt("FallLEVEL"), 20);
+    // The achievements of the completion show on the first press of back; the second one leaves.
+    ASSERT_FALSE(fall->getPendingAchievements().empty());
+    pressButton(fall->getBackItem());
+    wait(0.5f);
+    EXPECT_EQ(screen<Fall>(), fall);
+    EXPECT_TRUE(fall->getPendingAchievements().empty());
+    pressButton(fall->getBackItem());
+    wait(1.5f);
+    EXPECT_NE(screen<MainScreen>(), nullptr);
+}
+
+TEST_F(FallGame, TheGameChooserReachesTheFall) {
+    ASSERT_TRUE(start());
+    engine::Scene* scene = placehooks::minigameScene(7808);
+    ASSERT_NE(scene, nullptr);
+    bool found = false;
+    for (Node* child : scene->children()) found = found || dynamic_cast<Fall*>(child) != nullptr;
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
