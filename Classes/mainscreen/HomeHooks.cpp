@@ -76,6 +76,7 @@ void openSnapshotDialog(MainScreen* screen) {
         return;
     }
     dialog->setTag(mainscreen::kTagSnapshotDialog);
+    screen->closeMenusUnderDialog();
     dialog->appearOnParent(screen, mainscreen::kZDialogs);
 }
 
@@ -93,7 +94,9 @@ engine::Layer* createSettingsDialog(Pet* pet) {
 
 void showSettingsDialog(MainScreen* screen, engine::Layer* dialog) {
     auto* popup = static_cast<SettingsPopup*>(dialog);
-    if (!popup->parent()) popup->appearOnParent(screen, mainscreen::kZDialogs);
+    if (popup->parent()) return;
+    screen->closeMenusUnderDialog();
+    popup->appearOnParent(screen, mainscreen::kZDialogs);
 }
 
 bool closeSettingsDialog(engine::Layer* dialog) {

@@ -129,6 +129,9 @@ public:
     void takeASnapshotHandler(engine::Object* sender);
     // Whether the shop, the place chooser or a drop-down menu is open over the cat.
     bool areMenusOpen() const;
+    // Closes the open drop-down menus and the place chooser before a dialog covers them: their items take taps
+    // ahead of any dialog, and would answer through it.
+    void closeMenusUnderDialog();
     // The item of the bottom menu's tree at the end of a path of tags, or null.
     engine::Node* nodeAtTagPath(std::initializer_list<int> tags) const;
     // The place chooser's item of a place, or null.

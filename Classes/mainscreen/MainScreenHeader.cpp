@@ -402,8 +402,12 @@ void MainScreen::petIsSickOccuriedObserverHandle(engine::Object*) {
 }
 
 void MainScreen::setSleepingButtons(bool asleep) {
-    for (int tag : {kTagFoodButton, kTagPlaceButton})
-        if (auto* item = dynamic_cast<engine::MenuItem*>(nodeAtTagPath({kTagMainMenu, tag}))) item->setEnabled(!asleep);
+    for (int tag : {kTagFoodButton, kTagPlaceButton}) {
+        // The dressed view keeps its own food button resting: there is no kitten on screen to feed.
+        const bool dressedView = dressedCatSprite && dressedCatSprite->visible();
+        const bool enabled = !asleep && !(tag == kTagFoodButton && dressedView);
+        if (auto* item = dynamic_cast<engine::MenuItem*>(nodeAtTagPath({kTagMainMenu, tag}))) item->setEnabled(enabled);
+    }
 }
 
 void MainScreen::petIsSleepOccuriedObserverHandle(engine::Object*) {

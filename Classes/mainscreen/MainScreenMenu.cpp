@@ -410,6 +410,8 @@ void MainScreen::shopDropDownActionHandle(engine::MenuItem*) {
     if (dressingToggle) dressingToggle->setEnabled(false);
     isShopOpen = true;
     MySoundManager::shared()->onPlayEffect(0);
+    // An open menu would go on answering taps under the shop.
+    closeMenusUnderDialog();
     homehooks::openShop(this);
 }
 
@@ -423,6 +425,16 @@ void MainScreen::shopClosed() {
     changeBackgroundFrame();
     checkPendingAchievements();
     updateCoinsObserverHandle(nullptr);
+}
+
+void MainScreen::closeMenusUnderDialog() {
+    for (DropDownGroup& group : dropDownMenus)
+        if (group.menu->isActive()) closeDropDownMenu(group.menu, group.alone ? nullptr : &group.subMenus);
+    if (placeMenu && !placeMenu->isMinimized()) {
+        placeMenu->minimize();
+        showNormal(nodeAtTagPath({kTagMainMenu, kTagPlaceButton}));
+        if (roomArrowsMenu) roomArrowsMenu->setEnabled(true);
+    }
 }
 
 bool MainScreen::isPlaceWindowClosed() const {

@@ -16,6 +16,9 @@ class BottomMenu : public HomeTest {
 public:
     void SetUp() override {
         HomeTest::SetUp();
+        // A named kitten, so that no colour dialog lies over the screen.
+        cat->removeStateWithTag(kPetStateInit);
+        cat->setName("Mochi");
         home = goHome();
     }
     engine::Node* at(std::initializer_list<int> path) const { return home->nodeAtTagPath(path); }
@@ -108,4 +111,27 @@ TEST_F(BottomMenu, TheGamesWaitWhileTheKittenSleeps) {
     EXPECT_EQ(home->childByTag(kTagGameChooser), nullptr);
     EXPECT_FALSE(actionsMenu()->isActive());
     EXPECT_FALSE(button({kTagMainMenu, kTagActionsButton})->isPushed());
+}
+
+TEST_F(BottomMenu, ADialogClosesTheMenusItWouldCover) {
+    // Their items take taps ahead of any dialog: left open under one, they would answer through it.
+    press({kTagMainMenu, kTagFoodButton});
+    press({kTagMainMenu, kTagFoodButton, kDropDown, kCannedRow});
+    home->closeMenusUnderDialog();
+    EXPECT_FALSE(menu({kTagMainMenu, kTagFoodButton, kDropDown})->isActive());
+    EXPECT_FALSE(menu({kTagMainMenu, kTagFoodButton, kDropDown, kCannedRow, kDropDown})->isActive());
+    EXPECT_FALSE(button({kTagMainMenu, kTagFoodButton})->isPushed());
+    press({kTagMainMenu, kTagPlaceButton});
+    home->closeMenusUnderDialog();
+    EXPECT_TRUE(home->isPlaceWindowClosed());
+    EXPECT_FALSE(button({kTagMainMenu, kTagPlaceButton})->isPushed());
+    EXPECT_FALSE(home->areMenusOpen());
+
+    // The shop, too, lies over them.
+    press({kTagMainMenu, kTagFoodButton});
+    auto* shop = dynamic_cast<engine::MenuItem*>(at({kTagMainMenu, kTagShopButton}));
+    ASSERT_NE(shop, nullptr);
+    shop->trigger();
+    tick(0.3f);
+    EXPECT_FALSE(menu({kTagMainMenu, kTagFoodButton, kDropDown})->isActive());
 }

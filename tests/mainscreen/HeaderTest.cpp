@@ -42,7 +42,12 @@ TEST_F(HomeTest, ASleepingCatsHomeRestsItsFoodAndPlaceButtons) {
     EXPECT_TRUE(button(kTagPetButton)->enabled());
     EXPECT_FALSE(button(kTagFoodButton)->enabled());
     EXPECT_FALSE(button(kTagPlaceButton)->enabled());
-    home->petIsAwakeOccuriedObserverHandle(nullptr);
+    // Waking in the dressed view frees the place button; food waits until the kitten itself is back.
+    home->dressCat(true);
+    cat->removeStateWithTag(kPetStateSleeping);
+    EXPECT_TRUE(button(kTagPlaceButton)->enabled());
+    EXPECT_FALSE(button(kTagFoodButton)->enabled());
+    home->dressCat(false);
     EXPECT_TRUE(button(kTagFoodButton)->enabled());
 }
 

@@ -57,6 +57,7 @@ MinigameSetup pianoSetup() {
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game  complete!";
     setup.tallAspect = 1.6f;
+    setup.levelPanelPad = "zumipiano/LevelSel_pad.png";
     setup.layers.hud = 3;
     setup.layers.digits = 3;
     setup.layers.buttons = 4;

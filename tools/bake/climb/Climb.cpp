@@ -244,16 +244,18 @@ void owl(cairo_t* c, bool second) {
 void climbingCat(cairo_t* c, int i) {
     const double t = double(i) / 20;
     kitten::Pose pose;
-    pose.reachL = 0.5 + 0.5 * std::sin(kTau * t);
-    pose.reachR = 0.5 - 0.5 * std::sin(kTau * t);
-    pose.spread = 0.3;
-    pose.pitch = 0.35;
-    pose.y = -3 * std::sin(2 * kTau * t);
-    pose.tail = 18 * std::sin(kTau * t);
-    pose.lean = 2.5 * std::sin(kTau * t);
-    pose.ears = -3;
-    pose.smile = 0.3;
-    pose.mouth = 0.15;
+    // Paws reach up in turn, the hind legs spread to grip the bark and the body pulls up with each reach.
+    pose.reachL = 0.6 + 0.4 * std::sin(kTau * t);
+    pose.reachR = 0.6 - 0.4 * std::sin(kTau * t);
+    pose.spread = 0.55 + 0.1 * std::cos(kTau * t);
+    pose.pitch = 0.45;
+    pose.y = -4 * std::fabs(std::sin(kTau * t));
+    pose.tail = 22 * std::sin(kTau * t);
+    pose.lean = 3 * std::sin(kTau * t);
+    pose.ears = -4;
+    pose.smile = 0.4;
+    pose.mouth = 0.1;
+    pose.lookY = 0.4;
     pose = kitten::settle(pose);
     At here(c, 0, 22, 0.75);
     kitten::draw(c, pose);

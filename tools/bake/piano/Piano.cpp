@@ -302,6 +302,13 @@ BAKE_GROUP("piano") {
     };
     pictures.push_back({d + "piano icon.png", 88, 86, 2, [pianoIcon](cairo_t* c) { pianoIcon(c, true); }});
     pictures.push_back({d + "piano icon disabled.png", 88, 86, 2, [pianoIcon](cairo_t* c) { pianoIcon(c, false); }});
+    // The level panel's pad, its caption turned to read on the sideways screen.
+    pictures.push_back({d + "LevelSel_pad.png", 146, 412, 2, [](cairo_t* c) {
+                            woodPanel(c, 3, 3, 140, 404, 30);
+                            At at(c, 22, 206, 1, 0, -90);
+                            text(c, "Levels", 0, 6,
+                                 {.size = 15, .fill = palette::cream, .line = palette::ink, .align = 0.5});
+                        }});
     out.pictures(pictures);
 
     std::vector<Picture> cats;
