@@ -3,6 +3,10 @@
 // are the window divided by the background's stretch, the design size the pictures are drawn for.
 #include "engine/actions/Actions.h"
 
+namespace engine {
+class Parallax;
+}
+
 namespace clouds {
 
 // Enters from the left edge, crosses in `time` and waits for the part of its own width still to travel.
@@ -20,5 +24,9 @@ engine::Action* delayedPuff(const Puff& puff, float firstDelay, float rest, engi
 // Stands at a point and blinks its numbered frames now and then.
 engine::Action* twinkleLoop(engine::Vec2 at, float rest, const char* prefix, unsigned frames, float frameTime);
 engine::Action* spinLoop(float turnTime);
+
+// The garden's day sky, the same at home and behind the alarm clock: a bank of clouds that drift at four
+// speeds, so the far ones lag.
+engine::Parallax* gardenCloudBank();
 
 }  // namespace clouds

@@ -98,38 +98,6 @@ void addMark(DayTimeOfLocation::Variant& v, const Mark& mark) {
     v.actions.push_back(mark.blink.get());
 }
 
-// The garden's day sky: a bank of clouds that drift at four speeds, so the far ones lag.
-Parallax* gardenCloudBank() {
-    const float k = float(highDensityFactor());
-    Sprite* bank = Sprite::create();
-    bank->setCascadeOpacity(true);
-    bank->setContentSize({450 * k, 128 * k});
-    struct Piece {
-        const char* frame;
-        Vec2 anchor, at;
-    };
-    const Piece pieces[] = {
-        {"garden_day_cloud7.png", {0, 1}, {0, 128}},        {"garden_day_cloud6.png", {0, 0.5f}, {90, 76}},
-        {"garden_day_cloud5.png", {0.5f, 0.5f}, {220, 90}}, {"garden_day_cloud4.png", {0, 1}, {220, 128}},
-        {"garden_day_cloud3.png", {1, 1}, {450, 60}},
-    };
-    for (const Piece& piece : pieces) {
-        Sprite* cloud = frameSprite(piece.frame);
-        cloud->setAnchor(piece.anchor);
-        cloud->setPosition(piece.at * k);
-        bank->addChild(cloud);
-    }
-    auto* group = Parallax::create();
-    group->setCascadeOpacity(true);
-    group->setContentSize({bank->contentSize().width, winSize.height});
-    Sprite* far = frameSprite("garden_day_cloud8.png");
-    group->add(far, 1, {0.3f, 1}, {0.25f * far->contentSize().width, 160 * k});
-    group->add(bank, 3, {1, 1}, {0, 130 * k});
-    group->add(frameSprite("garden_day_cloud2.png"), 2, {0.8f, 1}, {0, 70 * k});
-    group->add(frameSprite("garden_day_cloud1.png"), 4, {0.5f, 1}, {0, 40 * k});
-    return group;
-}
-
 }  // namespace
 
 DayTimeOfLocation* DayTimeOfLocation::create(Variant dusk, Variant day, Variant night) {
@@ -283,7 +251,7 @@ DayTimeOfLocation* DayTimeOfLocation::createGardenBackgrounds() {
 
     Variant day{"garden_day_btm_layer.png", {}, {}, "garden_day_top_layer.png"};
     for (int group = 0; group < 2; ++group) {
-        Parallax* bank = gardenCloudBank();
+        Parallax* bank = clouds::gardenCloudBank();
         const float width = bank->contentSize().width;
         Action* crossing = spawn({moveBy(20, {1.5f * width, 0}), sequence({fadeIn(10), fadeOut(10)})});
         const Vec2 start{0, 0.5f * designHeight()};

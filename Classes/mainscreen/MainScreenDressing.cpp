@@ -18,6 +18,7 @@
 #include "pet/CatRecolor.h"
 #include "pet/PetColors.h"
 #include "pet/PetState.h"
+#include "pet/ZumiCat.h"
 
 using namespace mainscreen;
 
@@ -65,6 +66,11 @@ void MainScreen::setRotatingCatColor(float) {
     // Every choice is handled, not only the first one a screen sees: a second new kitten gets its own colours.
     isChangeCatColor = false;
     recolorOverlays();
+    // The colour dialog shows the kitten in its own colours; back outdoors it takes the light of the hour again.
+    if (shownPlace && shownDayTime)
+        if (auto* cat = dynamic_cast<ZumiCat*>(pet.get()))
+            cat->setBrightness(0, 0, furBrightnessFor(DayTime(shownDayTime)), 0,
+                               eyesBrightnessFor(DayTime(shownDayTime)));
     if (dressedCatSprite) updateStaticCatFurColor();
 }
 

@@ -30,6 +30,9 @@ void MainScreen::gameResetHandle(engine::Object*) {
     pet->addStateWithTag(kPetStateHappy);
     pet->addStateWithTag(kPetStateInit);
     pet->resetStats();
+    // The stats are written straight in: give the kitten, and the pictures that stand in for it, a new kitten's size.
+    pet->setScaleAddendum(-0.1f);
+    scaleCatOverlays();
     if (!pet->synchronize(pet->serialize())) engine::log("The new kitten could not be saved");
     // The dressed picture stands in for the cat: put the cat, its overlays, the toggle and the menu back as the
     // living view has them, then drop the picture.

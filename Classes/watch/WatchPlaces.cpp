@@ -67,36 +67,6 @@ Action* crossing(float width, float y, float time) {
     return repeatForever(sequence({place({-width, y}), moveBy(time, {width + 640, 0})}));
 }
 
-Parallax* gardenCloudGroup() {
-    const float k = float(highDensityFactor());
-    Sprite* bank = Sprite::create();
-    bank->setCascadeOpacity(true);
-    bank->setContentSize({450 * k, 128 * k});
-    struct Piece {
-        const char* frame;
-        Vec2 anchor, at;
-    };
-    const Piece pieces[] = {
-        {"garden_day_cloud7.png", {0, 1}, {0, 128}},        {"garden_day_cloud6.png", {0, 0.5f}, {90, 76}},
-        {"garden_day_cloud5.png", {0.5f, 0.5f}, {220, 90}}, {"garden_day_cloud4.png", {0, 1}, {220, 128}},
-        {"garden_day_cloud3.png", {1, 1}, {450, 60}},
-    };
-    for (const Piece& piece : pieces) {
-        Sprite* cloud = frame(piece.frame, piece.anchor);
-        cloud->setPosition(piece.at * k);
-        bank->addChild(cloud);
-    }
-    auto* group = Parallax::create();
-    group->setCascadeOpacity(true);
-    group->setContentSize({bank->contentSize().width, Director::shared().winSize().height});
-    Sprite* far = frame("garden_day_cloud8.png");
-    group->add(far, 1, {0.3f, 1}, {far->contentSize().width / 4, 160 * k});
-    group->add(bank, 3, {1, 1}, {0, 130 * k});
-    group->add(frame("garden_day_cloud2.png"), 2, {0.8f, 1}, {0, 70 * k});
-    group->add(frame("garden_day_cloud1.png"), 4, {0.5f, 1}, {0, 40 * k});
-    return group;
-}
-
 DayTimeOfLocation* defaultPlace() {
     addSpriteSheets("mainscreen_default_bg", 0, true);
     auto* place = DayTimeOfLocation::create({"default_dawn.png"}, {"default_day.png"}, {"default_night.png"});
@@ -114,7 +84,7 @@ DayTimeOfLocation* gardenPlace(const Design& d) {
 
     Variant day{"garden_day_btm_layer.png", {}, {}, "garden_day_top_layer.png"};
     for (int group = 0; group < 2; ++group) {
-        Parallax* clouds = gardenCloudGroup();
+        Parallax* clouds = clouds::gardenCloudBank();
         const float width = clouds->contentSize().width;
         Action* across = spawn({moveBy(20, {1.5f * width, 0}), sequence({fadeIn(10), fadeOut(10)})});
         const Vec2 start = d.point(0, 0.5f);

@@ -1,6 +1,7 @@
 #include "engine/widgets/Menu.h"
 
 #include "engine/scene/Director.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace engine {
 
@@ -69,6 +70,10 @@ MenuItem* Menu::itemAt(Vec2 world) const {
 
 bool Menu::touchBegan(Touch* touch) {
     if (touchId_ != -1 || !enabled_ || !isReallyVisible()) return false;
+    // What a scrolling window hides is not there to be touched: the touch goes to what is shown under it.
+    for (const Node* up = parent(); up; up = up->parent())
+        if (auto* view = dynamic_cast<const ScrollView*>(up); view && !view->viewRect().contains(touch->location()))
+            return false;
     MenuItem* item = itemAt(touch->location());
     if (!item) return false;
     held_ = item;

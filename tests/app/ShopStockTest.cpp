@@ -76,10 +76,13 @@ TEST_F(ShopStock, GivesEachClothesShelfAKindOfItsOwnAndNoIdTwice) {
         EXPECT_LT(item.id, 1600);
         kinds[item.category].insert(item.id / 100);
     }
-    std::set<int> seenKinds;
+    // The dressed cat stacks its clothes by kind: the tail behind everything, then the feet, the body, the neck,
+    // the hat and the glasses in front.
+    const std::map<std::string, int> stacking{{"Body", 10}, {"Tail", 11}, {"Glasses", 12},
+                                              {"Head", 13}, {"Neck", 14}, {"Feet", 15}};
     for (const auto& [category, kind] : kinds) {
         EXPECT_EQ(kind.size(), 1u) << category;
-        EXPECT_TRUE(seenKinds.insert(*kind.begin()).second) << category;
+        EXPECT_EQ(*kind.begin(), stacking.at(category)) << category;
     }
     std::set<int> ids;
     std::set<std::string> names;

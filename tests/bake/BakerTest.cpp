@@ -149,6 +149,29 @@ TEST(Baker, AGroupBakesAgainWhenAFolderItDrawsFromChanges) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST(Baker, AGroupBakesAgainWhenAFolderItIncludesFromChanges) {
+    Workshop shop;
+    fs::create_directories(shop.root / "rig");
+    fs::create_directories(shop.root / "pose");
+    shop.put("rig/Rig.h", "legs");
+    shop.put("pose/Pose.h", "#include \"rig/Rig.h\"\n");
+    shop.put("group/Group.cpp", "#include \"kit/Kit.h\"\n#include \"pose/Pose.h\"\n");
+    registerGroup({"includer", (shop.root / "group" / "Group.cpp").string(), [](Output& out) {
+                       ++runs;
+                       out.file("includer.txt", "x");
+                   }});
+    shop.settings.only = {"includer"};
+    shop.settings.quiet = true;
+    runs = 0;
+    bakeAll(shop.settings);
+    bakeAll(shop.settings);
+    EXPECT_EQ(runs, 1);
+    // Included by a header that the group includes: still the group's business.
+    shop.put("rig/Rig.h", "longer legs");
+    bakeAll(shop.settings);
+    EXPECT_EQ(runs, 2);
+}
+
 TEST(Baker, TwoGroupsWritingOneFileFailTheBakeEveryTime) {
     Workshop shop;
     for (const char* name : {"left", "right"})

@@ -2,6 +2,7 @@
 
 #include "WidgetFixture.h"
 #include "engine/widgets/Menu.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace engine::testing {
 namespace {
@@ -108,6 +109,26 @@ TEST_F(Menus, TakeNoTouchWhenHiddenDisabledOrScaledAwayButDoWhenTransparent) {
         EXPECT_EQ(fired, c.fires) << c.what;
         c.undo();
     }
+}
+
+TEST_F(Menus, AnItemScrolledOutOfItsWindowLeavesTheTouchToWhatIsShownThere) {
+    // The menu scrolls in a window over the lower half of the screen; the item sits just below the window.
+    Ref<Menu> kept(menu);
+    menu->removeFromParent(false);
+    Ref<ScrollView> view = ScrollView::create({640, 200});
+    view->setPosition({0, 300});
+    view->setContainerSize({640, 400});
+    view->container()->addChild(menu);
+    menu->setPosition({320, 0});  // the item spans 275 to 325 on the screen, the window 300 to 500
+    scene->addChild(view);
+    Ref<Catcher> screen = Catcher::create();
+    scene->addChild(screen, -1);
+    tick();
+    tap({320, 290});  // the part of the item below the window's bottom edge
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(screen->began, 1);
+    tap({320, 310});  // the part shown in the window
+    EXPECT_EQ(fired, 1);
 }
 
 TEST_F(Menus, PassTheirOpacityDownToTheItemsPictures) {

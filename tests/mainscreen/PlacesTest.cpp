@@ -11,6 +11,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/storage/Store.h"
 #include "engine/widgets/MenuItem.h"
+#include "mainscreen/ColorDialog.h"
 #include "mainscreen/MainScreenTags.h"
 #include "mainscreen/Places.h"
 #include "mainscreen/RoomSlots.h"
@@ -46,6 +47,12 @@ protected:
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>bg_section</key><integer>"
             << section << "</integer><key>bg_row</key><integer>" << row << "</integer></dict></plist>\n";
         return home = goHome();
+    }
+    // The clock's reading at that hour of the first test day, in local time.
+    static double localTime(int hour) {
+        std::tm t{};
+        t.tm_year = 2026 - 1900, t.tm_mon = 5, t.tm_mday = 1, t.tm_hour = hour, t.tm_isdst = -1;
+        return double(std::mktime(&t));
     }
     static int forays() { return Settings::isGameDate("First foray"); }
     static int comebacks() { return Settings::isGameDate("First comeback"); }
@@ -93,11 +100,6 @@ TEST_F(Outings, ASickKittenGoesNowhereFromThePlaceMenu) {
 }
 
 TEST_F(Outings, BackFromTheBackgroundAtNightTheKittenOutdoorsSeesTheNightAtOnceAndDarkens) {
-    auto localTime = [](int hour) {
-        std::tm t{};
-        t.tm_year = 2026 - 1900, t.tm_mon = 5, t.tm_mday = 1, t.tm_hour = hour, t.tm_isdst = -1;
-        return double(std::mktime(&t));
-    };
     engine::clock::simulate(localTime(12));
     go(kPlaceGarden);
     ASSERT_EQ(home->getDayTimeShown(), kDayTimeDay);
@@ -111,6 +113,29 @@ TEST_F(Outings, BackFromTheBackgroundAtNightTheKittenOutdoorsSeesTheNightAtOnceA
     tick(20.5f);
     EXPECT_FLOAT_EQ(cat->shownColors().furDelta, byDay.furDelta + furBrightnessFor(kDayTimeNight));
     EXPECT_FLOAT_EQ(cat->shownColors().eyesDelta, byDay.eyesDelta + eyesBrightnessFor(kDayTimeNight));
+}
+
+TEST_F(Outings, ACatScrappedOutdoorsAtNightComesBackAKittenInTheNightsLight) {
+    engine::clock::simulate(localTime(23));
+    cat->setLevel(15);
+    go(kPlaceForest);
+    engine::notifications::post("kNotificationGameResetRequested");
+    tick(0.1f);
+    // The turning head's pictures take a new kitten's size at once.
+    EXPECT_FLOAT_EQ(home->childByTag(kTagHeadOverlay)->scaleX(), 2 * SCALE * (0.8f + 0.3f / 20 - 0.1f));
+
+    // Its colours are chosen as they are; once chosen, it stands in the night again, at a new kitten's size.
+    auto* dialog = dynamic_cast<ChangeColorPopup*>(cat->getParent() ? cat->getParent()->parent() : nullptr);
+    ASSERT_NE(dialog, nullptr);
+    const CatColors own = CatColors::fromIndices(0, 0);
+    EXPECT_FLOAT_EQ(cat->shownColors().furDelta, own.furDelta);
+    dialog->okButtonHandle(nullptr, engine::ControlEvent::Tapped);
+    tick(0.2f);
+    EXPECT_FLOAT_EQ(cat->shownColors().furDelta, own.furDelta + furBrightnessFor(kDayTimeNight));
+    EXPECT_FLOAT_EQ(cat->shownColors().eyesDelta, own.eyesDelta + eyesBrightnessFor(kDayTimeNight));
+    const float scrapped = cat->getScale();
+    cat->setLevel(1);
+    EXPECT_FLOAT_EQ(scrapped, cat->getScale());
 }
 
 TEST_F(Outings, APlaceOrRowTheGameCouldNotHaveSavedShowsTheHome) {

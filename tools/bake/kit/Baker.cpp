@@ -95,6 +95,35 @@ uint64_t hashFolders(const std::vector<std::string>& folders) {
     return hash;
 }
 
+std::vector<std::string> includedFolders(const std::string& folder, const std::string& kit) {
+    const fs::path root = fs::path(folder).parent_path();
+    std::set<std::string> seen{fs::path(folder).lexically_normal().string(), fs::path(kit).lexically_normal().string()};
+    std::vector<std::string> found, pending{folder};
+    while (!pending.empty()) {
+        const std::string current = pending.back();
+        pending.pop_back();
+        if (!fs::is_directory(current)) continue;
+        for (const auto& entry : fs::directory_iterator(current)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);) {
+                // #include "kitten/Rig.h": the folder before the first slash, when it is one of the groups'.
+                const auto open = line.find("#include \"");
+                if (open == std::string::npos) continue;
+                const auto start = open + 10, slash = line.find('/', start), close = line.find('"', start);
+                if (slash == std::string::npos || slash > close) continue;
+                const std::string sibling = (root / line.substr(start, slash - start)).lexically_normal().string();
+                if (fs::is_directory(sibling) && seen.insert(sibling).second) {
+                    found.push_back(sibling);
+                    pending.push_back(sibling);
+                }
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 uint64_t hashOutside(const std::vector<std::string>& files) {
     uint64_t hash = 14695981039346656037ull;
     auto mix = [&hash](std::string_view bytes) {
@@ -280,6 +309,8 @@ BakeReport bakeAll(const BakeSettings& settings) {
         std::vector<std::string> folders{settings.kit, folder.string()};
         for (const std::string& other : group.drawsFrom)
             folders.push_back((folder / other).lexically_normal().string());
+        for (const std::string& other : includedFolders(folder.string(), settings.kit))
+            if (std::find(folders.begin(), folders.end(), other) == folders.end()) folders.push_back(other);
         hashes[i] = hex(hashFolders(folders)) + outside;
         Stamp stamp = readStamp(fs::path(settings.stamps) / stampName(group.name));
         bool whole = stamp.hash == hashes[i];

@@ -35,6 +35,10 @@ void checkOutputName(const std::string& name);
 // A hash of every file below the folders, with their paths relative to each folder.
 uint64_t hashFolders(const std::vector<std::string>& folders);
 
+// The other groups' folders whose headers the folder's files include, and theirs in turn: a group that draws
+// with the kitten's rig bakes again when the rig changes. The kit is left out; every group depends on it anyway.
+std::vector<std::string> includedFolders(const std::string& folder, const std::string& kit);
+
 // A hash of the files' paths, sizes and modification times; reading a whole sound font on every build would
 // cost more than the bake it saves.
 uint64_t hashOutside(const std::vector<std::string>& files);

@@ -30,16 +30,19 @@ Picture backdrop(const char* name, double height) {
 }
 
 // A wooden tray lined with deep green felt: the white names over the goods and under the grid's icons read on
-// it, and the warm goods stand out.
-Picture pad(const char* name, double height) {
-    return {
-        name, 600, height, 2, [height](cairo_t* c) {
-            woodPanel(c, 4, 4, 592, height - 10, 30);
-            const double inset = 12, h = height - 10 - 2 * inset;
-            box(c, 4 + inset, 4 + inset, 592 - 2 * inset, h, 20, ramp(0, height, {"#2f7d76", "#215e59"}), "#5a2e0c", 3);
-            // The felt's shade under the tray's rim.
-            box(c, 4 + inset + 3, 4 + inset + 3, 592 - 2 * inset - 6, h - 6, 17, {}, "#00000030", 6);
-        }};
+// it, and the warm goods stand out. The tray leaves a margin above and below it in the picture; on the shorter
+// screens it sits low, so that the felt reaches under the whole of the list, whose last row would otherwise show
+// over the rim.
+Picture pad(const char* name, double height, double above, double below) {
+    return {name, 600, height, 2, [height, above, below](cairo_t* c) {
+                const double tray = height - above - below;
+                woodPanel(c, 4, above, 592, tray, 30);
+                const double inset = 12, h = tray - 2 * inset;
+                box(c, 4 + inset, above + inset, 592 - 2 * inset, h, 20, ramp(0, height, {"#2f7d76", "#215e59"}),
+                    "#5a2e0c", 3);
+                // The felt's shade under the tray's rim.
+                box(c, 4 + inset + 3, above + inset + 3, 592 - 2 * inset - 6, h - 6, 17, {}, "#00000030", 6);
+            }};
 }
 
 Picture icon(const char* name, void (*draw)(cairo_t*)) {
@@ -95,8 +98,8 @@ std::vector<Picture> framePictures() {
     return {
         backdrop("shop/back_pad_ip5.png", 1136),
         backdrop("shop/back_pad.png", 960),
-        pad("shop/pad ip5.png", 820),
-        pad("shop/pad.png", 680),
+        pad("shop/pad ip5.png", 820, 4, 6),
+        pad("shop/pad.png", 704, 16, 4),
         icon("shop/drawer.png", drawer),
         icon("shop/FOOD/food icon.png", foodIcon),
         icon("shop/MEDICINE/medicine bottom.png", medicineIcon),
