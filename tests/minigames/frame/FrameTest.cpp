@@ -10,7 +10,13 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ProgressBar.h"
 #include "mainscreen/MainScreen.h"
+#include "minigames/climb/CZumiClimbGameScene.h"
+#include "minigames/fish/ZumiFishGameScene.h"
 #include "minigames/frame/MinigameFrame.h"
+#include "minigames/hero/CZumiHeroGameScene.h"
+#include "minigames/piano/CZumiPianoGameScene.h"
+#include "minigames/whack/CCatchMouseGameScene.h"
+#include "minigames/words/CDoveRiriGameScene.h"
 #include "support/GameDrive.h"
 
 namespace {
@@ -397,6 +403,42 @@ TEST_F(Frame, AGameCanHoldTheWholeDirectorAndKeepItsAchievementsForTheOkAfterAGa
     wait(1.5f);
     EXPECT_EQ(screen<Holding>(), nullptr);
     EXPECT_NE(screen<MainScreen>(), nullptr);
+}
+
+// Each game reports under its own number, so the fifth level it reaches is its own first step, paid at once
+// and received once its popup shows.
+TEST_F(Frame, EachGameReachesItsOwnFirstLevelStep) {
+    ASSERT_TRUE(start());
+    struct Game {
+        const char* name;
+        engine::Scene* (*scene)();
+        int number;
+    };
+    const Game games[] = {
+        {"whack-a-mouse", &CCatchMouseGameScene::scene, 0}, {"fish catching", &ZumiFishGameScene::scene, 1},
+        {"climbing", &CZumiClimbGameScene::scene, 2},       {"hero", &CZumiHeroGameScene::scene, 4},
+        {"piano", &CZumiPianoGameScene::scene, 5},          {"word game", &CDoveRiriGameScene::scene, 6},
+    };
+    AchievementManager* manager = AchievementManager::sharedInstance();
+    Pet* pet = GameApplication::sharedInstance()->getPet();
+    for (const Game& g : games) {
+        SCOPED_TRACE(g.name);
+        engine::Director::shared().replaceScene(g.scene());
+        wait(2.2f);
+        auto* game = screen<MinigameFrame>();
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->setup().number, g.number);
+        const AchievementItem item = manager->achievementWithId(23001 + g.number * 10);
+        ASSERT_GT(item.id, 0);
+        ASSERT_FALSE(manager->isAcvievementReceived(item));
+        const float coins = pet->getCoins();
+        while (game->getLevel() < 5 && !game->isComplete()) game->advanceLevel();
+        const auto& pending = game->getPendingAchievements();
+        EXPECT_NE(std::find(pending.begin(), pending.end(), item.id), pending.end());
+        EXPECT_GE(pet->getCoins(), coins + float(item.reward));
+        game->showPendingAchievements();
+        EXPECT_TRUE(manager->isAcvievementReceived(item));
+    }
 }
 
 }  // namespace

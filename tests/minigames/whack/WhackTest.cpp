@@ -1,6 +1,7 @@
 // Whack-a-mouse played as a player plays it, touch by touch, from the game chooser and back home: hits,
 // points and coins, a level-up, the pause, the level panel, a game over and its restart, the completion of
 // level 20 and the way home.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -97,6 +98,8 @@ TEST_F(Whack, APlayerTakesLevelOneThroughPausePanelGameOverAndHome) {
     EXPECT_GE(game->getScore(), 5 * 2);
     EXPECT_FLOAT_EQ(pet()->getCoins(), coins + 2 + float(rewards(game->getPendingAchievements())))
         << "two coins for the fifth hit, and what the achievements reached meanwhile pay";
+    const std::vector<int>& reached = game->getPendingAchievements();
+    EXPECT_NE(std::find(reached.begin(), reached.end(), 7001), reached.end()) << "the first mouse is the first step";
 
     // Pause: nothing moves and a tap on a mouse does nothing; play goes on.
     tap(centre(game->getPausePicture()));
