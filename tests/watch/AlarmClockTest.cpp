@@ -330,6 +330,26 @@ TEST_F(ClockLooks, TheMasksEndWhereTheListsAndTheWheelsShowThroughTheirWindows) 
     }
 }
 
+TEST_F(ClockLooks, TheWheelsAndTheDayPartColumnStandSideBySideWithinTheirFrame) {
+    open(at(12, 0, 0));
+    menu("buttons/alarm.png");
+    const engine::Node* overlay = clock()->getSelectionPad()->parent();
+    const engine::Size frame = overlay->contentSize();
+    int strips = 0;
+    for (const engine::Node* child : overlay->children()) {
+        const engine::Rect box = child->boundingBox();
+        EXPECT_GE(box.minX(), -0.5f);
+        EXPECT_LE(box.maxX(), frame.width + 0.5f) << "a column runs past the frame's right edge";
+        // The wheels' copies hang from their top edge and must be as high as the frame for the second copy
+        // to carry on the first one's numbers.
+        if (child->anchor().y == 1 && child != clock()->getSelectionPad()) {
+            ++strips;
+            EXPECT_FLOAT_EQ(child->contentSize().height, frame.height);
+        }
+    }
+    EXPECT_EQ(strips, 4);
+}
+
 TEST_F(ClockLooks, ATappedTrackPlaysAndTheNextOneTakesItsPlace) {
     open(at(9, 0, 0));
     menu("buttons/mode.png");

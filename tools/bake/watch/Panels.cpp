@@ -246,7 +246,9 @@ std::vector<Picture> panelPictures() {
 
     // The lists.
     p.push_back({"mode/watch_color_pad.png", 140, 360, 2, [](cairo_t* c) { well(c, 2, 2, 136, 356, 18); }});
-    p.push_back({"mode/watch_color_pad_scroll.png", 140, 360, 0.05, [](cairo_t*) {}});
+    // The strips are blank: only their size counts, so they are kept tiny, at a density that gives whole pixels
+    // for that size (a size that rounds to other pixels would read back as another size).
+    p.push_back({"mode/watch_color_pad_scroll.png", 140, 360, 0.1, [](cairo_t*) {}});
     const char* tints[] = {"#968a91", "#2eae9f", "#7b9df2", "#ddcc62", "#f57fb2", "#c879e8",
                            "#ff714a", "#dadada", "#ff0000", "#ffffff", "#000000"};
     for (int i = 0; i < 11; ++i)
@@ -268,8 +270,8 @@ std::vector<Picture> panelPictures() {
         p.push_back({overlay, 190, 360, 2, [](cairo_t* c) {
                          for (double y = 40; y < 340; y += 60) box(c, 14, y, 162, 2, 1, "#c9854a40");
                      }});
-    p.push_back({"mode/alarm_music_pad_scroll.png", 190, 450, 0.05, [](cairo_t*) {}});
-    p.push_back({"mode/background_pad_scroll.png", 190, 510, 0.05, [](cairo_t*) {}});
+    p.push_back({"mode/alarm_music_pad_scroll.png", 190, 450, 0.1, [](cairo_t*) {}});
+    p.push_back({"mode/background_pad_scroll.png", 190, 510, 0.1, [](cairo_t*) {}});
     p.push_back({"mode/alarm_music_selected_pad.png", 180, 58, 2,
                  [](cairo_t* c) { box(c, 3, 3, 174, 52, 20, Color::hex(teal).withAlpha(0.35), Color::hex(teal), 3); }});
     const char* tracks[] = {"Birds", "Meow", "Beeps", "Bell", "Xylophone", "Rooster", "Thunder"};
@@ -309,8 +311,9 @@ std::vector<Picture> panelPictures() {
                      text(c, ":", kHourWidth + 9, kOverlayHeight / 2 + 14,
                           {.size = 40, .fill = cream, .line = ink, .lineWidth = 5, .align = 0.5});
                  }});
-    for (const char* strip : {"alarmset/hour_scroll.png", "alarmset/minute_scroll.png"})
-        p.push_back({strip, 150, kOverlayHeight, 0.05, [](cairo_t*) {}});
+    // As wide as the drums drawn on the overlay and as high as it, in whole pixels.
+    p.push_back({"alarmset/hour_scroll.png", kHourWidth, kOverlayHeight, 0.5, [](cairo_t*) {}});
+    p.push_back({"alarmset/minute_scroll.png", kMinuteWidth, kOverlayHeight, 0.5, [](cairo_t*) {}});
     p.push_back({"alarmset/int_scroll.png", kDayPartWidth, kOverlayHeight, 2, [](cairo_t* c) {
                      text(c, "24H", kDayPartWidth / 2 + 4, kSelection / 2 + 9, {.size = 24, .fill = ink, .align = 0.5});
                  }});
