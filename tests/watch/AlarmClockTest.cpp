@@ -258,8 +258,10 @@ TEST_F(AlarmClock, TheFirstTickMayAlreadyPayAWatchTimeReward) {
     start(at(12, 0, 0), {}, {640, 1136}, true);
     engine::store::erase("24001");
     ASSERT_EQ(AchievementModel::sharedInstance()->submitWatchAchievement(9), -1);
-    const float coins = GameApplication::sharedInstance()->getPet()->getCoins();
+    // The kitten is there once the home screen is; a slower build may not have got that far yet.
     run("wait 1");
+    ASSERT_NE(GameApplication::sharedInstance()->getPet(), nullptr);
+    const float coins = GameApplication::sharedInstance()->getPet()->getCoins();
     tap(575, 66);
     run("wait 0.6");
     run("tap \"games0001.png\"");
