@@ -138,6 +138,23 @@ Switch* CZumiWatchGameScene::makeSwitch(int tag, bool on) {
     return control;
 }
 
+// Both panels close with the same pair of buttons, OK on the left and Cancel on the right, at the height given.
+Menu* CZumiWatchGameScene::okAndCancel(int okTag, int cancelTag, float y) {
+    const float w = screenSize.width, sX = scaleX, sY = scaleY;
+    const auto onMenu = [this](MenuItem* item) { menuCallback(item); };
+    auto* ok = ImageItem::create("buttons/set_button.png", "buttons/set_button_sel.png", onMenu);
+    ok->setTag(okTag);
+    ok->setScale(sX, sY);
+    ok->setPosition({162 * sX, y});
+    auto* cancel = ImageItem::create("buttons/cancel_button.png", "buttons/cancel_button_sel.png", onMenu);
+    cancel->setTag(cancelTag);
+    cancel->setScale(sX, sY);
+    cancel->setPosition({w - 162 * sX, y});
+    Menu* buttons = Menu::create({ok, cancel});
+    buttons->setPosition({0, 0});
+    return buttons;
+}
+
 void CZumiWatchGameScene::buildModePanel() {
     const float w = screenSize.width, sX = scaleX, sY = scaleY, rows = tallOffsets.modeRows;
     modePanel = Layer::create();
@@ -151,18 +168,7 @@ void CZumiWatchGameScene::buildModePanel() {
     Sprite* placeWindow = picture("mode/bg_mask.png", {w - 119 * sX, 527 * sY + rows}, sX, sY);
     modePanel->addChild(maskedSpriteWithSprite(colorWindow, trackWindow, placeWindow, base, 0, 0, false));
 
-    const auto onMenu = [this](MenuItem* item) { menuCallback(item); };
-    auto* ok = ImageItem::create("buttons/set_button.png", "buttons/set_button_sel.png", onMenu);
-    ok->setTag(kItemModeOK);
-    ok->setScale(sX, sY);
-    ok->setPosition({162 * sX, 72 * sY + tallOffsets.modeButtons});
-    auto* cancel = ImageItem::create("buttons/cancel_button.png", "buttons/cancel_button_sel.png", onMenu);
-    cancel->setTag(kItemModeCancel);
-    cancel->setScale(sX, sY);
-    cancel->setPosition({w - 162 * sX, 72 * sY + tallOffsets.modeButtons});
-    Menu* buttons = Menu::create({ok, cancel});
-    buttons->setPosition({0, 0});
-    modePanel->addChild(buttons);
+    modePanel->addChild(okAndCancel(kItemModeOK, kItemModeCancel, 72 * sY + tallOffsets.modeButtons));
 
     modePanel->addChild(picture("mode/watch_color_text.png", {109 * sX, 735 * sY + rows}, sX, sY));
     modePanel->addChild(picture("mode/alarm_music_text.png", {310 * sX, 735 * sY + rows}, sX, sY));
@@ -194,18 +200,7 @@ void CZumiWatchGameScene::buildAlarmPanel() {
     Sprite* window = picture("alarmset/alarm_bg_mask.png", {320 * sX, 475 * sY + tallOffsets.alarmWheels}, sX, sY);
     alarmPanel->addChild(maskedSpriteWithSprite(window, window, window, base, 0, 0, true));
 
-    const auto onMenu = [this](MenuItem* item) { menuCallback(item); };
-    auto* ok = ImageItem::create("buttons/set_button.png", "buttons/set_button_sel.png", onMenu);
-    ok->setTag(kItemAlarmOK);
-    ok->setScale(sX, sY);
-    ok->setPosition({162 * sX, 142 * sY + tallOffsets.alarmButtons});
-    auto* cancel = ImageItem::create("buttons/cancel_button.png", "buttons/cancel_button_sel.png", onMenu);
-    cancel->setTag(kItemAlarmCancel);
-    cancel->setScale(sX, sY);
-    cancel->setPosition({w - 162 * sX, 142 * sY + tallOffsets.alarmButtons});
-    Menu* buttons = Menu::create({ok, cancel});
-    buttons->setPosition({0, 0});
-    alarmPanel->addChild(buttons);
+    alarmPanel->addChild(okAndCancel(kItemAlarmOK, kItemAlarmCancel, 142 * sY + tallOffsets.alarmButtons));
 
     const float repeatY = 280 * sY + tallOffsets.repeatRow, snoozeY = 680 * sY + tallOffsets.snoozeRow;
     alarmPanel->addChild(picture("alarmset/repeat_daily_pad.png", {w / 2, repeatY}, sX, sY));

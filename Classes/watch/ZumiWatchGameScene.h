@@ -204,6 +204,7 @@ private:
     void tickWheel(bool ticked);
     void buildClockFace();
     void buildMenus();
+    engine::Menu* okAndCancel(int okTag, int cancelTag, float y);
     void buildModePanel();
     void buildPickers();
     void buildAlarmPanel();
