@@ -48,6 +48,29 @@ const std::vector<std::string> kClosers = {"ok button.png",
                                            "minigame_common/button/btn_back.png",
                                            "btn_back.png"};
 
+// Ways a child who knows the game takes from the home screen: the games, the clock, the shop, the places.
+const std::vector<std::vector<std::string>> kErrands = {
+    {"actions.png", "games0001.png", "whack.png"},
+    {"actions.png", "games0001.png", "fish.png"},
+    {"actions.png", "games0001.png", "hero.png"},
+    {"actions.png", "games0001.png", "climb.png"},
+    {"actions.png", "games0001.png", "fall.png"},
+    {"actions.png", "games0001.png", "hang.png"},
+    {"actions.png", "games0001.png", "piano.png"},
+    {"actions.png", "games0001.png", "watch.png"},
+    {"actions.png", "levels.png"},
+    {"actions.png", "setup.png"},
+    {"shop.png"},
+    {"camera.png"},
+    {"place.png", "garden.png"},
+    {"place.png", "field.png"},
+    {"place.png", "lake.png"},
+    {"place.png", "road.png"},
+    {"place.png", "forest.png"},
+    {"place.png", "town.png"},
+    {"place.png", "home.png"},
+};
+
 }  // namespace
 
 RandomPlayer::RandomPlayer(DriveOptions options, std::uint64_t seed) : options_(std::move(options)), random_(seed) {}
@@ -179,17 +202,23 @@ bool RandomPlayer::step() {
         typeSomething();
     } else if (roll < 0.65) {
         if (!command({.kind = K::Background})) return false;
-        // Away for a moment, an evening or a week.
-        const double away = std::exp(u(random_) * std::log(7 * 86400.0));
+        // Away for a moment or an evening, and now and then for a week.
+        const double away = std::exp(u(random_) * std::log(u(random_) < 0.05 ? 7 * 86400.0 : 86400.0));
         if (!command({.kind = K::Skip, .seconds = away})) return false;
         command({.kind = K::Foreground});
     } else if (roll < 0.67) {
-        // The user sets the device's clock: forwards by up to a few days, or back by up to a day.
+        // The user sets the device's clock: forwards or back by up to a day.
         if (u(random_) < 0.5)
-            command({.kind = K::Skip, .seconds = std::exp(u(random_) * std::log(4 * 86400.0))});
+            command({.kind = K::Skip, .seconds = std::exp(u(random_) * std::log(86400.0))});
         else
             engine::clock::simulate(engine::clock::nowPrecise() - std::exp(u(random_) * std::log(86400.0)));
-    } else if (roll < 0.671) {
+    } else if (roll < 0.70) {
+        const auto& errand = kErrands[std::uniform_int_distribution<std::size_t>(0, kErrands.size() - 1)(random_)];
+        for (const std::string& name : errand) {
+            if (!tapIfShown({name})) break;
+            if (!command({.kind = K::Wait, .seconds = 0.8})) return false;
+        }
+    } else if (roll < 0.701) {
         // Killed by the system, wherever it was.
         return start();
     } else {
@@ -221,13 +250,13 @@ bool RandomPlayer::tapIfShown(const std::vector<std::string>& names) {
     return false;
 }
 
-bool RandomPlayer::strokeTheKitten() {
+RandomPlayer::Stroke RandomPlayer::strokeTheKitten() {
     Pet* pet = GameApplication::sharedInstance()->getPet();
     engine::Rect kitten;
     if (engine::Scene* scene = engine::Director::shared().runningScene())
         for (const auto& drawn : engine::drawnNodes(scene))
             if (drawn.node == pet->getPetSprite()) kitten = drawn.world;
-    if (kitten.size.width <= 0) return false;
+    if (kitten.size.width <= 0) return Stroke::NotShown;
     const engine::Vec2 from = kitten.center();
     const float xp = pet->getXP(), playful = pet->getPlayful();
     command({.kind = K::Down, .at = from, .id = 1});
@@ -235,31 +264,40 @@ bool RandomPlayer::strokeTheKitten() {
     command({.kind = K::Move, .at = from + engine::Vec2{kitten.size.width * 0.42f, 0}, .id = 1});
     command({.kind = K::Move, .at = from - engine::Vec2{kitten.size.width * 0.42f, 0}, .id = 1});
     command({.kind = K::Up, .id = 1});
+    if (!taken) return Stroke::Refused;
     // A kitten with no wish to play takes the stroke and gains nothing from it.
-    return taken && (playful <= 1 || pet->getXP() > xp);
+    return playful <= 1 || pet->getXP() > xp ? Stroke::Stroked : Stroke::Refused;
 }
 
 bool RandomPlayer::strokeAtHome() {
     if (!drive_ && !start()) return false;
     command({.kind = K::Tilt, .amount = 0});
+    std::string why = "the home screen never came";
     for (int i = 0; i < 40 && error_.empty(); ++i) {
         if (engine::runtime::ended()) {
             if (!start()) return false;
         } else if (auto box = drive_->find("namebox.png")) {
-            // A kitten still to name.
+            // A kitten still to name: what refused the last name is closed, and the name typed again.
+            tapIfShown({"small_okbutton.png"});
             command({.kind = K::TapAt, .at = box->world.center()});
+            for (int i = 0; i < 64; ++i) engine::runtime::eraseCharacter();
             command({.kind = K::Type, .text = "Mochi"});
             tapIfShown({"ok button.png"});
-        } else if (atHome() && (command({.kind = K::Wait, .seconds = 6}), strokeTheKitten())) {
-            return error_.empty();
+        } else if (atHome()) {
+            command({.kind = K::Wait, .seconds = i == 0 ? 6.0 : 1.0});
+            const Stroke stroke = strokeTheKitten();
+            if (stroke == Stroke::Stroked) return error_.empty();
+            why = stroke == Stroke::NotShown ? "the kitten is not shown" : "the kitten refuses the stroke";
+            // A touch wakes a sleeping kitten; what covers it is closed, and the back key leaves the dressed
+            // view or an outdoor place's menus. With nothing open the back key would close the game.
+            if (!tapIfShown(kClosers) && stroke == Stroke::NotShown) command({.kind = K::Back});
         } else if (!tapIfShown(kClosers)) {
-            // The back key leaves every other screen, and closes what is open at home; with nothing open it
-            // closes the game, which the next round starts again.
+            // The back key leaves every other screen.
             command({.kind = K::Back});
         }
         command({.kind = K::Wait, .seconds = 2});
     }
-    return error_.empty() ? fail("the kitten could not be stroked at home") : false;
+    return error_.empty() ? fail("the kitten could not be stroked at home: " + why) : false;
 }
 
 }  // namespace host

@@ -33,6 +33,8 @@ public:
     const std::map<std::string, long>& framesPerScene() const { return framesPerScene_; }
     long frames() const { return frames_; }
     long starts() const { return starts_; }
+    // A picture of the screen as it is, for a run that failed.
+    bool shot(const std::string& path) { return drive_ && drive_->runLine("shot " + path); }
     // Called before each step with its number, so a watchdog can tell a hang from a long run.
     void onStep(std::function<void(long)> step) { onStep_ = std::move(step); }
 
@@ -50,7 +52,8 @@ private:
     engine::Vec2 anywhere();
     engine::Vec2 inside(const engine::Rect& box);
     bool atHome() const;
-    bool strokeTheKitten();
+    enum class Stroke { Stroked, Refused, NotShown };
+    Stroke strokeTheKitten();
     bool tapIfShown(const std::vector<std::string>& names);
 
     DriveOptions options_;

@@ -43,7 +43,8 @@ void emit(const nlohmann::ordered_json& line) {
 
 // Plays at random instead of from a script, then goes home and strokes the kitten. A step that takes more
 // than a minute is a hang: the run ends there, with the seed to play it again.
-[[noreturn]] void playAtRandom(const host::DriveOptions& options, std::uint64_t seed, long frames) {
+[[noreturn]] void playAtRandom(const host::DriveOptions& options, std::uint64_t seed, long frames,
+                               const std::string& failureShot) {
     host::RandomPlayer player(options, seed);
     std::atomic<long> step{0};
     std::atomic<bool> done{false};
@@ -68,6 +69,7 @@ void emit(const nlohmann::ordered_json& line) {
     nlohmann::ordered_json scenes;
     for (const auto& [name, count] : player.framesPerScene()) scenes[name] = count;
     emit({{"seed", seed}, {"frames", player.frames()}, {"starts", player.starts()}, {"scenes", scenes}});
+    if (!ok && !failureShot.empty()) player.shot(failureShot);
     if (!ok) quit(1, "seed " + std::to_string(seed) + ": " + player.error());
     quit(0);
 }
@@ -98,6 +100,8 @@ that closes itself (the back key at home) ends the run after its answer.)");
     cli.add_option("--random", randomSeed, "Play at random from this seed instead of a script");
     cli.add_option("--frames", frames, "How many frames --random plays before it strokes the kitten at home")
         ->check(CLI::PositiveNumber);
+    std::string failureShot;
+    cli.add_option("--failure-shot", failureShot, "Where --random leaves a picture of the screen when it fails");
     bool allowMissing = false;
     cli.add_flag("--allow-missing-assets", allowMissing, "Go on past pictures and sounds that are not there");
     // One line for a bad argument, as for every other reason not to start.
@@ -124,7 +128,7 @@ that closes itself (the back key at home) ends the run after its answer.)");
         if (!options.at) quit(2, "--at takes a local time such as 2026-06-01T12:00:00, not " + at);
     }
 
-    if (randomSeed) playAtRandom(options, *randomSeed, frames);
+    if (randomSeed) playAtRandom(options, *randomSeed, frames, failureShot);
 
     host::Drive drive(emit);
     if (!drive.start(options)) quit(1, drive.error());

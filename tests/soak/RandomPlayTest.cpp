@@ -37,7 +37,7 @@ TEST_P(RandomPlay, SurvivesAndStillStrokesTheKittenAtHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, RandomPlay,
-                         ::testing::Values(Start{"New", std::nullopt, std::nullopt, 1}, Start{"Grown", 25, 900000, 2}),
+                         ::testing::Values(Start{"New", std::nullopt, std::nullopt, 1}, Start{"Grown", 55, 900000, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
