@@ -214,8 +214,12 @@ bool RandomPlayer::step() {
             engine::clock::simulate(engine::clock::nowPrecise() - std::exp(u(random_) * std::log(86400.0)));
     } else if (roll < 0.70) {
         const auto& errand = kErrands[std::uniform_int_distribution<std::size_t>(0, kErrands.size() - 1)(random_)];
-        for (const std::string& name : errand) {
-            if (!tapIfShown({name})) break;
+        // A menu left open by earlier taps is where the way goes on.
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < errand.size(); ++i)
+            if (shown(errand[i])) from = i;
+        for (std::size_t i = from; i < errand.size(); ++i) {
+            if (!tapIfShown({errand[i]})) break;
             if (!command({.kind = K::Wait, .seconds = 0.8})) return false;
         }
     } else if (roll < 0.701) {
@@ -241,10 +245,18 @@ bool RandomPlayer::atHome() const {
            GameApplication::sharedInstance()->getPet();
 }
 
+std::optional<engine::Rect> RandomPlayer::shown(const std::string& name) const {
+    // A closed drop-down menu keeps its items, folded and transparent.
+    if (auto drawn = drive_->find(name);
+        drawn && drawn->world.size.width > 0 && drawn->world.size.height > 0 && drawn->node->displayedOpacity() > 0)
+        return drawn->world;
+    return std::nullopt;
+}
+
 bool RandomPlayer::tapIfShown(const std::vector<std::string>& names) {
     for (const std::string& name : names)
-        if (auto drawn = drive_->find(name)) {
-            command({.kind = K::TapAt, .at = drawn->world.center()});
+        if (auto box = shown(name)) {
+            command({.kind = K::TapAt, .at = box->center()});
             return true;
         }
     return false;
@@ -276,10 +288,10 @@ bool RandomPlayer::strokeAtHome() {
     for (int i = 0; i < 40 && error_.empty(); ++i) {
         if (engine::runtime::ended()) {
             if (!start()) return false;
-        } else if (auto box = drive_->find("namebox.png")) {
+        } else if (auto box = shown("namebox.png")) {
             // A kitten still to name: what refused the last name is closed, and the name typed again.
             tapIfShown({"small_okbutton.png"});
-            command({.kind = K::TapAt, .at = box->world.center()});
+            command({.kind = K::TapAt, .at = box->center()});
             for (int i = 0; i < 64; ++i) engine::runtime::eraseCharacter();
             command({.kind = K::Type, .text = "Mochi"});
             tapIfShown({"ok button.png"});

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ private:
     bool atHome() const;
     enum class Stroke { Stroked, Refused, NotShown };
     Stroke strokeTheKitten();
+    std::optional<engine::Rect> shown(const std::string& name) const;
     bool tapIfShown(const std::vector<std::string>& names);
 
     DriveOptions options_;
