@@ -337,7 +337,9 @@ TEST_F(ClimbGame, AGameOverDropsTheCatAndOkStartsAgainAtLevelOne) {
     EXPECT_TRUE(climb->getPopupPad()->visible());
     EXPECT_EQ(label(), "Game  Over");
     EXPECT_FALSE(climb->getLevelSelectItem()->enabled());
-    EXPECT_GE(engine::store::getInt("ClimbSCORE"), 147);
+    // The best height is kept before the deciding hit still knocks the kitten down by 15 (3 of the height).
+    EXPECT_EQ(engine::store::getInt("ClimbSCORE"), 150);
+    EXPECT_EQ(climb->getScore(), 147);
     wait(1);
     EXPECT_LT(cat->position().y, catY - 300);  // fallen off the screen
     // The tick, the arrows and pause are off; the sound switch still works.
