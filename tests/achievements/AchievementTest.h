@@ -22,6 +22,7 @@ protected:
         restart();
     }
     void TearDown() override {
+        engine::files::setWriteFault(nullptr);  // a test's fault may point at its own locals
         AchievementModel::discardInstance();
         GameManager::discardInstance();
     }

@@ -19,6 +19,7 @@ class AppTest : public ::testing::Test, protected support::SaveFolder {
 protected:
     void SetUp() override { restart(); }
     void TearDown() override {
+        engine::files::setWriteFault(nullptr);  // a test's fault may point at its own locals
         GameManager::discardInstance();
         Settings::discardInstance();
     }

@@ -32,6 +32,7 @@ public:
         cat->deserialize();
     }
     void TearDown() override {
+        engine::files::setWriteFault(nullptr);  // a test's fault may point at its own locals
         engine::Director::shared().purge();
         engine::files::setAssetRoot("");
         if (cat) cat->removeFromParent();

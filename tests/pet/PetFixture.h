@@ -33,6 +33,7 @@ public:
         tick(0);
     }
     void TearDown() override {
+        engine::files::setWriteFault(nullptr);  // a test's fault may point at its own locals
         if (cat) cat->removeFromParent();
         cat = nullptr;
         scene = nullptr;
