@@ -11,7 +11,6 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreen.h"
-#include "mainscreen/PlaceHooks.h"
 #include "minigames/climb/CZumiClimbGameScene.h"
 #include "minigames/climb/ClimbRules.h"
 #include "pet/Pet.h"
@@ -402,13 +401,26 @@ TEST_F(ClimbGame, CompletingLevelTwentyShowsTheCloudAndTheWayHomeRemains) {
     EXPECT_NE(screen<MainScreen>(), nullptr);
 }
 
-TEST_F(ClimbGame, TheGameChooserReachesTheClimb) {
+TEST_F(ClimbGame, TheGameChooserOpensTheClimbAtItsFirstLevelAndBackLeadsHome) {
+    // The kitten is at level 10, where the climb's tile opens.
     ASSERT_TRUE(start());
-    engine::Scene* scene = placehooks::minigameScene(7807);
-    ASSERT_NE(scene, nullptr);
-    bool found = false;
-    for (Node* child : scene->children()) found = found || dynamic_cast<Climb*>(child) != nullptr;
-    EXPECT_TRUE(found);
+    engine::store::setInt("ClimbLEVEL", 0);
+    ASSERT_TRUE(tap("actions.png"));
+    wait(0.8f);
+    ASSERT_TRUE(tap("games0001.png"));
+    wait(1.2f);
+    ASSERT_TRUE(tap("climb.png"));
+    wait(2.5f);
+    Climb* climb = game();
+    ASSERT_NE(climb, nullptr);
+    EXPECT_TRUE(climb->isPlaying());
+    EXPECT_EQ(climb->getLevel(), 1);
+    EXPECT_TRUE(climb->getPet()->isInMinigame());
+    EXPECT_TRUE(shows("zumiclimb/tree.png"));
+    EXPECT_TRUE(climb->getCat()->visible());
+    pressButton(climb->getBackItem());
+    wait(1.5f);
+    EXPECT_NE(screen<MainScreen>(), nullptr);
 }
 
 }  // namespace
