@@ -21,7 +21,7 @@ namespace {
 class Piano : public support::GameDrive {
 protected:
     CZumiPianoGameScene* enter() {
-        tap(engine::Vec2{574, 68});
+        tap("actions.png");
         wait(0.6f);
         if (!tap("games0001.png")) return nullptr;
         wait(1);
@@ -218,6 +218,49 @@ TEST_F(Piano, LevelTwentyRepeatedCompletesTheGameForGood) {
     wait(1.5f);
     EXPECT_NE(screen<MainScreen>(), nullptr);
 }
+
+class PianoSizes : public Piano, public ::testing::WithParamInterface<engine::Size> {};
+
+TEST_P(PianoSizes, TheSoundButtonKeepsClearOfTheLevelPadAndEveryButtonStaysOnScreen) {
+    {
+        const engine::Size size = GetParam();
+        ASSERT_TRUE(start(size, 45));
+        CZumiPianoGameScene* game = enter();
+        ASSERT_NE(game, nullptr) << size.width << "x" << size.height;
+        engine::Node* pad = nullptr;
+        for (engine::Node* child : game->children())
+            if (child->info().picture == "minigame_common/gameInfo/Level_pad.png") pad = child;
+        ASSERT_NE(pad, nullptr);
+        engine::Sprite* sound = game->getSoundOnPicture();
+        const engine::Rect box = sound->boundingBox();
+        EXPECT_FALSE(box.intersects(pad->boundingBox())) << size.width << "x" << size.height;
+        for (int k = 0; k < 10; ++k)
+            if (engine::Node* digit = game->childByTag(MinigameFrame::kTagLevelDigits + k)) {
+                EXPECT_FALSE(box.intersects(digit->boundingBox())) << size.width << "x" << size.height;
+            }
+        const engine::Rect window{0, 0, size.width, size.height};
+        for (engine::Node* button :
+             {static_cast<engine::Node*>(sound), static_cast<engine::Node*>(game->getPausePicture()),
+              static_cast<engine::Node*>(game->getPianoIconOff())}) {
+            const engine::Rect b = button->boundingBox();
+            EXPECT_TRUE(window.contains(b.origin) && window.contains({b.maxX(), b.maxY()}))
+                << button->info().picture << " at " << size.width << "x" << size.height;
+        }
+        // It still switches the sound.
+        tap(centre(sound));
+        EXPECT_FALSE(Settings::sharedSettings()->isSFXOn());
+        tap(centre(game->getSoundOffPicture()));
+        EXPECT_TRUE(Settings::sharedSettings()->isSFXOn());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PianoSizes,
+                         ::testing::Values(engine::Size{640, 1136}, engine::Size{640, 960}, engine::Size{768, 1024},
+                                           engine::Size{1080, 1920}),
+                         [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
 
 TEST_F(Piano, EveryShippedMelodyKeepsToItsLimits) {
     ASSERT_TRUE(start({640, 1136}, 45));
