@@ -85,8 +85,11 @@ void bush(cairo_t* c) {
         flower(c, 50 + i * 24, 150 + (i % 2) * 26, 7, Color::hex(i % 2 ? "#ff7fa0" : "#fff6e8"));
 }
 
-// A long bough growing in from the left edge, with leaves on top and hanging below.
+// A long bough growing in from the left edge, with leaves on top and hanging below. The game tests a band
+// across the upper third of the picture (top 70 to 130, left 70 to 330) against the kitten's lower body, so
+// the wood lies in that band and the lower part of the picture stays clear.
 void longBranch(cairo_t* c) {
+    At band(c, 0, -104);
     path(c, "M 0 176 C 120 180 260 190 392 200 C 398 204 398 210 390 212 C 260 214 120 222 0 232 Z",
          ramp(176, 232, {"#c08a50", "#8a5428", "#5e3519"}), ink, weight::object);
     path(c, "M 10 204 C 120 202 240 206 360 206", {}, "#4a2a1280", 2.5);
