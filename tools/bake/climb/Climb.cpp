@@ -240,25 +240,23 @@ void owl(cairo_t* c, bool second) {
     path(c, "M 56 122 L 52 130 M 62 124 L 62 132 M 74 122 L 78 130 M 68 124 L 68 132", {}, "#f0a020", 3);
 }
 
-// The climbing kitten, frame i of 20: the paws reach up in turn and the body bobs with each pull.
+// The climbing kitten, frame i of 20, seen from behind on the trunk: a front paw reaches up while the hind foot
+// of the other side steps up with it, then the other pair; the body pulls up and sways with each reach.
 void climbingCat(cairo_t* c, int i) {
     const double t = double(i) / 20;
+    const double swing = std::sin(kTau * t);
     kitten::Pose pose;
-    // Paws reach up in turn, the hind legs spread to grip the bark and the body pulls up with each reach.
-    pose.reachL = 0.6 + 0.4 * std::sin(kTau * t);
-    pose.reachR = 0.6 - 0.4 * std::sin(kTau * t);
-    pose.spread = 0.55 + 0.1 * std::cos(kTau * t);
-    pose.pitch = 0.45;
-    pose.y = -4 * std::fabs(std::sin(kTau * t));
-    pose.tail = 22 * std::sin(kTau * t);
-    pose.lean = 3 * std::sin(kTau * t);
+    pose.reachL = 0.5 + 0.5 * swing;
+    pose.reachR = 0.5 - 0.5 * swing;
+    pose.spread = 0.5;
+    pose.y = -5 * std::fabs(std::sin(kTau * t));
+    pose.tail = 24 * std::sin(kTau * t + 1);
+    pose.lean = 3 * swing;
+    pose.tilt = -4 * swing;
     pose.ears = -4;
-    pose.smile = 0.4;
-    pose.mouth = 0.1;
-    pose.lookY = 0.4;
     pose = kitten::settle(pose);
     At here(c, 0, 22, 0.75);
-    kitten::draw(c, pose);
+    kitten::drawFromBehind(c, pose);
 }
 
 void backdrop(cairo_t* c, double h) {
