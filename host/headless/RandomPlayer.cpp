@@ -219,6 +219,9 @@ bool RandomPlayer::step() {
         for (std::size_t i = 0; i < errand.size(); ++i)
             if (shown(errand[i])) from = i;
         for (std::size_t i = from; i < errand.size(); ++i) {
+            // The first tap may only have closed another menu: the button is tapped once more.
+            if (i > from && !shown(errand[i]) && tapIfShown({errand[i - 1]}))
+                if (!command({.kind = K::Wait, .seconds = 0.8})) return false;
             if (!tapIfShown({errand[i]})) break;
             if (!command({.kind = K::Wait, .seconds = 0.8})) return false;
         }
