@@ -218,11 +218,7 @@ void CZumiClimbGameScene::hideOverlay(Sprite* trunk) {
 void CZumiClimbGameScene::moveTree(float dt) {
     if (courseHeld(dt)) return;
     checkCollision();
-    // An obstacle hit ended the game: nothing more moves.
-    if (overlayShown()) {
-        knockBackPending = false;
-        return;
-    }
+    // The hit's knock-back comes in this tick also when the hit ended the game, after its best height was kept.
     if (knockBackPending) {
         const float k = climb::knockBack(knockBackKind);
         for (Sprite* trunk : trunks) trunk->setPosition(trunk->position() + Vec2{0, k * fitY});

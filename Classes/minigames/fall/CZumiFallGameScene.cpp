@@ -112,13 +112,9 @@ void CZumiFallGameScene::buildGame() {
         addChild(cloud, kCloudZ);
         const float width = cloud->contentSize().width * fitX;
         const Vec2 restart{-width - sky.restartGap * fitX, sky.restartTop * winHeight};
-        // The first pass starts where the cloud stands; every later one from the restart place.
-        const float first = (winWidth + sky.extra * fitX - sky.x * fitX) / (width + winWidth + sky.extra * fitX);
+        // Every pass is as long, the first one from where the cloud stands and the later ones from the restart.
         cloud->run(
-            sequence({moveBy(sky.seconds * std::max(first, 0.1f), {winWidth + sky.extra * fitX - sky.x * fitX, 0}),
-                      place(restart),
-                      repeatForever(
-                          sequence({moveBy(sky.seconds, {width + winWidth + sky.extra * fitX, 0}), place(restart)}))}));
+            repeatForever(sequence({moveBy(sky.seconds, {width + winWidth + sky.extra * fitX, 0}), place(restart)})));
     }
 
     for (int i = 0; i < 2; ++i) {
@@ -190,7 +186,7 @@ void CZumiFallGameScene::changeDisturbTree1() {
     const auto placed = fall::layoutPanel1(level, roll);
     for (int i = 0; i < 4; ++i) {
         Node* node = obstacles[std::size_t(i)];
-        node->setPosition(basePlaces[std::size_t(i)] + placed[std::size_t(i)].offset);
+        if (placed[std::size_t(i)].moved) node->setPosition(basePlaces[std::size_t(i)] + placed[std::size_t(i)].offset);
         node->setVisible(placed[std::size_t(i)].shown);
         node->setTag(kObstacles[i].type);
     }
@@ -203,7 +199,8 @@ void CZumiFallGameScene::changeDisturbTree2() {
     const auto placed = fall::layoutPanel2(branches, roll);
     for (int i = 0; i < 5; ++i) {
         Node* node = obstacles[std::size_t(4 + i)];
-        node->setPosition(basePlaces[std::size_t(4 + i)] + placed[std::size_t(i)].offset);
+        if (placed[std::size_t(i)].moved)
+            node->setPosition(basePlaces[std::size_t(4 + i)] + placed[std::size_t(i)].offset);
         node->setVisible(placed[std::size_t(i)].shown);
         node->setTag(kObstacles[4 + i].type);
     }
