@@ -418,8 +418,12 @@ void MinigameFrame::removeNode(Node* node) {
 
 // Touches ----------------------------------------------------------------------------------------------------
 
+Vec2 MinigameFrame::touchPoint(const Touch* touch) const {
+    return toNodeSpace(touch->location());
+}
+
 bool MinigameFrame::touchBegan(Touch* touch) {
-    const Vec2 p = touch->location();
+    const Vec2 p = touchPoint(touch);
     lastTouch = p;
     if (leaving_) return true;
     if (musicCallback(p) || soundCallback(p)) return true;
@@ -433,13 +437,13 @@ bool MinigameFrame::touchBegan(Touch* touch) {
 }
 
 void MinigameFrame::touchMoved(Touch* touch) {
-    lastTouch = touch->location();
+    lastTouch = touchPoint(touch);
     if (sliderDragging) sliderStep(lastTouch.y, true);
 }
 
 void MinigameFrame::touchEnded(Touch* touch) {
     if (!sliderDragging) return;
-    sliderStep(touch->location().y, false);
+    sliderStep(touchPoint(touch).y, false);
     sliderDragging = false;
 }
 

@@ -69,6 +69,7 @@ struct MinigameSetup {
     std::string completeText = "Game complete!";
     float hpSpeed = 15;       // percent a second at which the HP bar follows a change
     float tallAspect = 1.5f;  // height over width above which the tall layout is used
+    bool sideways = false;    // laid out for a device held on its side, turned in a wide window
     // The pause button and the open level panel hold the whole director, not only the game's layer.
     bool pauseHoldsDirector = false;
     bool pauseButton = true;  // a game that is never paused by the player shows no pause button
@@ -229,6 +230,8 @@ protected:
     void playEffect(const std::string& file) const;
     // The touch under way ends its processing; pending achievements of a level advance show now.
     void endOfTouch();
+    // Where a touch lands in the layer's own points (the layer may be turned in a wide window).
+    engine::Vec2 touchPoint(const engine::Touch* touch) const;
     // For a game whose finished game can be played again from its own screen: the end of the game is over,
     // and the cloud of a completed one hides again.
     void clearGameEnd();

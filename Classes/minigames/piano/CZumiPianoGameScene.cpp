@@ -57,6 +57,7 @@ MinigameSetup pianoSetup() {
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game  complete!";
     setup.tallAspect = 1.6f;
+    setup.sideways = true;
     setup.levelPanelPad = "zumipiano/LevelSel_pad.png";
     setup.layers.hud = 3;
     setup.layers.digits = 3;
@@ -743,7 +744,7 @@ void CZumiPianoGameScene::closeLevelPanel() {
 }
 
 bool CZumiPianoGameScene::touchBegan(Touch* touch) {
-    const Vec2 p = touch->location();
+    const Vec2 p = touchPoint(touch);
     lastTouch = p;
     if (isLeaving()) return true;
     if (soundCallback(p)) return true;

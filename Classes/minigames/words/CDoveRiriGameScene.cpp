@@ -305,7 +305,7 @@ bool CDoveRiriGameScene::touchBegan(Touch* touch) {
 
 void CDoveRiriGameScene::touchEnded(Touch* touch) {
     MinigameFrame::touchEnded(touch);
-    const Vec2 p = touch->location();
+    const Vec2 p = touchPoint(touch);
     checkKeyBoardClick(p);
     checkHintPadCallback(p);
     panelClosingTouch = false;

@@ -78,6 +78,18 @@ protected:
     void buildGame() override { panelRaise = kRaise * fitY; }
 };
 
+// A game laid out for a device held on its side.
+class Sideways : public StandIn {
+public:
+    Sideways() : StandIn(sidewaysSetup()) {}
+    static MinigameSetup sidewaysSetup() {
+        MinigameSetup setup = setupOf();
+        setup.sideways = true;
+        return setup;
+    }
+    engine::Vec2 touched() const { return lastTouch; }
+};
+
 class Frame : public support::GameDrive {
 protected:
     // Enters the stand-in game from the home screen, with these records, and lets the HP bar fill.
@@ -400,6 +412,31 @@ TEST_F(Frame, AGameMayRaiseItsPanelGoWithoutPauseShowItsOwnOkAndPlayAgainAfterIt
     EXPECT_TRUE(game->getLevelSelectItem()->enabled());
     game->showGameOver();
     EXPECT_TRUE(game->isGameOver()) << "a game played again can end again";
+}
+
+TEST_F(Frame, AGameForADeviceOnItsSideTurnsInAWideWindowAndTakesTouchesWhereTheyLand) {
+    ASSERT_TRUE(start({1136, 640}, 10, false));
+    engine::Director::shared().replaceScene(
+        engine::tiledFade(1, MinigameFrame::sceneOf<Sideways>(), engine::Corner::BottomLeft));
+    wait(2.2f);
+    auto* game = screen<Sideways>();
+    ASSERT_NE(game, nullptr);
+    // Laid out in the window stood upright: 640 by 1136, the tall layout, turned a quarter clockwise.
+    EXPECT_TRUE(game->isTallLayout());
+    EXPECT_NEAR(game->at(640, 1136).x, 640, 0.01f);
+    EXPECT_NEAR(game->toWorldSpace({0, 0}).y, 640, 0.01f) << "its foot is the window's left edge";
+    EXPECT_NEAR(game->toWorldSpace({0, 0}).x, 0, 0.01f);
+    EXPECT_NEAR(game->toWorldSpace({640, 1136}).x, 1136, 0.01f);
+    EXPECT_NEAR(game->toWorldSpace({640, 1136}).y, 0, 0.01f);
+    const int touches = game->playTouches;
+    tap(engine::Vec2{500, 200});
+    EXPECT_EQ(game->playTouches, touches + 1);
+    EXPECT_NEAR(game->touched().x, 440, 0.01f);
+    EXPECT_NEAR(game->touched().y, 500, 0.01f);
+    // The back button answers where it shows.
+    tap(centre(game->getBackItem()));
+    wait(1.5f);
+    EXPECT_NE(screen<MainScreen>(), nullptr);
 }
 
 TEST_F(Frame, AnAchievementPaysAtOnceShowsOnTheFirstBackAndTheNextBackGoesHome) {
