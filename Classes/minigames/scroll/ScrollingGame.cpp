@@ -416,12 +416,16 @@ bool ScrollingGame::touchBegan(Touch* touch) {
     const Vec2 p = touch->location();
     lastTouch = p;
     if (isLeaving() || overlayShown()) return true;
-    const bool panelShown = levelPanelOpen();
-    if (!panelShown && arrowArea(-1).contains(p)) {
+    // The arrows' areas reach over the edges of the pause button between them; a touch on the button as it is
+    // drawn is the button's, tried when it ends.
+    const Sprite* shownPause = isPaused() ? getPlayPicture() : getPausePicture();
+    const bool onPause = shownPause && shownPause->isReallyVisible() && shownPause->boundingBox().contains(p);
+    const bool arrowsTake = !levelPanelOpen() && !onPause;
+    if (arrowsTake && arrowArea(-1).contains(p)) {
         leftHeld = true;
         catLeftMove();
         arrowPressed();
-    } else if (!panelShown && arrowArea(1).contains(p)) {
+    } else if (arrowsTake && arrowArea(1).contains(p)) {
         rightHeld = true;
         catRightMove();
         arrowPressed();

@@ -284,8 +284,13 @@ TEST_F(ClimbGame, PauseHoldsTheCourseAndAnArrowMovesNothing) {
     Climb* climb = enter();
     ASSERT_NE(climb, nullptr);
     clearCourse();
-    const Vec2 pause = centreOf(climb->getPausePicture());
-    tap(pause);
+    // The button's edges lie in the arrows' areas; a tap on either edge, as the button is drawn, is the button's.
+    const engine::Rect button = climb->getPausePicture()->boundingBox();
+    const Vec2 leftEdge{button.origin.x + 4, button.origin.y + button.size.height / 2};
+    const Vec2 rightEdge{button.origin.x + button.size.width - 4, leftEdge.y};
+    ASSERT_TRUE(climb->arrowArea(-1).contains(leftEdge));
+    ASSERT_TRUE(climb->arrowArea(1).contains(rightEdge));
+    tap(leftEdge);
     ASSERT_TRUE(climb->isPaused());
     EXPECT_FLOAT_EQ(climb->getSpeed(), 0);
     const float trunkY = climb->getTrunk(1)->position().y;
@@ -300,8 +305,9 @@ TEST_F(ClimbGame, PauseHoldsTheCourseAndAnArrowMovesNothing) {
     EXPECT_TRUE(std::isfinite(cat->position().x));
     EXPECT_FLOAT_EQ(climb->getTrunk(1)->position().y, trunkY);
     EXPECT_EQ(climb->getScore(), height);
-    tap(pause);
+    tap(rightEdge);
     EXPECT_FALSE(climb->isPaused());
+    EXPECT_FLOAT_EQ(cat->position().x, x);
     EXPECT_FLOAT_EQ(climb->getSpeed(), 5);
     climbClear(0.5f);
     EXPECT_LT(climb->getTrunk(1)->position().y, trunkY);

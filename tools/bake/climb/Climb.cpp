@@ -141,10 +141,20 @@ void leafClump(cairo_t* c, double w, double h, int seed, bool bright) {
 // The branch: from the trunk at its left end, tapering to the right, with leaves near the tip.
 void branch(cairo_t* c) {
     shadow(c, 4, 0, 5, Color::hex("#00000040"), [c] {
-        path(c, "M 0 30 C 90 26 190 34 292 42 C 296 45 296 50 290 52 C 190 58 90 66 0 64 Z", "#000", {}, 0);
+        path(c,
+             "M 0 18 C 8 24 18 28 34 29 C 110 26 200 35 292 42 C 296 45 296 50 290 52 C 200 58 110 65 34 65 C 18 66 8 "
+             "70 0 76 Z",
+             "#000", {}, 0);
     });
+    // Where it leaves the trunk the branch flares into the bark, with no cut edge to show.
+    path(c, "M 0 18 C 8 24 18 28 34 29 L 34 65 C 18 66 8 70 0 76 Z", ramp(18, 76, {"#c08a50", "#8a5428", "#5e3519"}));
     path(c, "M 0 30 C 90 26 190 34 292 42 C 296 45 296 50 290 52 C 190 58 90 66 0 64 Z",
-         ramp(28, 64, {"#c08a50", "#8a5428", "#5e3519"}), ink, weight::object);
+         ramp(28, 64, {"#c08a50", "#8a5428", "#5e3519"}));
+    path(c,
+         "M 0 18 C 8 24 18 28 34 29 C 110 26 200 35 292 42 C 296 45 296 50 290 52 C 200 58 110 65 34 65 "
+         "C 18 66 8 70 0 76",
+         {}, ink, weight::object);
+    path(c, "M 6 36 C 12 42 12 54 6 60", {}, "#4a2a1290", 2.5);
     path(c, "M 120 38 C 150 24 170 14 196 10", {}, ink, 7);
     path(c, "M 120 38 C 150 24 170 14 196 10", {}, "#8a5428", 3.5);
     path(c, "M 20 46 C 80 44 150 47 230 48", {}, "#4a2a1290", 2);
