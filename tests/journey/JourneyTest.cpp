@@ -23,6 +23,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Store.h"
 #include "engine/storage/Value.h"
 #include "headless/Drive.h"
 #include "mainscreen/MainScreen.h"
@@ -35,6 +36,7 @@
 #include "minigames/whack/CCatchMouseGameScene.h"
 #include "minigames/words/CDoveRiriGameScene.h"
 #include "pet/Pet.h"
+#include "pet/PetColors.h"
 #include "support/Tools.h"
 #include "watch/ZumiWatchGameScene.h"
 
@@ -170,9 +172,11 @@ TEST_F(Journey, AKittenAdoptedInAnEmptyFolderLivesThroughEveryScreenAndIsAllTher
     // Adoption: the colour dialog opens first; a fur and an eye colour, then the name.
     wait(2);
     ASSERT_TRUE(shows("color_background.png"));
-    tapAt({295, 647});  // the fourth fur colour
-    tapAt({222, 343});  // the third eye colour
+    tapAt({148, 647});  // the second fur colour
+    tapAt({222, 412});  // the third eye colour
     ASSERT_TRUE(tap("ok button.png"));
+    EXPECT_EQ(engine::store::getInt(kFurColorIndexKey), 1);
+    EXPECT_EQ(engine::store::getInt(kEyesColorIndexKey), 2);
     wait(1.5f);
     ASSERT_TRUE(tap("Enter name"));
     run("type Pip");
