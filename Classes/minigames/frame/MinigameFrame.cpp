@@ -366,12 +366,14 @@ void MinigameFrame::advanceLevel() {
     drawScore(bestScore, kDigitsBest, fromTop(119, 67));
     drawScore(level, kDigitsLevel, fromTop(380, 57));
 
-    auto* tipPicture = Sprite::create(kLevelTip);
-    tipPicture->setPosition({280 * fitY, winHeight / 2});
-    tipPicture->setScale(1.5f * fitX);
-    addChild(tipPicture, setup_.layers.overlay);
-    tipPicture->run(sequence(
-        {spawn({moveBy(2, {0, 160 * fitY}), fadeOut(2)}), callWithNode([this](Node* node) { removeNode(node); })}));
+    if (setup_.levelTip) {
+        auto* tipPicture = Sprite::create(kLevelTip);
+        tipPicture->setPosition({280 * fitY, winHeight / 2});
+        tipPicture->setScale(1.5f * fitX);
+        addChild(tipPicture, setup_.layers.overlay);
+        tipPicture->run(sequence(
+            {spawn({moveBy(2, {0, 160 * fitY}), fadeOut(2)}), callWithNode([this](Node* node) { removeNode(node); })}));
+    }
     drawScore(level, kRisingLevel, {420 * fitX, winHeight / 2});
 }
 

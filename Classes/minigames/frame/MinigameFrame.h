@@ -59,6 +59,7 @@ struct MinigameSetup {
     std::optional<engine::Vec2> pausePlace;
     float cloudRaise = 0;  // design units the cloud stands above the window's centre
     float levelUpHp = 25;  // HP a level advance gives back
+    bool levelTip = true;  // a level advance shows the rising "level up" picture
     // The completion label: its font size and box in design units, and how far above the centre it stands.
     float completeSize = 26;
     engine::Size completeBox{};
