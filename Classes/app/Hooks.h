@@ -1,7 +1,6 @@
 #pragma once
 // Where the application frame calls into the parts of the game built on top of it: the home screen and the
-// achievement progress. Each call stands in for its part until that part exists; then this file's
-// source, and nothing else in the frame, changes.
+// achievement progress. Only this file's source knows those parts.
 namespace engine {
 class Scene;
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 // Where the home screen reaches the screens and services built beside it: the shop, the achievements, the
-// game chooser, the settings and snapshot dialogs. Each call stands in for its part until that part exists;
-// then this file's source, and nothing else on the home screen, changes.
+// game chooser, the settings and snapshot dialogs. Only this file's source knows those parts.
 #include <optional>
 #include <string>
 #include <vector>

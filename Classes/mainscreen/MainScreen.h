@@ -141,6 +141,8 @@ public:
     void foodActionsHandle(engine::MenuItem* sender);
     void petActionHandler(engine::MenuItem* sender);
     void showEmptyBowl();
+    // The top of the bottom row of buttons, in window points.
+    float bottomMenuTop() const;
     void removeEmptyBowl(engine::Node* bowl);
     void washCat(engine::MenuItem* item);
     void removeWash(engine::Node* wash, engine::MenuItem* item);
@@ -298,6 +300,7 @@ protected:
 
 private:
     void putCatBackFromRotatingHead();
+    void keepMealInSight();
     void recolorOverlays();
     // The body and head that stand in for the cat, built hidden with the screen.
     void createCatOverlays();

@@ -58,6 +58,23 @@ bool takeOne(std::multiset<int>& owned, int id) {
 
 }  // namespace
 
+float MainScreen::bottomMenuTop() const {
+    engine::Node* food = nodeAtTagPath({kTagMainMenu, kTagFoodButton});
+    if (!food || !food->parent()) return 0;
+    const engine::Rect box = food->boundingBox();
+    return food->parent()->toWorldSpace({box.midX(), box.maxY()}).y;
+}
+
+// The kitten bends to its bowl below its own place. On screens less tall than a phone's the bottom row reaches
+// higher up the kitten, so the meal is raised as far as keeps the bowl's foot just above the buttons.
+void MainScreen::keepMealInSight() {
+    engine::Sprite* sprite = pet ? pet->getPetSprite() : nullptr;
+    if (!sprite || !pet->isEating()) return;
+    const float lowest = bottomMenuTop() - 12 * sprite->scale();
+    const engine::Vec2 at = sprite->position();
+    if (at.y < lowest) sprite->setPosition({at.x, lowest});
+}
+
 void MainScreen::foodActionsHandle(engine::MenuItem* sender) {
     if (!pet || !sender) return;
     MySoundManager::shared()->onPlayEffect(0);
@@ -76,6 +93,7 @@ void MainScreen::foodActionsHandle(engine::MenuItem* sender) {
     if (!food) return;
     putCatBackFromRotatingHead();
     pet->eating();
+    keepMealInSight();
     engine::log("isCatAnimating = true");
     pet->setHealth(care::healthAfterMeal(pet->getHealth()));
     countAndCheck(care::kFirstFood, true);

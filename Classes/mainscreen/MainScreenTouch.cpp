@@ -51,7 +51,8 @@ bool MainScreen::touchBegan(engine::Touch* touch) {
     }
     if (isDressedCatShown) return false;
 
-    if (roomArrowsMenu && roomArrowsMenu->enabled()) {
+    // Only arrows the player can see change the room: hidden ones (outdoors, or a single room) take nothing.
+    if (roomArrowsMenu && roomArrowsMenu->enabled() && roomArrowsMenu->visible()) {
         if (goLeftbtn_rect.contains(p)) {
             goLeftHandle();
             return false;
@@ -90,7 +91,8 @@ bool MainScreen::touchBegan(engine::Touch* touch) {
     // A kitten that is poorly, tired, hungry or dirty has no mind to look around.
     for (int tag : {kPetStateSick, kPetStateSleeping, kPetStateHungry, kPetStateSleepy, kPetStateDirty})
         if (pet->isInStateWithTag(tag)) return false;
-    if (isCatAnimating) return false;
+    // An idle fidget (a blink, a lick, a scratch) gives way to the finger; a reaction to the player does not.
+    if (isCatAnimating && !pet->stopIdleAnimation()) return false;
 
     const float blinkState = engine::store::getFloat("blinkState");
     engine::Sprite* sprite = pet->getPetSprite();

@@ -367,6 +367,7 @@ void Pet::setUserInteractionEnable(bool enabled) {
 }
 
 void Pet::setCatAnimating(bool animating) {
+    idleAnimating_ = false;
     isCatAnimating = animating;
     post(animating ? petnotes::kCatAnimationStart : petnotes::kCatAnimationEnd);
 }
@@ -466,6 +467,13 @@ void Pet::runReaction(engine::Action* action) {
     auto* guarded = new UntilEnd(action->clone(), [this] { reactionCutShort(); });
     guarded->autorelease();
     petSprite_->run(guarded);
+}
+
+bool Pet::stopIdleAnimation() {
+    if (!isPlayingIdleAnimation()) return false;
+    stopSpriteActions();
+    setDefaultFrame();
+    return true;
 }
 
 void Pet::reactionCutShort() {
@@ -628,6 +636,7 @@ void Pet::updateStateAnimaiton(float) {
         return;
     }
     setCatAnimating(true);
+    idleAnimating_ = true;
     runReaction(engine::sequence({
         engine::call([this] { setUserInteractionEnable(false); }),
         played->action.get(),

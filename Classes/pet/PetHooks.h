@@ -1,6 +1,6 @@
 #pragma once
-// Where the pet reaches the home screen and the achievement service. Each call stands in for its part until
-// that part exists; then this file's source, and nothing else in the pet, changes.
+// Where the pet reaches the home screen and the achievement service. Only this file's source knows those
+// parts.
 #include <optional>
 #include <string>
 

@@ -1,6 +1,5 @@
 #pragma once
-// Where the popup queue reaches the achievements. Each call stands in for that part until it exists; then
-// this file's source, and nothing else in the toolkit, changes.
+// Where the popup queue reaches the achievements. Only this file's source knows that part.
 namespace engine {
 class Object;
 }

@@ -47,6 +47,8 @@ bool NotificationCenter::initWithParent(Node* parent, Vec2 topRight, int tag, in
     glowSprite = Sprite::create(uiStyle::kGlowRestFrame);
     glowSprite->setAnchor({1, 1});
     glowSprite->setPosition(topRight);
+    // Drawn for a 640-point-wide screen, it grows with the screen as the buttons beside it do.
+    glowSprite->setScale(SCALE);
     glowSprite->setVisible(false);
     const Size glow = glowSprite->contentSize();
 

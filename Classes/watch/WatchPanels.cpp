@@ -340,24 +340,27 @@ void CZumiWatchGameScene::callbackSwitch(Switch* sender) {
     log("Switch %d %s", sender->tag(), on ? "ON" : "OFF");
 }
 
-void CZumiWatchGameScene::showMode(bool show) {
-    removeChildByTag(kTagModeMaskTop);
-    removeChildByTag(kTagModeMaskBottom);
-    if (show) {
-        cropModeTopBottomMask();
+void CZumiWatchGameScene::coverClock(bool covered) {
+    if (covered)
         catSprite->pauseTimersAndActions();
-    } else {
+    else
         catSprite->resumeTimersAndActions();
-    }
-    catSprite->setVisible(!show);
-    catShadow->setVisible(!show);
-    clockFace->setVisible(!show);
-    modePanel->setVisible(show);
-    for (Sprite* pad : {colorPad, trackPicker.pad, placePicker.pad}) pad->setVisible(show);
-    if (show)
+    catSprite->setVisible(!covered);
+    catShadow->setVisible(!covered);
+    clockFace->setVisible(!covered);
+    if (covered)
         fadeMenus({bottomPad, closeMenu}, kTagFaded, kFade);
     else
         fadeMenus({mainMenu, topPad}, kTagFaded, kFade);
+}
+
+void CZumiWatchGameScene::showMode(bool show) {
+    removeChildByTag(kTagModeMaskTop);
+    removeChildByTag(kTagModeMaskBottom);
+    if (show) cropModeTopBottomMask();
+    coverClock(show);
+    modePanel->setVisible(show);
+    for (Sprite* pad : {colorPad, trackPicker.pad, placePicker.pad}) pad->setVisible(show);
     for (int tag : {kTagStillSwitch, kTagTwentyFourSwitch})
         if (auto* control = dynamic_cast<Switch*>(modePanel->childByTag(tag))) {
             control->setOn(tag == kTagStillSwitch ? committed_.staticAni > 0 : committed_.internTime < 1);
@@ -368,15 +371,8 @@ void CZumiWatchGameScene::showMode(bool show) {
 void CZumiWatchGameScene::showAlarmSet(bool show) {
     removeChildByTag(kTagAlarmMaskTop);
     removeChildByTag(kTagAlarmMaskBottom);
-    if (show) {
-        cropAlarmTopBottomMask();
-        catSprite->pauseTimersAndActions();
-    } else {
-        catSprite->resumeTimersAndActions();
-    }
-    catSprite->setVisible(!show);
-    catShadow->setVisible(!show);
-    clockFace->setVisible(!show);
+    if (show) cropAlarmTopBottomMask();
+    coverClock(show);
     alarmPanel->setVisible(show);
     timePad->setVisible(show);
     snoozeSwitch->setOn(committed_.snooze < 1);
@@ -385,10 +381,6 @@ void CZumiWatchGameScene::showAlarmSet(bool show) {
     if (repeat) repeat->setOn(committed_.repeat < 1);
     for (Switch* control : {snoozeSwitch, vibrationSwitch, repeat})
         if (control) control->setVisible(show);
-    if (show)
-        fadeMenus({bottomPad, closeMenu}, kTagFaded, kFade);
-    else
-        fadeMenus({mainMenu, topPad}, kTagFaded, kFade);
 }
 
 void CZumiWatchGameScene::setSwichState(bool enabled) {

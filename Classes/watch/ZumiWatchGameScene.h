@@ -115,6 +115,8 @@ public:
     void showMainMenu();
     void showMainMenuSoon();
     void hideMainMenu();
+    // A panel over the clock hides and stills the cat and the face, and swaps the menus that fade.
+    void coverClock(bool covered);
     void showMode(bool show);
     void showAlarmSet(bool show);
     void showModeData();

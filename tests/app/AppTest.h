@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/GameManager.h"
@@ -15,25 +12,16 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "support/EndOfFrame.h"
+#include "support/SaveFolder.h"
 #include "support/Tools.h"
 
-class AppTest : public ::testing::Test {
+class AppTest : public ::testing::Test, protected support::SaveFolder {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zumira-app-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        engine::files::setWritableDir(dir_);
-        engine::files::setWriteFault(nullptr);
-        restart();
-    }
+    void SetUp() override { restart(); }
     void TearDown() override {
-        engine::files::setWriteFault(nullptr);
+        engine::files::setWriteFault(nullptr);  // a test's fault may point at its own locals
         GameManager::discardInstance();
         Settings::discardInstance();
-        std::error_code ignored;
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     // What a new process finds: the store and the saves as they are on disk.
@@ -44,19 +32,6 @@ protected:
         engine::store::reload();
     }
 
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    std::string contents(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void put(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-
     static std::string run(const std::string& command) { return support::run(command); }
     static bool have(const std::string& tool) { return support::have(tool); }
-
-    std::string dir_;
 };

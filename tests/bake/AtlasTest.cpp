@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "kit/Atlas.h"
@@ -76,8 +77,11 @@ TEST(Atlas, FramesNeverOverlapAndTheirBordersRepeatTheEdge) {
         frames.push_back({"f" + std::to_string(i), squareAt(30, 30, 0, 0, 4 + i % 9 * 3, colors[i % 4])});
     }
     Atlas atlas = pack(frames, Trim::Yes);
+    int right = 0, bottom = 0;
     for (size_t i = 0; i < atlas.frames.size(); ++i) {
         const PixelRect& a = atlas.frames[i].rect;
+        right = std::max(right, a.x + a.width + framePadding);
+        bottom = std::max(bottom, a.y + a.height + framePadding);
         EXPECT_GE(a.x, framePadding);
         EXPECT_LE(a.x + a.width + framePadding, atlas.texture.width);
         EXPECT_LE(a.y + a.height + framePadding, atlas.texture.height);
@@ -94,6 +98,9 @@ TEST(Atlas, FramesNeverOverlapAndTheirBordersRepeatTheEdge) {
                                  atlas.texture.at(a.x + a.width - 1, a.y + a.height - 1), 4));
         EXPECT_EQ(atlas.texture.at(a.x - 2, a.y)[3], 0);
     }
+    // No empty band along the right or the bottom edge: the texture ends where its frames do.
+    EXPECT_EQ(atlas.texture.width, right);
+    EXPECT_EQ(atlas.texture.height, bottom);
 }
 
 TEST(Atlas, RefusesWhatCannotFitOrMixesDensities) {

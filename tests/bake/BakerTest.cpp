@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "kit/Baker.h"
 #include "kit/Draw.h"
@@ -187,6 +189,26 @@ TEST(Baker, TwoGroupsWritingOneFileFailTheBakeEveryTime) {
         EXPECT_NE(report.failures.back().find("shared/same.txt is written by both"), std::string::npos)
             << report.failures.front();
     }
+}
+
+TEST(Baker, AFileThatMovesToAnotherGroupStaysWhenTheOldOneBakesAfterIt) {
+    Workshop shop;
+    // The old writer still lists the file from its last bake, and finishes after the new one has written it.
+    registerGroup({"giver", (shop.root / "group" / "Group.cpp").string(), [](Output& out) {
+                       std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                       out.file("shared/kept.txt", "still mine");
+                   }});
+    registerGroup({"taker", (shop.root / "group" / "Group.cpp").string(),
+                   [](Output& out) { out.file("shared/moved.txt", "mine now"); }});
+    writeFile((shop.root / "stamps/giver.stamp").string(), "0\nshared/moved.txt\nshared/gone.txt\n");
+    writeFile((shop.root / "assets/shared/gone.txt").string(), "nobody writes this any more");
+    shop.settings.only = {"giver", "taker"};
+    shop.settings.quiet = true;
+    EXPECT_TRUE(bakeAll(shop.settings).failures.empty());
+    EXPECT_TRUE(shop.has("shared/moved.txt"));
+    EXPECT_TRUE(shop.has("shared/kept.txt"));
+    EXPECT_FALSE(shop.has("shared/gone.txt"));
+    EXPECT_EQ(bakeAll(shop.settings).upToDate, 2);
 }
 
 TEST(Baker, OutputNamesStayInsideTheAssetFolder) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -90,6 +91,33 @@ TEST_F(KittenPlacement, ClipsThatTheGameMovesKeepTheCatStill) {
     // Falling asleep starts from the sleepy still with the sprite already slid right.
     expectSamePlace(centre(placed("sleep2 to sleeping0001.png", woken, {0.5f, 0}, s)),
                     centre(placed("sleepy2a0001.png", home, {0.5f, 0}, s)));
+}
+
+// The bottom menu reaches up to just below the still cat's feet on the shortest screens, so nothing of the meal
+// may reach lower than they do.
+TEST_F(KittenPlacement, TheMealNeverReachesBelowTheFeetOfTheStillCat) {
+    const float s = 2;
+    const Vec2 home{0.5f * kW, 0.14f * kH}, eating{home.x + 4 * s, home.y - 28 * s};
+    // The lowest row of the screen (y up) that the drawing covers.
+    auto lowest = [](Node* tree) {
+        RenderTarget* target = RenderTarget::create({kW, kH}, 1.0f);
+        target->begin(Director::shared().renderer());
+        target->clear(kPaper);
+        target->draw(Director::shared().renderer(), tree);
+        target->end(Director::shared().renderer());
+        const Image image = target->image();
+        for (int y = image.height - 1; y >= 0; --y)
+            for (int x = 0; x < image.width; ++x)
+                if (std::abs(image.at(x, y)[2] - kPaper.b) > 8) return image.height - 1 - y;
+        return image.height;
+    };
+    const int feet = lowest(placed("meow0001.png", home, {0.5f, 0}, s));
+    for (int frame = 1; frame <= 82; frame += 3) {
+        SCOPED_TRACE(frame);
+        char name[32];
+        std::snprintf(name, sizeof name, "new eating%04d.png", frame);
+        EXPECT_GE(lowest(placed(name, eating, {0.5f, 0}, s)), feet - 1);
+    }
 }
 
 }  // namespace

@@ -202,6 +202,53 @@ TEST_F(Head, AKittenThatIsUnwellTiredHungryOrDirtyDoesNotLookAround) {
     EXPECT_FALSE(head()->visible());
 }
 
+// A kitten busy with one of its own fidgets leaves it to look at the finger; one reacting to a stroke does not.
+TEST_F(Head, AnIdleFidgetGivesWayToTheFingerAndAStrokeDoesNot) {
+    for (int roll = 0; roll < 500 && !cat->isPlayingIdleAnimation(); ++roll) cat->updateStateAnimaiton(1);
+    ASSERT_TRUE(cat->isPlayingIdleAnimation());
+    tick(0.1f);
+    engine::touches::began(1, cell(0, 3));
+    EXPECT_TRUE(lookingAround());
+    EXPECT_FALSE(Pet::isAnimating());
+    EXPECT_EQ(cat->getPetSprite()->runningActions(), 0u);
+    engine::touches::ended(1, cell(0, 3));
+    tick(1);
+    EXPECT_TRUE(catInItsPlace());
+    EXPECT_TRUE(cat->isUserInteractionEnabled());
+
+    engine::touches::began(1, onTheCat());
+    engine::touches::moved(1, onTheCat() + engine::Vec2{100, 20});
+    engine::touches::ended(1, onTheCat() + engine::Vec2{100, 20});
+    ASSERT_TRUE(Pet::isAnimating());
+    engine::touches::began(1, cell(0, 3));
+    EXPECT_FALSE(head()->visible());
+}
+
+// The kitten bends to its bowl below its place; on a tablet, whose buttons reach higher up the kitten, the bowl
+// still stands above them as it does on a phone.
+TEST_F(Head, TheMealStaysInSightAboveTheButtonsOnEveryScreen) {
+    for (const engine::Size window : {engine::Size{640, 1136}, engine::Size{768, 1024}}) {
+        engine::Director::shared().setWinSize(window, window);
+        InitGlobal(window);
+        cat->setLevel(12);
+        GameManager::getInstance()->boughtFood = {140};
+        home = goHome();
+        cat->stopSchedulers();
+        cat->setHunger(100);
+        auto* can = dynamic_cast<engine::MenuItem*>(
+            home->nodeAtTagPath({kTagMainMenu, kTagFoodButton, 100, 20001, 100, 20002}));
+        ASSERT_NE(can, nullptr);
+        home->foodActionsHandle(can);
+        ASSERT_TRUE(cat->isEating()) << window.width;
+        engine::Sprite* sprite = cat->getPetSprite();
+        // The bowl's foot is drawn 16 of the sprite's points above its bottom edge.
+        const float bowlFoot = sprite->boundingBox().minY() + 16 * sprite->scale();
+        EXPECT_GT(bowlFoot, home->bottomMenuTop()) << window.width;
+        tick(5);
+        EXPECT_FALSE(cat->isEating()) << window.width;
+    }
+}
+
 TEST_F(Head, LookingAllFourWaysInOneTouchIsATurnAndEndsIt) {
     const float coins = cat->getCoins();
     engine::touches::began(1, cell(10, 1));

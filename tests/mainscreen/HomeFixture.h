@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/GameManager.h"
@@ -17,17 +16,13 @@
 #include "engine/storage/Store.h"
 #include "mainscreen/MainScreen.h"
 #include "pet/ZumiCat.h"
+#include "support/SaveFolder.h"
 
-class HomeTest : public ::testing::Test {
+class HomeTest : public ::testing::Test, protected support::SaveFolder {
 public:
     static constexpr double kStart = 1780315200;  // 2026-06-01, a Monday
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zumira-home-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        engine::files::setWritableDir(dir_);
-        engine::files::setWriteFault(nullptr);
         if (const char* root = std::getenv("ZUMIRA_ASSETS")) engine::files::setAssetRoot(root);
         engine::store::reload();
         engine::clock::simulate(kStart);
@@ -37,7 +32,7 @@ public:
         cat->deserialize();
     }
     void TearDown() override {
-        engine::files::setWriteFault(nullptr);
+        engine::files::setWriteFault(nullptr);  // a test's fault may point at its own locals
         engine::Director::shared().purge();
         engine::files::setAssetRoot("");
         if (cat) cat->removeFromParent();
@@ -45,8 +40,6 @@ public:
         GameManager::discardInstance();
         Settings::discardInstance();
         isCatAnimating = false;
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     // Goes home, as every other screen does, and lets the screen settle.
@@ -67,10 +60,7 @@ public:
             if (seconds == 0) break;
         }
     }
-    std::string file(const std::string& name) const { return dir_ + "/" + name; }
+    std::string file(const std::string& name) const { return path(name); }
 
     engine::Ref<ZumiCat> cat;
-
-private:
-    std::string dir_;
 };

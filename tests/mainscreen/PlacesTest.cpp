@@ -7,6 +7,7 @@
 #include "HomeFixture.h"
 #include "app/ShopItem.h"
 #include "app/ShopItems.h"
+#include "engine/input/Touch.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Notifications.h"
 #include "engine/storage/Store.h"
@@ -173,6 +174,25 @@ TEST_F(Outings, TheRoomArrowsGoRoundTheRooms) {
     EXPECT_EQ(manager->currentRoom, 0);
     home->goLeftHandle();
     EXPECT_EQ(manager->currentRoom, 2);
+}
+
+// The arrows' corners change the room only while the arrows are on screen: outdoors a tap there leaves the room
+// that the kitten will come home to.
+TEST_F(Outings, OnlyArrowsOnScreenChangeTheRoom) {
+    GameManager* manager = GameManager::getInstance();
+    manager->numberOfRooms = 2;
+    manager->roomLayouts.resize(2);
+    const engine::Vec2 right{590, 200};
+    comeBackTo(kPlaceGarden, 0);
+    goRightbtn_rect = {{540, 150}, {100, 100}};  // where the arrow's picture would be
+    engine::touches::began(1, right);
+    engine::touches::ended(1, right);
+    EXPECT_EQ(manager->currentRoom, 0);
+    comeBackTo(kPlaceHome, 0);
+    goRightbtn_rect = {{540, 150}, {100, 100}};
+    engine::touches::began(1, right);
+    engine::touches::ended(1, right);
+    EXPECT_EQ(manager->currentRoom, 1);
 }
 
 TEST_F(Outings, AFurnishedRoomGivesEachPieceATagAndTheCeilingOnlyWhenNoneIsBought) {

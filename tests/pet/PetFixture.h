@@ -3,9 +3,6 @@
 // when told to, and "a new start" that drops what is in memory and loads the saves again.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/GameManager.h"
@@ -18,18 +15,14 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "pet/ZumiCat.h"
+#include "support/SaveFolder.h"
 #include "support/Tools.h"
 
-class PetTest : public ::testing::Test {
+class PetTest : public ::testing::Test, protected support::SaveFolder {
 public:
     static constexpr double kStart = 1780315200;  // 2026-06-01, a Monday
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zumira-pet-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        engine::files::setWritableDir(dir_);
-        engine::files::setWriteFault(nullptr);
         engine::store::reload();
         engine::clock::simulate(kStart);
         engine::random::seed(1);
@@ -40,7 +33,7 @@ public:
         tick(0);
     }
     void TearDown() override {
-        engine::files::setWriteFault(nullptr);
+        engine::files::setWriteFault(nullptr);  // a test's fault may point at its own locals
         if (cat) cat->removeFromParent();
         cat = nullptr;
         scene = nullptr;
@@ -48,8 +41,6 @@ public:
         GameManager::discardInstance();
         Settings::discardInstance();
         isCatAnimating = false;
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     // A cat as the loading scene makes it: created, then loaded from its save (or saved as a new one).
@@ -90,20 +81,9 @@ public:
         }
     }
 
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    std::string contents(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void put(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path(name), std::ios::binary | std::ios::trunc) << bytes;
-    }
     static std::string run(const std::string& command) { return support::run(command); }
     static bool have(const std::string& tool) { return support::have(tool); }
 
     engine::Ref<engine::Scene> scene;
     engine::Ref<ZumiCat> cat;
-    std::string dir_;
 };

@@ -148,3 +148,19 @@ TEST_F(Queue, AfterTheSceneLeavesNoTimerReachesItsNodes) {
 }
 
 }  // namespace
+
+// The counting glow takes the same share of the screen's width on a phone and on a large screen.
+TEST_F(UiTest, TheGlowGrowsWithTheScreen) {
+    auto shareOfWidth = [this](engine::Size window) {
+        engine::Director::shared().setWinSize(window, window);
+        InitGlobal(window);
+        Ref<NotificationCenter> glow = NotificationCenter::createWithParent(
+            scene, {window.width - 10, window.height - 180}, NotificationCenter::kTag, NotificationCenter::kZOrder);
+        const float share = glow->getGlowSprite()->boundingBox().size.width / window.width;
+        glow->removeObserver();
+        return share;
+    };
+    const float phone = shareOfWidth({640, 1136});
+    EXPECT_GT(phone, 0.2f);
+    EXPECT_NEAR(shareOfWidth({1080, 1920}), phone, 0.01f);
+}

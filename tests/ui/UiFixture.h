@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
+#include "support/SaveFolder.h"
 
-class UiTest : public ::testing::Test {
+class UiTest : public ::testing::Test, protected support::SaveFolder {
 public:
     static constexpr float kFrame = 1 / 60.f;
 
@@ -40,10 +40,6 @@ protected:
             ASSERT_TRUE(gl.init(64, 64)) << "no GL ES 2.0 context";
         }
         gl.bind();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zumira-ui-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        engine::files::setWritableDir(dir_);
         engine::store::reload();
         engine::audio::setOutput(engine::audio::Output::Silent);
         engine::audio::setListener([this](engine::audio::Kind kind, const std::string& file, bool) {
@@ -84,8 +80,6 @@ protected:
         }
         engine::files::setSearchPaths({});
         engine::files::setAssetRoot("");
-        std::error_code ignored;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
     }
 
     static void tick(float dt = kFrame, int frames = 1) {
@@ -120,6 +114,5 @@ protected:
     bool countsObjects = true;
 
 private:
-    std::string dir_;
     std::size_t baseline_ = 0;
 };

@@ -5,10 +5,7 @@
 #include <string>
 
 #include "app/Globals.h"
-#include "app/HostBridge.h"
 #include "engine/actions/Actions.h"
-#include "engine/audio/Audio.h"
-#include "engine/input/Touch.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Sprite.h"
 #include "minigames/climb/ClimbRules.h"
@@ -21,8 +18,6 @@ namespace {
 constexpr const char* kSound = "minigame_common/sound/";
 constexpr const char* kMissSound = "minigame_common/sound/MouseMiss.mp3";
 constexpr const char* kBonusSound = "minigame_common/sound/Bonus.mp3";
-constexpr const char* kFallSound = "minigame_common/sound/CatFall.mp3";
-constexpr const char* kPairBanner = "minigame_common/gameInfo/bonus_text_fall.png";
 constexpr const char* kTrunkPicture = "zumiclimb/tree.png";
 constexpr int kClimbFrames = 20;
 constexpr int kCatZ = 2, kOwlZ = 2, kTrunkZ = 1, kControlsZ = 4, kOverlayZ = 9;
@@ -30,7 +25,7 @@ constexpr int kCatZ = 2, kOwlZ = 2, kTrunkZ = 1, kControlsZ = 4, kOverlayZ = 9;
 constexpr double kPairWindow = 0.18;
 
 MinigameSetup climbSetup() {
-    MinigameSetup setup;
+    MinigameSetup setup = ScrollingGame::commonSetup();
     setup.keyPrefix = "Climb";
     setup.number = 2;
     const std::string s = kSound;
@@ -39,16 +34,7 @@ MinigameSetup climbSetup() {
     setup.bestTitle = "zumiclimb/record height horizontal text.png";
     setup.scoreTitle = "zumiclimb/current height horizontal text.png";
     setup.scoreTitleScale = 1;
-    setup.pausePlace = Vec2{320, 185};
-    setup.cloudRaise = 60;
-    setup.levelUpHp = 0;
-    setup.gameOverText = "Game  Over";
     setup.completeText = "Game  complete!";
-    setup.completeSize = 50;
-    setup.completeBox = {500, 60};
-    setup.completeRaise = 50;
-    setup.hpSpeed = 30;
-    setup.showPendingOnLevel = false;
     setup.exitShowsPending = false;
     MinigameLayers& z = setup.layers;
     z.hud = 3, z.buttons = 4, z.panel = 5, z.hpBack = 7, z.hpFollower = 8, z.hpBars = 8, z.overlay = kOverlayZ;
@@ -60,48 +46,28 @@ long roll() {
     return random::next();
 }
 
-Action* tagged(Action* action, int tag) {
-    action->setTag(tag);
-    return action;
+ScrollNumbers climbNumbers() {
+    ScrollNumbers n;
+    n.catRise = -130;
+    n.catDrop = 140;
+    n.arrowInset = 146;
+    n.arrowLean = 25;
+    n.tiltLeanShare = 0.5f;
+    n.tiltLeanLimit = 90;
+    n.tiltLeanTime = 0.1f;
+    n.oneFinger = true;
+    return n;
 }
 
 }  // namespace
 
-CZumiClimbGameScene::CZumiClimbGameScene() : MinigameFrame(climbSetup()) {}
+CZumiClimbGameScene::CZumiClimbGameScene() : ScrollingGame(climbSetup(), climbNumbers()) {}
 
 bool CZumiClimbGameScene::init() {
-    if (!MinigameFrame::init()) return false;
-    running = leftHeld = rightHeld = false;
-    trunk1LayoutDue = true;
-    trunk2LayoutDue = false;
+    if (!ScrollingGame::init()) return false;
+    layoutDue = {true, false};
     levelStartHeight = 0;
     return true;
-}
-
-void CZumiClimbGameScene::onEnter() {
-    const bool first = !cat;
-    MinigameFrame::onEnter();
-    if (!first) return;
-    setAccelerometerEnabled(true);
-    GameInit(false);
-    minuteTimer = 0;
-    schedule(&CZumiClimbGameScene::moveTree, 1.f / scroll::kTicksPerSecond);
-    schedule(&CZumiClimbGameScene::stepTilt);
-    setScreenOn(true);
-}
-
-void CZumiClimbGameScene::onExitBegins() {
-    audio::stopAllEffects();
-    audio::stopMusic();
-    for (const std::string& effect : setup().effects) audio::unloadEffect(effect);
-    audio::unloadEffect(setup().music);
-    MinigameFrame::onExitBegins();
-    setScreenOn(false);
-}
-
-void CZumiClimbGameScene::onExit() {
-    setAccelerometerEnabled(false);
-    MinigameFrame::onExit();
 }
 
 // Building -------------------------------------------------------------------------------------------------
@@ -129,13 +95,7 @@ void CZumiClimbGameScene::buildGame() {
         changeDisturbTree(trunk);
     }
 
-    for (int i = 0; i < 2; ++i) {
-        Sprite* owl = Sprite::create(i == 0 ? "zumifall/owl1.png" : "zumifall/owl2.png");
-        owl->setScale(fitX, fitY);
-        owl->setPosition(at(-100, -100));
-        addChild(owl, kOwlZ, i == 0 ? kOwl1Tag : kOwl2Tag);
-        owls[std::size_t(i)] = owl;
-    }
+    buildOwls(kOwlZ);
 
     cat = Sprite::create("zumiclimb/cat/cat1.png");
     cat->setScale(fitX, fitY);
@@ -145,21 +105,7 @@ void CZumiClimbGameScene::buildGame() {
 }
 
 void CZumiClimbGameScene::buildGameAfterHud() {
-    auto arrow = [this](const char* file, int tag, Vec2 place) {
-        Sprite* sprite = Sprite::create(std::string("minigame_common/button/") + file);
-        sprite->setScale(fitMin);
-        sprite->setPosition(place);
-        addChild(sprite, kControlsZ, tag);
-        return sprite;
-    };
-    leftArrow = arrow("left arrow.png", kLeftArrowTag, at(146, 185));
-    rightArrow = arrow("right arrow.png", kRightArrowTag, {winWidth - 146 * fitX, 185 * fitY});
-}
-
-Rect CZumiClimbGameScene::arrowArea(int side) const {
-    const Sprite* arrow = side < 0 ? leftArrow : rightArrow;
-    if (!arrow) return {};
-    return scroll::buttonArea(arrow->boundingBox(), arrow->contentSize(), fitX, fitY);
+    buildArrows(kControlsZ);
 }
 
 void CZumiClimbGameScene::addDisturbTree(int trunk) {
@@ -269,86 +215,21 @@ void CZumiClimbGameScene::hideOverlay(Sprite* trunk) {
 
 // The course ----------------------------------------------------------------------------------------------
 
-void CZumiClimbGameScene::GameInit(bool reset) {
-    if (reset) level = selectedLevel = 1;
-    running = false;
-    score = 0;
-    levelStartHeight = 0;
-    hp = 100;
-    redrawDigits();
-}
-
-void CZumiClimbGameScene::resetGameCounters() {
-    running = false;
-    levelStartHeight = 0;
-}
-
-bool CZumiClimbGameScene::overlayShown() const {
-    return (getPopupPad() && getPopupPad()->visible()) || (getCloud() && getCloud()->visible());
-}
-
-bool CZumiClimbGameScene::playHeld() const {
-    return !running || panelOpen || overlayShown();
-}
-
-void CZumiClimbGameScene::drawHeight() {
-    // The digits show heights of 0 and more; a height knocked below 0 is kept and shows as 0.
-    drawScore(std::max(score, 0), kDigitsScore, fromTop(531, 67));
-}
-
 void CZumiClimbGameScene::moveTree(float dt) {
-    minuteTimer += dt;
-    if (playHeld() || speed == 0) return;
+    if (courseHeld(dt)) return;
     checkCollision();
-    // An obstacle hit ended the game: nothing more moves.
-    if (overlayShown()) {
-        knockBackPending = false;
-        return;
-    }
+    // The hit's knock-back comes in this tick also when the hit ended the game, after its best height was kept.
     if (knockBackPending) {
         const float k = climb::knockBack(knockBackKind);
         for (Sprite* trunk : trunks) trunk->setPosition(trunk->position() + Vec2{0, k * fitY});
         score -= climb::heightLost(knockBackKind);
-        drawHeight();
+        drawCourseScore();
         knockBackPending = false;
         return;
     }
     for (Sprite* trunk : trunks) trunk->setPosition(trunk->position() - Vec2{0, speed * fitY});
-
-    const float rest = winHeight / 2 + 100 * fitY;
-    if (trunks[0]->position().y < rest) {
-        if (trunk2LayoutDue) {
-            changeDisturbTree(2);
-            trunk2LayoutDue = false;
-            trunk1LayoutDue = true;
-        }
-        trunks[1]->setPosition(
-            {winWidth / 2, trunks[0]->position().y + trunks[0]->contentSize().height * fitY - 4 * fitY});
-    }
-    if (trunks[1]->position().y < rest) {
-        if (trunk1LayoutDue) {
-            changeDisturbTree(1);
-            trunk1LayoutDue = false;
-            trunk2LayoutDue = true;
-        }
-        trunks[0]->setPosition(
-            {winWidth / 2, trunks[1]->position().y + trunks[1]->contentSize().height * fitY - 4 * fitY});
-    }
-
-    stepCounter += 1;
-    if (stepCounter < climb::ticksPerStep(level, speed)) return;
-    const int old = score;
-    score += climb::heightPerStep(level);
-    drawHeight();
-    stepCounter = 0;
-    checkLevelCompleted();
-    if (minuteTimer > 59) {
-        if (level == kLevels) speed += speed * 0.05f;
-        minuteTimer = 0;
-    }
-    const int hundreds = score / 100 * 100;
-    if (old < hundreds && score >= hundreds)
-        if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+    leapFrog({trunks[0], trunks[1]}, winHeight / 2 + 100 * fitY, false);
+    stepScore(climb::ticksPerStep(level, speed), climb::heightPerStep(level));
 }
 
 void CZumiClimbGameScene::checkLevelCompleted() {
@@ -363,157 +244,42 @@ void CZumiClimbGameScene::checkLevelCompleted() {
     showPendingAchievements();
 }
 
-bool CZumiClimbGameScene::raiseLevel() {
-    running = false;
-    const bool last = level >= kLevels;
-    advanceLevel();
-    if (last) {
-        if (cat) cat->stopAllActions();
-        speed = 0;
-    }
-    return last;
-}
-
 void CZumiClimbGameScene::levelExtras() {
     if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
-    drawHeight();
+    drawCourseScore();
 }
 
 void CZumiClimbGameScene::levelStart() {
-    panelOpen = false;
-    stepCounter = 0;
-    tiltEnabled = true;
-    knockBackPending = false;
+    beginLevel();
     speed = climb::baseSpeed(level);
     animationRate = 1;
     catAnimation();
     running = true;
     run(sequence({call([this] { moveOwlAction(1); }), delay(5), call([this] { moveOwlAction(2); })}));
-    if (isPaused()) {
-        speed = 0;
-        holdMovers(true);
-        pauseTimersAndActions();
-    }
-}
-
-void CZumiClimbGameScene::holdMovers(bool hold) {
-    for (Node* node : {static_cast<Node*>(cat), static_cast<Node*>(owls[0]), static_cast<Node*>(owls[1])}) {
-        if (!node) continue;
-        if (hold)
-            node->pauseTimersAndActions();
-        else
-            node->resumeTimersAndActions();
-    }
+    keepPause();
 }
 
 void CZumiClimbGameScene::catAnimation() {
     if (!cat) return;
-    std::vector<SpriteFrame*> frames;
-    for (int i = 1; i <= kClimbFrames; ++i) {
-        Sprite* picture = Sprite::create("zumiclimb/cat/cat" + std::to_string(i) + ".png");
-        if (picture && picture->frame()) frames.push_back(picture->frame());
-    }
+    const std::vector<SpriteFrame*> frames = catFrames("zumiclimb/cat/cat%d.png", kClimbFrames);
     cat->stopActionByTag(kClimbLoop);
     if (frames.empty()) return;
     Animation* loop = Animation::create(frames, climb::frameDelay(level, animationRate));
     cat->run(tagged(repeatForever(animate(loop)), kClimbLoop));
 }
 
-void CZumiClimbGameScene::resetCat() {
-    if (!cat) return;
-    cat->setPosition({cat->position().x, winHeight / 2 - 130 * fitY});
-    cat->setRotation(0);
-}
-
-void CZumiClimbGameScene::fallCat() {
-    if (!cat) return;
-    cat->stopAllActions();
-    tiltMove.stop();
-    tiltLean.stop();
-    tiltUpright.stop();
-    cat->run(easeIn(moveBy(0.6f * fitY, {0, -(winHeight / 2 + 140 * fitY)}), 6));
-    playEffect(kFallSound);
-}
-
 // Steering --------------------------------------------------------------------------------------------------
 
-void CZumiClimbGameScene::didAccelerate(const Acceleration& acceleration) {
-    if (!cat || isLeaving() || playHeld() || leftHeld || rightHeld || !tiltEnabled) return;
-    const float step = climb::tiltStep(cat->contentSize().width * fitX, acceleration.x, selectedLevel);
-    const scroll::TiltMove move = scroll::clampMove(cat->position().x, step, leftBound, rightBound);
-    if (!std::isfinite(move.dx)) return;
-    stopCat({kTiltMove, kSideMove, kArrowLean});
-    // A new reading replaces the move and the lean under way, from where the cat is now.
-    tiltMove = {move.dx, climb::tiltTime(level, SCALE_X), 0};
-    const float lean = std::clamp(move.dx / 2, -90.f, 90.f);
-    tiltLean = {lean - cat->rotation(), 0.1f, 0};
-    leanBack = move.clamped;
-    tiltUpright.stop();
+float CZumiClimbGameScene::playSpeed() const {
+    return climb::baseSpeed(level);
 }
 
-void CZumiClimbGameScene::stepTilt(float dt) {
-    if (!cat || panelOpen) return;
-    if (const float dx = tiltMove.step(dt); dx != 0) cat->setPosition(cat->position() + Vec2{dx, 0});
-    if (tiltLean.running()) {
-        cat->setRotation(cat->rotation() + tiltLean.step(dt));
-        if (!tiltLean.running() && leanBack) {
-            tiltUpright = {-cat->rotation(), 0.03f, 0};
-            leanBack = false;
-        }
-    } else if (tiltUpright.running()) {
-        cat->setRotation(cat->rotation() + tiltUpright.step(dt));
-    }
+float CZumiClimbGameScene::tiltStep(float ax) const {
+    return climb::tiltStep(cat->contentSize().width * fitX, ax, selectedLevel);
 }
 
-void CZumiClimbGameScene::stopCat(std::initializer_list<int> tags) {
-    for (int tag : tags) {
-        if (tag == kTiltMove) tiltMove.stop();
-        if (tag == kTiltLean) {
-            tiltLean.stop();
-            tiltUpright.stop();
-            leanBack = false;
-        }
-        while (cat->actionByTag(tag)) cat->stopActionByTag(tag);
-    }
-}
-
-void CZumiClimbGameScene::catLeftMove() {
-    arrowMove(-1);
-}
-
-void CZumiClimbGameScene::catRightMove() {
-    arrowMove(1);
-}
-
-void CZumiClimbGameScene::arrowMove(int side) {
-    if (!cat || playHeld()) return;
-    tiltEnabled = false;
-    const float x = cat->position().x;
-    if (side < 0 ? x <= leftBound : x >= rightBound) return;
-    stopCat({kTiltMove, kSideMove, kArrowLean, kPushLean});
-    const float distance = side < 0 ? x - leftBound : rightBound - x;
-    // Paused, the speed is 0 and the glide would never end: the cat stays where it is.
-    const std::optional<float> time = scroll::glideTime(distance, 50 * speed * fitX);
-    if (!time) return;
-    const float t = *time;
-    cat->run(tagged(moveBy(t, {float(side) * distance, 0}), kSideMove));
-    cat->run(tagged(sequence({rotateTo(t / 10, 25.f * float(side)), delay(t - (t / 10 + t / 15)), rotateTo(t / 15, 0),
-                              delay(0.1f), call([this] { sensorEnable(); })}),
-                    kArrowLean));
-}
-
-void CZumiClimbGameScene::catLeftMoveStop() {
-    arrowStop();
-}
-
-void CZumiClimbGameScene::catRightMoveStop() {
-    arrowStop();
-}
-
-void CZumiClimbGameScene::arrowStop() {
-    if (!cat || playHeld()) return;
-    stopCat({kSideMove, kArrowLean, kPushLean});
-    cat->run(tagged(sequence({rotateTo(0.3f, 0), delay(0.1f), call([this] { sensorEnable(); })}), kArrowLean));
+float CZumiClimbGameScene::tiltTime() const {
+    return climb::tiltTime(level, SCALE_X);
 }
 
 void CZumiClimbGameScene::arrowPressed() {
@@ -578,25 +344,12 @@ void CZumiClimbGameScene::checkCollisionTree(Sprite* trunk) {
 }
 
 void CZumiClimbGameScene::checkCollisionBird() {
-    const Rect box = cat->boundingBox();
-    const Size size = cat->contentSize();
-    const Rect catBox{box.origin.x + 30 * fitX, box.origin.y + 30 * fitY, size.width * fitX - 60 * fitX,
-                      size.height * fitY - 130 * fitY};
-    for (Sprite* owl : owls) {
-        const Rect o = owl->boundingBox();
-        const Size w = owl->contentSize();
-        const Rect owlBox{o.origin.x + w.width * fitX / 4, o.origin.y + 50 * fitY, w.width * fitX / 2,
-                          w.height * fitY - 100 * fitY};
-        if (!owlBox.intersects(catBox)) continue;
-        if (climb::isMarked(owl->tag())) return;
-        owl->setTag((owl->tag() & 0xFF) | climb::kHitMark);
-        const bool shown = overlayShown();
-        changeHp(winWidth == 768 || winWidth == 1536 ? -40.f : -25.f);
-        if (hp <= 0 && !shown && isGameOver()) {
-            fallCat();
-            showPendingAchievements();
-        }
-        return;
+    if (!owlStrike()) return;
+    const bool shown = overlayShown();
+    changeHp(-owlHpCost());
+    if (hp <= 0 && !shown && isGameOver()) {
+        fallCat();
+        showPendingAchievements();
     }
 }
 
@@ -650,138 +403,16 @@ void CZumiClimbGameScene::giveBonus(Sprite* trunk, Node* item) {
         a = climb::bonusPoints(type, level);
         score += a;
         drawScore(a, kRisingPoints, onScreen(trunk, item->position()) + Vec2{15 * fitX, 150 * fitY});
-        drawHeight();
+        drawCourseScore();
     }
     playEffect(kBonusSound);
-    if (quickPair.pickUp(clock::nowPrecise(), kPairWindow)) {
-        Sprite* banner = Sprite::create(kPairBanner);
-        banner->setPosition({winWidth / 2, winHeight / 2 + 280 * fitY});
-        banner->setScale(1.5f * fitX);
-        addChild(banner, kOverlayZ);
-        banner->run(sequence(
-            {spawn({moveBy(2, {0, 160 * fitY}), fadeOut(2)}), callWithNode([this](Node* node) { removeNode(node); })}));
-        score += a;
-        drawScore(a, kRisingPoints, {winWidth / 2 + 20 * fitX, winHeight / 2 + 330 * fitY});
-        drawHeight();
-    }
-}
-
-// Owls ------------------------------------------------------------------------------------------------------
-
-void CZumiClimbGameScene::moveOwlAction(int owl) {
-    Sprite* sprite = owls[std::size_t(owl - 1)];
-    if (!sprite) return;
-    sprite->setScaleX(std::fabs(sprite->scaleX()));
-    const scroll::OwlFlight flight = scroll::owlFlight(owl, roll);
-    sprite->stopAllActions();
-    const float sx = std::fabs(sprite->scaleX());
-    sprite->run(sequence(
-        {place(at(flight.start.x, flight.start.y)), callWithNode([](Node* node) { node->setTag(node->tag() & 0xFF); }),
-         callWithNode([sx, facing = flight.facing](Node* node) { node->setScaleX(sx * float(facing)); }),
-         moveTo(scroll::kOwlFlightTime, at(flight.end.x, flight.end.y)), delay(scroll::owlRestTime(owl)),
-         call([this, owl] { moveOwlAction(owl); })}));
-}
-
-// Pause and the level panel ---------------------------------------------------------------------------------
-
-bool CZumiClimbGameScene::pauseCallback(Vec2 point) {
-    Sprite* pause = getPausePicture();
-    Sprite* play = getPlayPicture();
-    if (!pause || !play || playHeld() || levelPanelOpen()) return false;
-    if (!scroll::buttonArea(pause->boundingBox(), pause->contentSize(), fitX, fitY).contains(point)) return false;
-    const bool pausing = !play->visible();
-    play->setVisible(pausing);
-    pause->setVisible(!pausing);
-    if (pausing) {
-        speed = 0;
-        holdMovers(true);
-        pauseTimersAndActions();
-    } else {
-        speed = climb::baseSpeed(level);
-        holdMovers(false);
-        resumeTimersAndActions();
-    }
-    return true;
-}
-
-void CZumiClimbGameScene::openLevelPanel() {
-    if (overlayShown()) return;
-    MinigameFrame::openLevelPanel();
-    if (!levelPanelOpen()) return;
-    panelOpen = true;
-    speed = 0;
-    holdMovers(true);
-}
-
-void CZumiClimbGameScene::closeLevelPanel() {
-    if (overlayShown()) return;
-    MinigameFrame::closeLevelPanel();
-    panelOpen = false;
-    holdMovers(false);
-    levelStartHeight = 0;
-    stopAllActions();
-    GameInit(false);
-    changeHp(0);
-    levelStart();
+    quickPairBonus(kPairWindow, a);
 }
 
 // Touches ---------------------------------------------------------------------------------------------------
 
-bool CZumiClimbGameScene::touchBegan(Touch* touch) {
-    // One finger plays at a time; the others are not used until it lifts.
-    if (heldTouch) return false;
-    heldTouch = touch;
-    const Vec2 p = touch->location();
-    lastTouch = p;
-    if (isLeaving() || overlayShown()) return true;
-    const bool panelShown = levelPanelOpen();
-    if (!panelShown && arrowArea(-1).contains(p)) {
-        leftHeld = true;
-        catLeftMove();
-        arrowPressed();
-    } else if (!panelShown && arrowArea(1).contains(p)) {
-        rightHeld = true;
-        catRightMove();
-        arrowPressed();
-    } else {
-        if (Sprite* tip = getTip(); tip && tip->isReallyVisible() && tip->boundingBox().contains(p))
-            sliderDragging = true;
-        if (levelPanelOpen() && getPanelPad() && !getPanelPad()->boundingBox().contains(p)) closeLevelPanel();
-    }
-    return true;
-}
-
-void CZumiClimbGameScene::touchMoved(Touch* touch) {
-    if (touch != heldTouch) return;
-    const Vec2 p = touch->location();
-    if (leftHeld && !arrowArea(-1).contains(p)) {
-        leftHeld = false;
-        catLeftMoveStop();
-    } else if (rightHeld && !arrowArea(1).contains(p)) {
-        rightHeld = false;
-        catRightMoveStop();
-    } else {
-        MinigameFrame::touchMoved(touch);
-    }
-}
-
-void CZumiClimbGameScene::touchEnded(Touch* touch) {
-    if (touch != heldTouch) return;
-    heldTouch = nullptr;
-    const Vec2 p = touch->location();
-    if (isLeaving()) return;
-    if (leftHeld && arrowArea(-1).contains(p)) {
-        leftHeld = false;
-        catLeftMoveStop();
-        return;
-    }
-    if (rightHeld && arrowArea(1).contains(p)) {
-        rightHeld = false;
-        catRightMoveStop();
-        return;
-    }
-    pauseCallback(p);
-    musicCallback(p);
-    soundCallback(p);
-    MinigameFrame::touchEnded(touch);
+void CZumiClimbGameScene::releaseButtons(Vec2 point) {
+    pauseCallback(point);
+    musicCallback(point);
+    soundCallback(point);
 }

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "app/Globals.h"
-#include "app/HostBridge.h"
 #include "engine/actions/Actions.h"
-#include "engine/audio/Audio.h"
-#include "engine/input/Touch.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Sprite.h"
 #include "minigames/fall/FallRules.h"
@@ -21,10 +17,8 @@ namespace {
 
 constexpr const char* kSound = "minigame_common/sound/";
 constexpr const char* kBonusSound = "minigame_common/sound/Bonus.mp3";
-constexpr const char* kFallSound = "minigame_common/sound/CatFall.mp3";
 constexpr const char* kOpenSound = "minigame_common/sound/Parachute open.mp3";
 constexpr const char* kCloseSound = "minigame_common/sound/Parachute closes.mp3";
-constexpr const char* kPairBanner = "minigame_common/gameInfo/bonus_text_fall.png";
 constexpr int kFallFrames = 41;
 constexpr int kCloudZ = 1, kPanelZ = 2, kCatZ = 3, kOwlZ = 3, kLinesZ = 4, kControlsZ = 6, kIconZ = 7;
 constexpr int kOverlayZ = 11;
@@ -33,22 +27,13 @@ constexpr double kPairWindow = 0.1;
 constexpr float kParachuteTime = 3.0f;
 
 MinigameSetup fallSetup() {
-    MinigameSetup setup;
+    MinigameSetup setup = ScrollingGame::commonSetup();
     setup.keyPrefix = "Fall";
     setup.number = 3;
     const std::string s = kSound;
     setup.effects = {s + "GameOver.mp3", s + "Bonus.mp3", s + "CatFall.mp3",
                      kOpenSound,         kCloseSound,     s + "LevelUp.mp3"};
-    setup.pausePlace = Vec2{320, 185};
-    setup.cloudRaise = 60;
-    setup.levelUpHp = 0;
-    setup.gameOverText = "Game  Over";
     setup.completeText = "Game complete!";
-    setup.completeSize = 50;
-    setup.completeBox = {500, 60};
-    setup.completeRaise = 50;
-    setup.hpSpeed = 30;
-    setup.showPendingOnLevel = false;
     setup.exitShowsPending = true;
     MinigameLayers& z = setup.layers;
     z.hud = 5, z.buttons = 6, z.panel = 7, z.hpBack = 9, z.hpFollower = 10, z.hpBars = 10, z.overlay = kOverlayZ;
@@ -56,13 +41,22 @@ MinigameSetup fallSetup() {
     return setup;
 }
 
-long roll() {
-    return random::next();
+ScrollNumbers fallNumbers() {
+    ScrollNumbers n;
+    n.catRise = 130;
+    n.catDrop = 200;
+    n.arrowInset = 66;
+    n.arrowLean = -25;
+    n.tiltLeanShare = -0.5f;
+    n.tiltLeanLimit = 45;
+    n.tiltLeanTime = 0.08f;
+    n.overlayTakesTouches = true;
+    n.endGroundsOwls = true;
+    return n;
 }
 
-Action* tagged(Action* action, int tag) {
-    action->setTag(tag);
-    return action;
+long roll() {
+    return random::next();
 }
 
 // The obstacles: picture, base place, mirrored, type, shown at first; A to D on panel 1, E to I on panel 2.
@@ -85,41 +79,13 @@ constexpr Obstacle kObstacles[9] = {
 
 }  // namespace
 
-CZumiFallGameScene::CZumiFallGameScene() : MinigameFrame(fallSetup()) {}
+CZumiFallGameScene::CZumiFallGameScene() : ScrollingGame(fallSetup(), fallNumbers()) {}
 
 bool CZumiFallGameScene::init() {
-    if (!MinigameFrame::init()) return false;
-    running = leftHeld = rightHeld = false;
+    if (!ScrollingGame::init()) return false;
     owlsPending = true;
-    panel1LayoutDue = false;
-    panel2LayoutDue = true;
+    layoutDue = {false, true};
     return true;
-}
-
-void CZumiFallGameScene::onEnter() {
-    const bool first = !cat;
-    MinigameFrame::onEnter();
-    if (!first) return;
-    setAccelerometerEnabled(true);
-    GameInit(false);
-    minuteTimer = 0;
-    schedule(&CZumiFallGameScene::moveTree, 1.f / scroll::kTicksPerSecond);
-    schedule(&CZumiFallGameScene::stepTilt);
-    setScreenOn(true);
-}
-
-void CZumiFallGameScene::onExitBegins() {
-    audio::stopAllEffects();
-    audio::stopMusic();
-    for (const std::string& effect : setup().effects) audio::unloadEffect(effect);
-    audio::unloadEffect(setup().music);
-    MinigameFrame::onExitBegins();
-    setScreenOn(false);
-}
-
-void CZumiFallGameScene::onExit() {
-    setAccelerometerEnabled(false);
-    MinigameFrame::onExit();
 }
 
 // Building -------------------------------------------------------------------------------------------------
@@ -146,13 +112,9 @@ void CZumiFallGameScene::buildGame() {
         addChild(cloud, kCloudZ);
         const float width = cloud->contentSize().width * fitX;
         const Vec2 restart{-width - sky.restartGap * fitX, sky.restartTop * winHeight};
-        // The first pass starts where the cloud stands; every later one from the restart place.
-        const float first = (winWidth + sky.extra * fitX - sky.x * fitX) / (width + winWidth + sky.extra * fitX);
+        // Every pass is as long, the first one from where the cloud stands and the later ones from the restart.
         cloud->run(
-            sequence({moveBy(sky.seconds * std::max(first, 0.1f), {winWidth + sky.extra * fitX - sky.x * fitX, 0}),
-                      place(restart),
-                      repeatForever(
-                          sequence({moveBy(sky.seconds, {width + winWidth + sky.extra * fitX, 0}), place(restart)}))}));
+            repeatForever(sequence({moveBy(sky.seconds, {width + winWidth + sky.extra * fitX, 0}), place(restart)})));
     }
 
     for (int i = 0; i < 2; ++i) {
@@ -181,13 +143,7 @@ void CZumiFallGameScene::buildGame() {
     parachute->setVisible(false);
     cat->addChild(parachute);
 
-    for (int i = 0; i < 2; ++i) {
-        Sprite* owl = Sprite::create(i == 0 ? "zumifall/owl1.png" : "zumifall/owl2.png");
-        owl->setScale(fitX, fitY);
-        owl->setPosition(at(-100, -100));
-        addChild(owl, kOwlZ, i == 0 ? kOwl1Tag : kOwl2Tag);
-        owls[std::size_t(i)] = owl;
-    }
+    buildOwls(kOwlZ);
     for (int i = 0; i < 2; ++i) {
         Sprite* line = Sprite::create("zumifall/motion lines.png");
         line->setScale(fitX, fitY);
@@ -205,19 +161,10 @@ void CZumiFallGameScene::buildGameAfterHud() {
         addChild(sprite, z);
         return sprite;
     };
-    leftArrow = picture("minigame_common/button/left arrow.png", at(66, 185), kControlsZ);
-    leftArrow->setTag(kLeftArrowTag);
-    rightArrow = picture("minigame_common/button/right arrow.png", {winWidth - 66 * fitX, 185 * fitY}, kControlsZ);
-    rightArrow->setTag(kRightArrowTag);
+    buildArrows(kControlsZ);
     for (int i = 0; i < 3; ++i)
         icons[std::size_t(i)] = picture("zumifall/parachute icon.png",
                                         {winWidth - 56 * fitX, winHeight - float(120 + 90 * i) * fitY}, kIconZ);
-}
-
-Rect CZumiFallGameScene::arrowArea(int side) const {
-    const Sprite* arrow = side < 0 ? leftArrow : rightArrow;
-    if (!arrow) return {};
-    return scroll::buttonArea(arrow->boundingBox(), arrow->contentSize(), fitX, fitY);
 }
 
 void CZumiFallGameScene::addTreeDisturb(int panel) {
@@ -239,7 +186,7 @@ void CZumiFallGameScene::changeDisturbTree1() {
     const auto placed = fall::layoutPanel1(level, roll);
     for (int i = 0; i < 4; ++i) {
         Node* node = obstacles[std::size_t(i)];
-        node->setPosition(basePlaces[std::size_t(i)] + placed[std::size_t(i)].offset);
+        if (placed[std::size_t(i)].moved) node->setPosition(basePlaces[std::size_t(i)] + placed[std::size_t(i)].offset);
         node->setVisible(placed[std::size_t(i)].shown);
         node->setTag(kObstacles[i].type);
     }
@@ -252,7 +199,8 @@ void CZumiFallGameScene::changeDisturbTree2() {
     const auto placed = fall::layoutPanel2(branches, roll);
     for (int i = 0; i < 5; ++i) {
         Node* node = obstacles[std::size_t(4 + i)];
-        node->setPosition(basePlaces[std::size_t(4 + i)] + placed[std::size_t(i)].offset);
+        if (placed[std::size_t(i)].moved)
+            node->setPosition(basePlaces[std::size_t(4 + i)] + placed[std::size_t(i)].offset);
         node->setVisible(placed[std::size_t(i)].shown);
         node->setTag(kObstacles[4 + i].type);
     }
@@ -306,34 +254,12 @@ void CZumiFallGameScene::addBonus(Node* panel) {
 
 // The course ----------------------------------------------------------------------------------------------
 
-void CZumiFallGameScene::GameInit(bool reset) {
-    if (reset) level = selectedLevel = 1;
-    running = false;
-    score = 0;
-    hp = 100;
-    redrawDigits();
-}
-
-bool CZumiFallGameScene::overlayShown() const {
-    return (getPopupPad() && getPopupPad()->visible()) || (getCloud() && getCloud()->visible());
-}
-
-bool CZumiFallGameScene::playHeld() const {
-    return !running || panelOpen || overlayShown();
-}
-
 bool CZumiFallGameScene::parachuteOpen() const {
     return parachute && parachute->visible();
 }
 
-void CZumiFallGameScene::drawDepth() {
-    // The digits show depths of 0 and more; a depth thrown back below 0 is kept and shows as 0.
-    drawScore(std::max(score, 0), kDigitsScore, fromTop(531, 67));
-}
-
 void CZumiFallGameScene::moveTree(float dt) {
-    minuteTimer += dt;
-    if (playHeld() || speed == 0) return;
+    if (courseHeld(dt)) return;
 
     // The motion lines, an endless strip of two pictures overlapping by 4.
     auto follow = [this](Sprite* moved, Sprite* other) {
@@ -350,45 +276,13 @@ void CZumiFallGameScene::moveTree(float dt) {
         const float d = std::min(35 * speed * fitY, 70 * fitY);
         for (Node* panel : panels) panel->setPosition(panel->position() - Vec2{0, d * fitY});
         score -= int(d) / 5;
-        drawDepth();
+        drawCourseScore();
         knockBackPending = false;
         return;
     }
     for (Node* panel : panels) panel->setPosition(panel->position() + Vec2{0, speed * fitY});
-    if (panels[0]->position().y >= winHeight / 2) {
-        if (panel2LayoutDue) {
-            changeDisturbTree2();
-            panel2LayoutDue = false;
-            panel1LayoutDue = true;
-        }
-        panels[1]->setPosition(
-            {winWidth / 2, panels[0]->position().y - panels[0]->contentSize().height * fitY + 4 * fitY});
-    }
-    if (panels[1]->position().y >= winHeight / 2) {
-        if (panel1LayoutDue) {
-            changeDisturbTree1();
-            panel1LayoutDue = false;
-            panel2LayoutDue = true;
-        }
-        panels[0]->setPosition(
-            {winWidth / 2, panels[1]->position().y - panels[1]->contentSize().height * fitY + 4 * fitY});
-    }
-
-    stepCounter += 1;
-    if (stepCounter < fall::ticksPerStep(speed)) return;
-    const int old = score;
-    score += fall::depthPerStep(level);
-    drawDepth();
-    stepCounter = 0;
-    checkLevelCompleted();
-    if (minuteTimer > 59) {
-        if (level == kLevels) speed += speed * 0.05f;
-        minuteTimer = 0;
-    }
-    const int hundreds = score / 100 * 100;
-    if (old < hundreds && score >= hundreds)
-        if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
-    submitNewAchievement();
+    leapFrog(panels, winHeight / 2, true);
+    if (stepScore(fall::ticksPerStep(speed), fall::depthPerStep(level))) submitNewAchievement();
 }
 
 void CZumiFallGameScene::checkLevelCompleted() {
@@ -401,29 +295,13 @@ void CZumiFallGameScene::checkLevelCompleted() {
     }
 }
 
-bool CZumiFallGameScene::raiseLevel() {
-    running = false;
-    const bool last = level >= kLevels;
-    advanceLevel();
-    drawDepth();
-    if (last) {
-        if (cat) cat->stopAllActions();
-        for (Sprite* owl : owls) owl->stopAllActions();
-        speed = 0;
-    }
-    return last;
-}
-
 void CZumiFallGameScene::levelExtras() {
     if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
 }
 
 void CZumiFallGameScene::levelStart() {
     running = true;
-    panelOpen = false;
-    stepCounter = 0;
-    tiltEnabled = true;
-    knockBackPending = false;
+    beginLevel();
     if (owlsPending) {
         // Owl 2's first flight waits on the owl itself: stopping the scene's actions (a game over, a level
         // change, the level panel) in its first seconds must not keep it grounded for the rest of the scene.
@@ -431,132 +309,53 @@ void CZumiFallGameScene::levelStart() {
         owls[1]->run(sequence({delay(5), call([this] { moveOwlAction(2); })}));
         owlsPending = false;
     }
-    speed = fall::baseSpeed(level) * (parachuteOpen() ? 0.1f : 1.f);
+    speed = playSpeed();
     catAnimation();
     resetCat();
-    if (isPaused()) {
-        speed = 0;
-        holdMovers(true);
-        pauseTimersAndActions();
-    }
-}
-
-void CZumiFallGameScene::holdMovers(bool hold) {
-    for (Node* node : {static_cast<Node*>(cat), static_cast<Node*>(owls[0]), static_cast<Node*>(owls[1])}) {
-        if (!node) continue;
-        if (hold)
-            node->pauseTimersAndActions();
-        else
-            node->resumeTimersAndActions();
-    }
+    keepPause();
 }
 
 void CZumiFallGameScene::catAnimation() {
     if (!cat) return;
-    std::vector<SpriteFrame*> frames;
-    char name[64];
-    for (int i = 1; i <= kFallFrames; ++i) {
-        std::snprintf(name, sizeof name, "zumifall/cat falling/catfall10%03d.png", i);
-        Sprite* picture = Sprite::create(name);
-        if (picture && picture->frame()) frames.push_back(picture->frame());
-    }
+    const std::vector<SpriteFrame*> frames = catFrames("zumifall/cat falling/catfall10%03d.png", kFallFrames);
     cat->stopAllActions();
-    tiltMove.stop();
-    tiltLean.stop();
-    tiltUpright.stop();
+    stopTilt();
     if (frames.empty()) return;
     cat->run(tagged(repeatForever(animate(Animation::create(frames, fall::frameDelay(level)))), kFallLoop));
 }
 
-void CZumiFallGameScene::resetCat() {
-    if (!cat) return;
-    cat->setPosition({cat->position().x, winHeight / 2 + 130 * fitY});
-    cat->setRotation(0);
-}
-
 void CZumiFallGameScene::fallCat() {
-    if (!cat) return;
-    playEffect(kFallSound);
     if (parachute) parachute->setVisible(false);
-    cat->stopAllActions();
-    tiltMove.stop();
-    tiltLean.stop();
-    tiltUpright.stop();
-    cat->run(easeIn(moveBy(0.6f * fitY, {0, -(winHeight / 2 + 200 * fitY)}), 6));
+    ScrollingGame::fallCat();
 }
 
 // Steering --------------------------------------------------------------------------------------------------
 
-void CZumiFallGameScene::didAccelerate(const Acceleration& acceleration) {
-    if (!cat || isLeaving() || playHeld() || leftHeld || rightHeld || !tiltEnabled) return;
-    const float step = 2 * (float(selectedLevel) / 100 + 1) * (acceleration.x * cat->contentSize().width * fitX * 1.3f);
-    const scroll::TiltMove move = scroll::clampMove(cat->position().x, step, leftBound, rightBound);
-    if (!std::isfinite(move.dx)) return;
-    stopCat({kTiltMove, kSideMove, kArrowLean});
-    tiltMove = {move.dx, (0.5f - 0.02f * float(level)) * 0.5f * SCALE_X, 0};
-    const float lean = std::clamp(-move.dx / 2, -45.f, 45.f);
-    tiltLean = {lean - cat->rotation(), 0.08f, 0};
-    leanBack = move.clamped;
-    tiltUpright.stop();
+float CZumiFallGameScene::playSpeed() const {
+    return fall::baseSpeed(level) * (parachuteOpen() ? 0.1f : 1.f);
 }
 
-void CZumiFallGameScene::stepTilt(float dt) {
-    if (!cat || panelOpen) return;
-    if (const float dx = tiltMove.step(dt); dx != 0) cat->setPosition(cat->position() + Vec2{dx, 0});
-    if (tiltLean.running()) {
-        cat->setRotation(cat->rotation() + tiltLean.step(dt));
-        if (!tiltLean.running() && leanBack) {
-            tiltUpright = {-cat->rotation(), 0.03f, 0};
-            leanBack = false;
-        }
-    } else if (tiltUpright.running()) {
-        cat->setRotation(cat->rotation() + tiltUpright.step(dt));
-    }
-}
-
-void CZumiFallGameScene::stopCat(std::initializer_list<int> tags) {
-    for (int tag : tags) {
-        if (tag == kTiltMove) tiltMove.stop();
-        if (tag == kTiltLean) {
-            tiltLean.stop();
-            tiltUpright.stop();
-            leanBack = false;
-        }
-        while (cat->actionByTag(tag)) cat->stopActionByTag(tag);
-    }
-}
-
-void CZumiFallGameScene::arrowMove(int side) {
-    if (!cat || playHeld()) return;
-    tiltEnabled = false;
-    const float x = cat->position().x;
-    if (side < 0 ? x <= leftBound : x >= rightBound) return;
-    stopCat({kTiltMove, kSideMove, kArrowLean, kPushLean});
-    const float distance = side < 0 ? x - leftBound : rightBound - x;
+float CZumiFallGameScene::arrowSpeed() const {
     // The glide runs at the level's base speed, also under an open parachute.
-    const std::optional<float> time = scroll::glideTime(distance, 50 * fall::baseSpeed(level) * fitX);
-    if (!time) return;
-    const float t = *time;
-    cat->run(tagged(moveBy(t, {float(side) * distance, 0}), kSideMove));
-    cat->run(tagged(sequence({rotateTo(t / 10, -25.f * float(side)), delay(t - (t / 10 + t / 15)), rotateTo(t / 15, 0),
-                              delay(0.1f), call([this] { sensorEnable(); })}),
-                    kArrowLean));
+    return fall::baseSpeed(level);
 }
 
-void CZumiFallGameScene::catMoveStop() {
-    if (!cat || playHeld()) return;
-    stopCat({kSideMove, kArrowLean, kPushLean});
-    cat->run(tagged(sequence({rotateTo(0.3f, 0), delay(0.1f), call([this] { sensorEnable(); })}), kArrowLean));
+float CZumiFallGameScene::tiltStep(float ax) const {
+    return 2 * (float(selectedLevel) / 100 + 1) * (ax * cat->contentSize().width * fitX * 1.3f);
+}
+
+float CZumiFallGameScene::tiltTime() const {
+    return (0.5f - 0.02f * float(level)) * 0.5f * SCALE_X;
+}
+
+void CZumiFallGameScene::layOut(int panel) {
+    if (panel == 1)
+        changeDisturbTree1();
+    else
+        changeDisturbTree2();
 }
 
 // Collisions ------------------------------------------------------------------------------------------------
-
-Rect CZumiFallGameScene::catBox() const {
-    const Rect box = cat->boundingBox();
-    const Size size = cat->contentSize();
-    return {box.origin.x + 30 * fitX, box.origin.y + 30 * fitY, size.width * fitX - 60 * fitX,
-            size.height * fitY - 130 * fitY};
-}
 
 Rect CZumiFallGameScene::childBox(const Node* panel, const Node* child) const {
     const Rect box = child->boundingBox();
@@ -605,23 +404,13 @@ void CZumiFallGameScene::gameOver(bool showAchievements) {
 }
 
 void CZumiFallGameScene::checkCollisionBird() {
-    if (!cat) return;
-    const Rect box = catBox();
-    for (Sprite* owl : owls) {
-        const Rect o = owl->boundingBox();
-        const Size w = owl->contentSize();
-        const Rect owlBox{o.origin.x + w.width * fitX / 4, o.origin.y + 50 * fitY, w.width * fitX / 2,
-                          w.height * fitY - 100 * fitY};
-        if (!owlBox.intersects(box)) continue;
-        if (owl->tag() & 0x10000) return;
-        owl->setTag(owl->tag() | 0x10000);
-        catColMove(owl->scaleX() > 0 ? -1 : 1);
-        const bool shown = overlayShown();
-        const bool wasOver = isGameOver();
-        changeHp(winWidth == 768 || winWidth == 1536 ? -40.f : -25.f);
-        if (hp <= 0 && !shown && !wasOver && isGameOver()) gameOver(false);
-        return;
-    }
+    Sprite* owl = owlStrike();
+    if (!owl) return;
+    catColMove(owl->scaleX() > 0 ? -1 : 1);
+    const bool shown = overlayShown();
+    const bool wasOver = isGameOver();
+    changeHp(-owlHpCost());
+    if (hp <= 0 && !shown && !wasOver && isGameOver()) gameOver(false);
 }
 
 void CZumiFallGameScene::backwardAction(Node* obstacle) {
@@ -667,20 +456,10 @@ void CZumiFallGameScene::giveBonus(Node* panel, Node* item) {
         drawScore(
             p, kRisingPoints,
             {item->position().x * fitX + 15 * fitX, panel->position().y - winHeight / 2 + item->position().y * fitY});
-        drawDepth();
+        drawCourseScore();
     }
     playEffect(kBonusSound);
-    if (quickPair.pickUp(clock::nowPrecise(), kPairWindow)) {
-        Sprite* banner = Sprite::create(kPairBanner);
-        banner->setPosition({winWidth / 2, winHeight / 2 + 280 * fitY});
-        banner->setScale(1.5f * fitX);
-        addChild(banner, kOverlayZ);
-        banner->run(sequence(
-            {spawn({moveBy(2, {0, 160 * fitY}), fadeOut(2)}), callWithNode([this](Node* node) { removeNode(node); })}));
-        score += 50;
-        drawScore(50, kRisingPoints, {winWidth / 2 + 20 * fitX, winHeight / 2 + 330 * fitY});
-        drawDepth();
-    }
+    quickPairBonus(kPairWindow, 50);
 }
 
 // Parachutes ------------------------------------------------------------------------------------------------
@@ -760,115 +539,11 @@ void CZumiFallGameScene::giveParaChute(Node* panel, Node* item) {
                   })}));
 }
 
-// Owls ------------------------------------------------------------------------------------------------------
+// Touches ---------------------------------------------------------------------------------------------------
 
-void CZumiFallGameScene::moveOwlAction(int owl) {
-    Sprite* sprite = owls[std::size_t(owl - 1)];
-    if (!sprite) return;
-    sprite->setScaleX(std::fabs(sprite->scaleX()));
-    const scroll::OwlFlight flight = scroll::owlFlight(owl, roll);
-    sprite->stopAllActions();
-    const float sx = std::fabs(sprite->scaleX());
-    sprite->run(sequence(
-        {place(at(flight.start.x, flight.start.y)), callWithNode([](Node* node) { node->setTag(node->tag() & 0xFF); }),
-         callWithNode([sx, facing = flight.facing](Node* node) { node->setScaleX(sx * float(facing)); }),
-         moveTo(scroll::kOwlFlightTime, at(flight.end.x, flight.end.y)), delay(scroll::owlRestTime(owl)),
-         call([this, owl] { moveOwlAction(owl); })}));
-}
-
-// Pause and the level panel ---------------------------------------------------------------------------------
-
-bool CZumiFallGameScene::pauseCallback(Vec2 point) {
-    Sprite* pause = getPausePicture();
-    Sprite* play = getPlayPicture();
-    if (!pause || !play || playHeld() || levelPanelOpen()) return false;
-    if (!scroll::buttonArea(pause->boundingBox(), pause->contentSize(), fitX, fitY).contains(point)) return false;
-    const bool pausing = !play->visible();
-    play->setVisible(pausing);
-    pause->setVisible(!pausing);
-    if (pausing) {
-        speed = 0;
-        holdMovers(true);
-        pauseTimersAndActions();
-    } else {
-        speed = fall::baseSpeed(level) * (parachuteOpen() ? 0.1f : 1.f);
-        holdMovers(false);
-        resumeTimersAndActions();
-    }
-    return true;
-}
-
-void CZumiFallGameScene::openLevelPanel() {
-    if (overlayShown()) return;
-    MinigameFrame::openLevelPanel();
-    if (!levelPanelOpen()) return;
-    panelOpen = true;
-    speed = 0;
-    holdMovers(true);
-}
-
-void CZumiFallGameScene::closeLevelPanel() {
-    if (overlayShown()) return;
-    MinigameFrame::closeLevelPanel();
-    panelOpen = false;
-    holdMovers(false);
-    stopAllActions();
-    GameInit(false);
-    changeHp(0);
-    levelStart();
-}
-
-// Touches: one at a time; while the end pad or the cloud shows, every touch is taken and does nothing. ------
-
-bool CZumiFallGameScene::touchBegan(Touch* touch) {
-    const Vec2 p = touch->location();
-    lastTouch = p;
-    if (isLeaving() || overlayShown()) return true;
-    const bool panelShown = levelPanelOpen();
-    if (!panelShown && arrowArea(-1).contains(p)) {
-        leftHeld = true;
-        catLeftMove();
-    } else if (!panelShown && arrowArea(1).contains(p)) {
-        rightHeld = true;
-        catRightMove();
-    } else {
-        if (Sprite* tip = getTip(); tip && tip->isReallyVisible() && tip->boundingBox().contains(p))
-            sliderDragging = true;
-        if (levelPanelOpen() && getPanelPad() && !getPanelPad()->boundingBox().contains(p)) closeLevelPanel();
-    }
-    return true;
-}
-
-void CZumiFallGameScene::touchMoved(Touch* touch) {
-    if (isLeaving() || overlayShown()) return;
-    const Vec2 p = touch->location();
-    if (leftHeld && !arrowArea(-1).contains(p)) {
-        leftHeld = false;
-        catMoveStop();
-    } else if (rightHeld && !arrowArea(1).contains(p)) {
-        rightHeld = false;
-        catMoveStop();
-    } else {
-        MinigameFrame::touchMoved(touch);
-    }
-}
-
-void CZumiFallGameScene::touchEnded(Touch* touch) {
-    if (isLeaving() || overlayShown()) return;
-    const Vec2 p = touch->location();
-    if (leftHeld && arrowArea(-1).contains(p)) {
-        leftHeld = false;
-        catMoveStop();
-        return;
-    }
-    if (rightHeld && arrowArea(1).contains(p)) {
-        rightHeld = false;
-        catMoveStop();
-        return;
-    }
-    paraChuteCallback(p);
-    musicCallback(p);
-    soundCallback(p);
-    pauseCallback(p);
-    MinigameFrame::touchEnded(touch);
+void CZumiFallGameScene::releaseButtons(Vec2 point) {
+    paraChuteCallback(point);
+    musicCallback(point);
+    soundCallback(point);
+    pauseCallback(point);
 }

@@ -79,7 +79,7 @@ std::array<Placement, 4> layoutPanel1(int level, const Draw& draw) {
         const long c2 = r();
         p[2] = {{10, f(c2 % 20 - 10)}, false};
     } else {
-        p[3] = {{0, 0}, false};
+        p[3] = {{0, 0}, false, false};
         const bool a = r() % 10 != 0;
         const long a1 = r(), a2 = r();
         p[0] = {{f(a1 % 40 - 30), f(a2 % 20 - 10)}, a};
@@ -101,14 +101,17 @@ std::array<Placement, 5> layoutPanel2(bool branches, const Draw& draw) {
         const bool h = r() % 2 == 1;
         const long x = r(), y = r();
         const Placement moved{{f(x % 30 - 30), f(y % 20 - 10)}, true};
-        p[3] = h ? moved : Placement{{0, 0}, false};
-        p[4] = h ? Placement{{0, 0}, false} : moved;
+        const Placement stays{{0, 0}, false, false};
+        p[3] = h ? moved : stays;
+        p[4] = h ? stays : moved;
+        for (int i = 0; i < 3; ++i) p[std::size_t(i)] = stays;
     } else {
         for (int i = 0; i < 3; ++i) {
             const bool shown = r() % 10 != 0;
             const long x = r(), y = r();
             p[std::size_t(i)] = {{f(x % 40 - 30), f(y % 20 - 10)}, shown};
         }
+        p[3] = p[4] = {{0, 0}, false, false};
     }
     return p;
 }

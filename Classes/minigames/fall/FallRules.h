@@ -39,10 +39,12 @@ struct BoxCut {
 };
 BoxCut boxCut(int type, float pictureWidth, float fitX, float fitY);
 
-// A layout's draws: where each obstacle goes relative to its base place, and whether it shows.
+// A layout's draws: where each obstacle goes relative to its base place, and whether it shows. An obstacle
+// that a layout hides without a place of its own stays where it was (it still keeps bonuses off that spot).
 struct Placement {
     engine::Vec2 offset;
     bool shown;
+    bool moved = true;
 };
 using Draw = std::function<long()>;
 // Panel 1: obstacles A, B, C and D.

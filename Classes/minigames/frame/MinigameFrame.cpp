@@ -366,12 +366,14 @@ void MinigameFrame::advanceLevel() {
     drawScore(bestScore, kDigitsBest, fromTop(119, 67));
     drawScore(level, kDigitsLevel, fromTop(380, 57));
 
-    auto* tipPicture = Sprite::create(kLevelTip);
-    tipPicture->setPosition({280 * fitY, winHeight / 2});
-    tipPicture->setScale(1.5f * fitX);
-    addChild(tipPicture, setup_.layers.overlay);
-    tipPicture->run(sequence(
-        {spawn({moveBy(2, {0, 160 * fitY}), fadeOut(2)}), callWithNode([this](Node* node) { removeNode(node); })}));
+    if (setup_.levelTip) {
+        auto* tipPicture = Sprite::create(kLevelTip);
+        tipPicture->setPosition({280 * fitY, winHeight / 2});
+        tipPicture->setScale(1.5f * fitX);
+        addChild(tipPicture, setup_.layers.overlay);
+        tipPicture->run(sequence(
+            {spawn({moveBy(2, {0, 160 * fitY}), fadeOut(2)}), callWithNode([this](Node* node) { removeNode(node); })}));
+    }
     drawScore(level, kRisingLevel, {420 * fitX, winHeight / 2});
 }
 
@@ -418,8 +420,12 @@ void MinigameFrame::removeNode(Node* node) {
 
 // Touches ----------------------------------------------------------------------------------------------------
 
+Vec2 MinigameFrame::touchPoint(const Touch* touch) const {
+    return toNodeSpace(touch->location());
+}
+
 bool MinigameFrame::touchBegan(Touch* touch) {
-    const Vec2 p = touch->location();
+    const Vec2 p = touchPoint(touch);
     lastTouch = p;
     if (leaving_) return true;
     if (musicCallback(p) || soundCallback(p)) return true;
@@ -433,13 +439,13 @@ bool MinigameFrame::touchBegan(Touch* touch) {
 }
 
 void MinigameFrame::touchMoved(Touch* touch) {
-    lastTouch = touch->location();
+    lastTouch = touchPoint(touch);
     if (sliderDragging) sliderStep(lastTouch.y, true);
 }
 
 void MinigameFrame::touchEnded(Touch* touch) {
     if (!sliderDragging) return;
-    sliderStep(touch->location().y, false);
+    sliderStep(touchPoint(touch).y, false);
     sliderDragging = false;
 }
 

@@ -59,6 +59,7 @@ struct MinigameSetup {
     std::optional<engine::Vec2> pausePlace;
     float cloudRaise = 0;  // design units the cloud stands above the window's centre
     float levelUpHp = 25;  // HP a level advance gives back
+    bool levelTip = true;  // a level advance shows the rising "level up" picture
     // The completion label: its font size and box in design units, and how far above the centre it stands.
     float completeSize = 26;
     engine::Size completeBox{};
@@ -69,6 +70,7 @@ struct MinigameSetup {
     std::string completeText = "Game complete!";
     float hpSpeed = 15;       // percent a second at which the HP bar follows a change
     float tallAspect = 1.5f;  // height over width above which the tall layout is used
+    bool sideways = false;    // laid out for a device held on its side, turned in a wide window
     // The pause button and the open level panel hold the whole director, not only the game's layer.
     bool pauseHoldsDirector = false;
     bool pauseButton = true;  // a game that is never paused by the player shows no pause button
@@ -229,6 +231,8 @@ protected:
     void playEffect(const std::string& file) const;
     // The touch under way ends its processing; pending achievements of a level advance show now.
     void endOfTouch();
+    // Where a touch lands in the layer's own points (the layer may be turned in a wide window).
+    engine::Vec2 touchPoint(const engine::Touch* touch) const;
     // For a game whose finished game can be played again from its own screen: the end of the game is over,
     // and the cloud of a completed one hides again.
     void clearGameEnd();

@@ -58,7 +58,16 @@ void MinigameFrame::onEnter() {
     if (!setup_.music.empty()) audio::preloadMusic(setup_.music);
     for (const std::string& effect : setup_.effects) audio::preloadEffect(effect);
 
-    const Size window = Director::shared().winSize();
+    Size window = Director::shared().winSize();
+    if (setup_.sideways && window.width > window.height) {
+        // Laid out for a device held on its side, in a window that is wide already: the game is laid out in
+        // the window stood upright, and the layer turns a quarter clockwise, as the device would.
+        setAnchor({0, 0});
+        setContentSize({window.height, window.width});
+        setRotation(90);
+        setPosition({0, window.height});
+        window = {window.height, window.width};
+    }
     winWidth = window.width;
     winHeight = window.height;
     aspect = winHeight / winWidth;
@@ -227,6 +236,7 @@ void MinigameFrame::placeNotificationCenter() {
     if (MainScreen* home = MainScreen::getInstance())
         if (Node* stats = home->childByTag(mainscreen::kTagStatsPanel))
             corner = stats->toWorldSpace({stats->contentSize().width, 0});
+    corner = toNodeSpace(corner);
     corner.x += 0.015f * winWidth;
     notificationCenter =
         NotificationCenter::createWithParent(this, corner, NotificationCenter::kTag, NotificationCenter::kZOrder);

@@ -57,6 +57,7 @@ MinigameSetup pianoSetup() {
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game  complete!";
     setup.tallAspect = 1.6f;
+    setup.sideways = true;
     setup.levelPanelPad = "zumipiano/LevelSel_pad.png";
     setup.layers.hud = 3;
     setup.layers.digits = 3;
@@ -115,6 +116,7 @@ void CZumiPianoGameScene::layoutFrame() {
     const float w = winWidth, h = winHeight;
     // The frame's pictures, found by what they show, go to their places on the turned screen.
     int scorePads = 0;
+    Node* levelPad = nullptr;
     for (Node* child : std::vector<Node*>(children().begin(), children().end())) {
         const std::string picture = child->info().picture;
         auto place = [&](Vec2 at, float scale) {
@@ -130,6 +132,7 @@ void CZumiPianoGameScene::layoutFrame() {
         } else if (picture == "minigame_common/gameInfo/HighScore_horizontal_title.png")
             place({35 * fitX, 621 * fitY + rb}, s);
         else if (picture == "minigame_common/gameInfo/Level_pad.png") {
+            levelPad = child;
             place({113 * fitX, 840 * fitY + rl}, s);
             child->setScale(s, 0.72f * s);
         } else if (picture == "minigame_common/gameInfo/Level_title.png")
@@ -148,20 +151,29 @@ void CZumiPianoGameScene::layoutFrame() {
         music->setVisible(false);
         music->setPosition({-1000, -1000});
     }
+    // The sound button keeps its own size, so on narrow windows its place would reach over the level pad and
+    // its digits: it then stands just beside them.
+    float padEdge = levelPad ? levelPad->boundingBox().maxX() : 0;
+    if (Texture* digits = textures::load(kDigitStrips[1]))
+        padEdge = std::max(padEdge, 113 * fitX + digits->size().height * s / 2);
     for (Sprite* sound : {getSoundOnPicture(), getSoundOffPicture()}) {
-        sound->setPosition({170 * fitX, h - 80 * fitY});
         sound->setScale(1);
         sound->setRotation(kTurn);
+        const float half = sound->boundingBox().size.width / 2;
+        sound->setPosition({std::max(170 * fitX, padEdge + half + 4 * fitX), h - 80 * fitY});
     }
     const float t = isTall ? 40 * fitY : 0;
-    for (Sprite* pause : {getPausePicture(), getPlayPicture()}) {
-        pause->setPosition({w - 55 * fitX, h - 40 * fitY - t});
-        pause->setScale(s);
-        pause->setRotation(kTurn);
-    }
     pianoOn = turnedPicture("zumipiano/piano icon.png", {w - 155 * fitX, h - 40 * fitY - t}, s, 4);
     pianoOn->setVisible(false);
     pianoOff = turnedPicture("zumipiano/piano icon disabled.png", {w - 155 * fitX, h - 40 * fitY - t}, s, 4);
+    // On short windows the free-piano button would reach past the top edge: the row moves down just enough.
+    const float row = std::min(h - 40 * fitY - t, h - pianoOn->boundingBox().size.height / 2 - 2 * fitY);
+    for (Sprite* icon : {pianoOn, pianoOff}) icon->setPosition({w - 155 * fitX, row});
+    for (Sprite* pause : {getPausePicture(), getPlayPicture()}) {
+        pause->setPosition({w - 55 * fitX, row});
+        pause->setScale(s);
+        pause->setRotation(kTurn);
+    }
     getBackItem()->setPosition({569 * fitX, 67.4f * fitY + rm});
     getLevelSelectItem()->setPosition({71 * fitX, 67.4f * fitY + rm});
     for (MenuItem* item : {getBackItem(), getLevelSelectItem()}) item->setRotation(kTurn);
@@ -732,7 +744,7 @@ void CZumiPianoGameScene::closeLevelPanel() {
 }
 
 bool CZumiPianoGameScene::touchBegan(Touch* touch) {
-    const Vec2 p = touch->location();
+    const Vec2 p = touchPoint(touch);
     lastTouch = p;
     if (isLeaving()) return true;
     if (soundCallback(p)) return true;

@@ -41,6 +41,7 @@ MinigameSetup wordSetup() {
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game complete! Tap to restart.";
     setup.okPressed = "doveriri/btn_ok.png";
+    setup.levelTip = false;  // a level up shows only its rising number
     // The level panel holds the whole director; the game has no pause button and shows achievements at once.
     setup.pauseHoldsDirector = true;
     setup.pauseButton = false;
@@ -96,10 +97,11 @@ void CDoveRiriGameScene::buildGame() {
     for (int i = 0; i < 6; ++i) picture(in("rope" + std::to_string(i + 1) + ".png"), rope, 0, kTagRope + i);
     splash = picture(in("splash/water_splash15.png"), {325 * fitX, 600 * fitY + ropeRaise}, 0);
 
-    hintPad = picture(in("hint_pad.png"), {472 * fitX, 824 * fitY + hintRaise}, 0);
+    // The hint pad stands in front of the storm that gathers after a miss, so the hint still reads.
+    hintPad = picture(in("hint_pad.png"), {472 * fitX, 824 * fitY + hintRaise}, 2);
     hintPad->setOpacity(0);
-    hintCaption = picture(in("hint_text.png"), {498 * fitX, 836 * fitY + hintRaise}, 0);
-    hintCloud = picture(in("hint_cloud.png"), {572 * fitX, 836 * fitY + hintRaise}, 0);
+    hintCaption = picture(in("hint_text.png"), {498 * fitX, 836 * fitY + hintRaise}, 2);
+    hintCloud = picture(in("hint_cloud.png"), {572 * fitX, 836 * fitY + hintRaise}, 2);
     bubble = picture(in("explanation bubble.png"), {winWidth / 2, winHeight / 2 + 166 * fitY + bubbleRaise}, 6);
     bubble->setVisible(false);
     catAnimation();
@@ -304,7 +306,7 @@ bool CDoveRiriGameScene::touchBegan(Touch* touch) {
 
 void CDoveRiriGameScene::touchEnded(Touch* touch) {
     MinigameFrame::touchEnded(touch);
-    const Vec2 p = touch->location();
+    const Vec2 p = touchPoint(touch);
     checkKeyBoardClick(p);
     checkHintPadCallback(p);
     panelClosingTouch = false;

@@ -66,6 +66,7 @@ public:
     engine::Sprite* getCat() const { return cat; }
     engine::Sprite* getBubble() const { return bubble; }
     engine::Sprite* getHintPad() const { return hintPad; }
+    engine::Sprite* getHintCaption() const { return hintCaption; }
     engine::Sprite* getCover() const { return cover; }
     engine::Vec2 keyPosition(char letter) const;
     engine::NodeInfo info() const override { return {"CDoveRiriGameScene"}; }

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Store.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreen.h"
-#include "mainscreen/PlaceHooks.h"
 #include "minigames/climb/CZumiClimbGameScene.h"
 #include "minigames/climb/ClimbRules.h"
 #include "pet/Pet.h"
@@ -146,6 +146,25 @@ TEST_F(ClimbGame, LevelOneTakesFiveHundredTicksAndPaysItsReward) {
     EXPECT_EQ(engine::store::getInt("ClimbSCORE"), 100);
 }
 
+TEST_F(ClimbGame, TheCourseTicksFortyEightTimesASecondAtAnyFrameRate) {
+    Climb* climb = enter();
+    ASSERT_NE(climb, nullptr);
+    const float fitY = engine::Director::shared().winSize().height / 1136;
+    for (const double fps : {20.0, 30.0, 60.0, 144.0}) {
+        clearCourse();
+        restTrunks();
+        const float y = climb->getTrunk(1)->position().y;
+        // Two seconds of frames at this rate, each as long as the device took for it.
+        for (int frame = 0; frame < int(2 * fps); ++frame) {
+            engine::clock::advance(1 / fps);
+            engine::runtime::tick(float(1 / fps));
+            clearCourse();
+        }
+        const float ticks = (y - climb->getTrunk(1)->position().y) / (climb->getSpeed() * fitY);
+        EXPECT_NEAR(ticks, 96, 2) << fps << " frames a second";
+    }
+}
+
 TEST_F(ClimbGame, TiltSteersWithinTheBoundsAndArrowsGlideToThem) {
     Climb* climb = enter();
     ASSERT_NE(climb, nullptr);
@@ -265,8 +284,13 @@ TEST_F(ClimbGame, PauseHoldsTheCourseAndAnArrowMovesNothing) {
     Climb* climb = enter();
     ASSERT_NE(climb, nullptr);
     clearCourse();
-    const Vec2 pause = centreOf(climb->getPausePicture());
-    tap(pause);
+    // The button's edges lie in the arrows' areas; a tap on either edge, as the button is drawn, is the button's.
+    const engine::Rect button = climb->getPausePicture()->boundingBox();
+    const Vec2 leftEdge{button.origin.x + 4, button.origin.y + button.size.height / 2};
+    const Vec2 rightEdge{button.origin.x + button.size.width - 4, leftEdge.y};
+    ASSERT_TRUE(climb->arrowArea(-1).contains(leftEdge));
+    ASSERT_TRUE(climb->arrowArea(1).contains(rightEdge));
+    tap(leftEdge);
     ASSERT_TRUE(climb->isPaused());
     EXPECT_FLOAT_EQ(climb->getSpeed(), 0);
     const float trunkY = climb->getTrunk(1)->position().y;
@@ -281,8 +305,9 @@ TEST_F(ClimbGame, PauseHoldsTheCourseAndAnArrowMovesNothing) {
     EXPECT_TRUE(std::isfinite(cat->position().x));
     EXPECT_FLOAT_EQ(climb->getTrunk(1)->position().y, trunkY);
     EXPECT_EQ(climb->getScore(), height);
-    tap(pause);
+    tap(rightEdge);
     EXPECT_FALSE(climb->isPaused());
+    EXPECT_FLOAT_EQ(cat->position().x, x);
     EXPECT_FLOAT_EQ(climb->getSpeed(), 5);
     climbClear(0.5f);
     EXPECT_LT(climb->getTrunk(1)->position().y, trunkY);
@@ -337,7 +362,9 @@ TEST_F(ClimbGame, AGameOverDropsTheCatAndOkStartsAgainAtLevelOne) {
     EXPECT_TRUE(climb->getPopupPad()->visible());
     EXPECT_EQ(label(), "Game  Over");
     EXPECT_FALSE(climb->getLevelSelectItem()->enabled());
-    EXPECT_GE(engine::store::getInt("ClimbSCORE"), 147);
+    // The best height is kept before the deciding hit still knocks the kitten down by 15 (3 of the height).
+    EXPECT_EQ(engine::store::getInt("ClimbSCORE"), 150);
+    EXPECT_EQ(climb->getScore(), 147);
     wait(1);
     EXPECT_LT(cat->position().y, catY - 300);  // fallen off the screen
     // The tick, the arrows and pause are off; the sound switch still works.
@@ -380,13 +407,26 @@ TEST_F(ClimbGame, CompletingLevelTwentyShowsTheCloudAndTheWayHomeRemains) {
     EXPECT_NE(screen<MainScreen>(), nullptr);
 }
 
-TEST_F(ClimbGame, TheGameChooserReachesTheClimb) {
+TEST_F(ClimbGame, TheGameChooserOpensTheClimbAtItsFirstLevelAndBackLeadsHome) {
+    // The kitten is at level 10, where the climb's tile opens.
     ASSERT_TRUE(start());
-    engine::Scene* scene = placehooks::minigameScene(7807);
-    ASSERT_NE(scene, nullptr);
-    bool found = false;
-    for (Node* child : scene->children()) found = found || dynamic_cast<Climb*>(child) != nullptr;
-    EXPECT_TRUE(found);
+    engine::store::setInt("ClimbLEVEL", 0);
+    ASSERT_TRUE(tap("actions.png"));
+    wait(0.8f);
+    ASSERT_TRUE(tap("games0001.png"));
+    wait(1.2f);
+    ASSERT_TRUE(tap("climb.png"));
+    wait(2.5f);
+    Climb* climb = game();
+    ASSERT_NE(climb, nullptr);
+    EXPECT_TRUE(climb->isPlaying());
+    EXPECT_EQ(climb->getLevel(), 1);
+    EXPECT_TRUE(climb->getPet()->isInMinigame());
+    EXPECT_TRUE(shows("zumiclimb/tree.png"));
+    EXPECT_TRUE(climb->getCat()->visible());
+    pressButton(climb->getBackItem());
+    wait(1.5f);
+    EXPECT_NE(screen<MainScreen>(), nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreen.h"
-#include "mainscreen/PlaceHooks.h"
 #include "minigames/fall/CZumiFallGameScene.h"
 #include "minigames/fall/FallRules.h"
 #include "pet/Pet.h"
@@ -248,13 +247,26 @@ TEST_F(FallGame, CompletingLevelTwentyEndsThePlayAndTheWayHomeRemains) {
     EXPECT_NE(screen<MainScreen>(), nullptr);
 }
 
-TEST_F(FallGame, TheGameChooserReachesTheFall) {
-    ASSERT_TRUE(start());
-    engine::Scene* scene = placehooks::minigameScene(7808);
-    ASSERT_NE(scene, nullptr);
-    bool found = false;
-    for (Node* child : scene->children()) found = found || dynamic_cast<Fall*>(child) != nullptr;
-    EXPECT_TRUE(found);
+TEST_F(FallGame, TheGameChooserOpensTheFallAtItsFirstLevelAndBackLeadsHome) {
+    // The fall's tile opens at the kitten's level 20.
+    ASSERT_TRUE(start({640, 1136}, 20));
+    engine::store::setInt("FallLEVEL", 0);
+    ASSERT_TRUE(tap("actions.png"));
+    wait(0.8f);
+    ASSERT_TRUE(tap("games0001.png"));
+    wait(1.2f);
+    ASSERT_TRUE(tap("fall.png"));
+    wait(2.5f);
+    Fall* fall = game();
+    ASSERT_NE(fall, nullptr);
+    EXPECT_TRUE(fall->isPlaying());
+    EXPECT_EQ(fall->getLevel(), 1);
+    EXPECT_TRUE(fall->getPet()->isInMinigame());
+    EXPECT_TRUE(fall->getCat()->visible());
+    EXPECT_EQ(fall->parachutesInStock(), 3);
+    pressButton(fall->getBackItem());
+    wait(1.5f);
+    EXPECT_NE(screen<MainScreen>(), nullptr);
 }
 
 }  // namespace

@@ -71,11 +71,13 @@ TEST(FallRules, PanelLayoutsFollowTheirDraws) {
     EXPECT_TRUE(bushes[0].shown);
     EXPECT_TRUE(bushes[1].shown);
     EXPECT_FALSE(bushes[2].shown);
+    EXPECT_TRUE(bushes[2].moved);  // C is hidden at a place of its own
     EXPECT_EQ(bushes[2].offset.x, 10);
     // An even one: the tree layout; a draw of 10 hides A.
     values = {0, 10, 0, 0, 1, 0, 0, 3, 0, 0};
     auto trees = fall::layoutPanel1(1, draw);
     EXPECT_FALSE(trees[3].shown);
+    EXPECT_FALSE(trees[3].moved);  // D hidden stays where the last layout left it
     EXPECT_FALSE(trees[0].shown);
     EXPECT_FALSE(trees[1].shown);  // 1 mod 2 is not 0
     EXPECT_TRUE(trees[2].shown);
@@ -84,7 +86,11 @@ TEST(FallRules, PanelLayoutsFollowTheirDraws) {
     auto branches = fall::layoutPanel2(true, draw);
     EXPECT_TRUE(branches[3].shown);
     EXPECT_FALSE(branches[4].shown);
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(branches[std::size_t(i)].shown);
+    EXPECT_FALSE(branches[4].moved);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(branches[std::size_t(i)].shown);
+        EXPECT_FALSE(branches[std::size_t(i)].moved);
+    }
 }
 
 }  // namespace

@@ -60,6 +60,37 @@ public:
     }
 };
 
+// A game with its level panel raised, no pause button, an OK button of its own when pressed, and a finished
+// game that it can play again from its own screen.
+class Raised : public StandIn {
+public:
+    static constexpr float kRaise = 86;
+    Raised() : StandIn(raisedSetup()) {}
+    static MinigameSetup raisedSetup() {
+        MinigameSetup setup = setupOf();
+        setup.pauseButton = false;
+        setup.okPressed = "doveriri/btn_ok.png";
+        setup.levelTip = false;
+        return setup;
+    }
+    void playAgain() { clearGameEnd(); }
+
+protected:
+    void buildGame() override { panelRaise = kRaise * fitY; }
+};
+
+// A game laid out for a device held on its side.
+class Sideways : public StandIn {
+public:
+    Sideways() : StandIn(sidewaysSetup()) {}
+    static MinigameSetup sidewaysSetup() {
+        MinigameSetup setup = setupOf();
+        setup.sideways = true;
+        return setup;
+    }
+    engine::Vec2 touched() const { return lastTouch; }
+};
+
 class Frame : public support::GameDrive {
 protected:
     // Enters the stand-in game from the home screen, with these records, and lets the HP bar fill.
@@ -135,6 +166,7 @@ TEST_F(Frame, LevelNineteenAdvancesToTwentyAndCompletingTwentyEndsTheGameForGood
     ASSERT_EQ(game->getLevel(), 19);
     game->score(30);
     game->advanceLevel();
+    EXPECT_TRUE(shows("minigame_common/gameInfo/leveltip_text.png"));
     EXPECT_EQ(game->getLevel(), 20);
     EXPECT_EQ(game->getSavedLevel(), 19);
     EXPECT_EQ(engine::store::getInt("WhackLEVEL"), 19);
@@ -331,6 +363,84 @@ TEST_F(Frame, AGameMayGoWithoutMusicShowItsOwnPadsAndAddToPauseAndPanel) {
     EXPECT_TRUE(shows("zumihero/LevelSel_pad.png"));
     EXPECT_EQ(game->getTip(), game->childByTag(MinigameFrame::kTagTip));
     EXPECT_TRUE(game->getMusicOffPicture() && game->getSoundOffPicture());
+}
+
+TEST_F(Frame, AGameMayRaiseItsPanelGoWithoutPauseShowItsOwnOkAndPlayAgainAfterItsEnd) {
+    ASSERT_TRUE(start({640, 1136}, 10, false));
+    engine::store::setInt("WhackLEVEL", 7);
+    engine::Director::shared().replaceScene(
+        engine::tiledFade(1, MinigameFrame::sceneOf<Raised>(), engine::Corner::BottomLeft));
+    wait(2.2f);
+    auto* game = screen<Raised>();
+    ASSERT_NE(game, nullptr);
+    // No pause button: a touch where it would stand goes to play.
+    EXPECT_EQ(game->getPausePicture(), nullptr);
+    EXPECT_EQ(game->getPlayPicture(), nullptr);
+    EXPECT_FALSE(shows("minigame_common/button/pause.png"));
+    const int touches = game->playTouches;
+    tap(game->fromTop(50, 250));
+    EXPECT_EQ(game->playTouches, touches + 1);
+
+    // The panel's tip opens at the level played, raised; the slider counts its steps from the raised foot.
+    tap(centre(game->getLevelSelectItem()));
+    ASSERT_TRUE(game->levelPanelOpen());
+    engine::Node* tip = game->getTip();
+    EXPECT_NEAR(centre(tip).y, 160 + 79 + 3 * 79 / 5.f + Raised::kRaise, 0.5f) << "level 8, raised";
+    const engine::Vec2 from = centre(tip);
+    drag(from, {{from.x, 239 + Raised::kRaise}});
+    EXPECT_EQ(game->getSelectedLevel(), 5);
+    EXPECT_NEAR(centre(tip).y, 239 + Raised::kRaise, 0.5f);
+    drag(centre(tip), {{from.x, 170}});
+    EXPECT_EQ(game->getSelectedLevel(), 1) << "below the raised foot is level 1";
+    EXPECT_NEAR(centre(tip).y, 160 + Raised::kRaise, 0.5f);
+    tap(engine::Vec2{500, 600});
+    ASSERT_FALSE(game->levelPanelOpen());
+
+    // The OK button shows the game's own picture while pressed.
+    auto* ok = dynamic_cast<engine::SpriteItem*>(game->getOkItem());
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(ok->pressedLook(), nullptr);
+    EXPECT_EQ(ok->pressedLook()->info().picture, "doveriri/btn_ok.png");
+    EXPECT_NE(ok->normalLook()->info().picture, "doveriri/btn_ok.png");
+
+    // Completed, the game ends; played again from its own screen, the cloud goes and the level button is back.
+    game->advanceLevel();
+    EXPECT_FALSE(shows("minigame_common/gameInfo/leveltip_text.png")) << "a game may go without the level-up picture";
+    while (game->getLevel() < 20) game->advanceLevel();
+    game->advanceLevel();
+    ASSERT_TRUE(game->isComplete());
+    EXPECT_FALSE(game->getLevelSelectItem()->enabled());
+    game->playAgain();
+    EXPECT_FALSE(game->isComplete());
+    EXPECT_FALSE(game->getCloud()->visible());
+    EXPECT_TRUE(game->getLevelSelectItem()->enabled());
+    game->showGameOver();
+    EXPECT_TRUE(game->isGameOver()) << "a game played again can end again";
+}
+
+TEST_F(Frame, AGameForADeviceOnItsSideTurnsInAWideWindowAndTakesTouchesWhereTheyLand) {
+    ASSERT_TRUE(start({1136, 640}, 10, false));
+    engine::Director::shared().replaceScene(
+        engine::tiledFade(1, MinigameFrame::sceneOf<Sideways>(), engine::Corner::BottomLeft));
+    wait(2.2f);
+    auto* game = screen<Sideways>();
+    ASSERT_NE(game, nullptr);
+    // Laid out in the window stood upright: 640 by 1136, the tall layout, turned a quarter clockwise.
+    EXPECT_TRUE(game->isTallLayout());
+    EXPECT_NEAR(game->at(640, 1136).x, 640, 0.01f);
+    EXPECT_NEAR(game->toWorldSpace({0, 0}).y, 640, 0.01f) << "its foot is the window's left edge";
+    EXPECT_NEAR(game->toWorldSpace({0, 0}).x, 0, 0.01f);
+    EXPECT_NEAR(game->toWorldSpace({640, 1136}).x, 1136, 0.01f);
+    EXPECT_NEAR(game->toWorldSpace({640, 1136}).y, 0, 0.01f);
+    const int touches = game->playTouches;
+    tap(engine::Vec2{500, 200});
+    EXPECT_EQ(game->playTouches, touches + 1);
+    EXPECT_NEAR(game->touched().x, 440, 0.01f);
+    EXPECT_NEAR(game->touched().y, 500, 0.01f);
+    // The back button answers where it shows.
+    tap(centre(game->getBackItem()));
+    wait(1.5f);
+    EXPECT_NE(screen<MainScreen>(), nullptr);
 }
 
 TEST_F(Frame, AnAchievementPaysAtOnceShowsOnTheFirstBackAndTheNextBackGoesHome) {

@@ -21,7 +21,7 @@ namespace {
 class Piano : public support::GameDrive {
 protected:
     CZumiPianoGameScene* enter() {
-        tap(engine::Vec2{574, 68});
+        tap("actions.png");
         wait(0.6f);
         if (!tap("games0001.png")) return nullptr;
         wait(1);
@@ -30,6 +30,18 @@ protected:
         return screen<CZumiPianoGameScene>();
     }
     static engine::Vec2 centre(engine::Node* node) { return node->parent()->toWorldSpace(node->position()); }
+    // A node's box on the window, however the layer is turned.
+    static engine::Rect onWindow(engine::Node* node) {
+        const engine::Rect box = node->boundingBox();
+        engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (engine::Vec2 corner : {box.origin, engine::Vec2{box.maxX(), box.minY()},
+                                    engine::Vec2{box.minX(), box.maxY()}, engine::Vec2{box.maxX(), box.maxY()}}) {
+            const engine::Vec2 p = node->parent()->toWorldSpace(corner);
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+        return {low, {high.x - low.x, high.y - low.y}};
+    }
     void closePopups() {
         for (int i = 0; i < 6 && shows("small_okbutton.png"); ++i) {
             tap("small_okbutton.png");
@@ -46,7 +58,7 @@ protected:
         closePopups();
         const int notes = game->getRoundLength();
         for (int i = 0; i < notes; ++i) {
-            tap(game->keyPosition(game->getMelody()[std::size_t(i)].tone - 1));
+            tap(game->toWorldSpace(game->keyPosition(game->getMelody()[std::size_t(i)].tone - 1)));
             wait(0.05f);
         }
         return game->getPlayerIndex() == notes;
@@ -217,6 +229,73 @@ TEST_F(Piano, LevelTwentyRepeatedCompletesTheGameForGood) {
     tap(centre(game->getBackItem()));
     wait(1.5f);
     EXPECT_NE(screen<MainScreen>(), nullptr);
+}
+
+class PianoSizes : public Piano, public ::testing::WithParamInterface<engine::Size> {};
+
+TEST_P(PianoSizes, TheSoundButtonKeepsClearOfTheLevelPadAndEveryButtonStaysOnScreen) {
+    {
+        const engine::Size size = GetParam();
+        ASSERT_TRUE(start(size, 45));
+        CZumiPianoGameScene* game = enter();
+        ASSERT_NE(game, nullptr) << size.width << "x" << size.height;
+        engine::Node* pad = nullptr;
+        for (engine::Node* child : game->children())
+            if (child->info().picture == "minigame_common/gameInfo/Level_pad.png") pad = child;
+        ASSERT_NE(pad, nullptr);
+        engine::Sprite* sound = game->getSoundOnPicture();
+        const engine::Rect box = sound->boundingBox();
+        EXPECT_FALSE(box.intersects(pad->boundingBox())) << size.width << "x" << size.height;
+        for (int k = 0; k < 10; ++k)
+            if (engine::Node* digit = game->childByTag(MinigameFrame::kTagLevelDigits + k)) {
+                EXPECT_FALSE(box.intersects(digit->boundingBox())) << size.width << "x" << size.height;
+            }
+        const engine::Rect window{0, 0, size.width, size.height};
+        for (engine::Node* button :
+             {static_cast<engine::Node*>(sound), static_cast<engine::Node*>(game->getPausePicture()),
+              static_cast<engine::Node*>(game->getPianoIconOff()), game->childByTag(CZumiPianoGameScene::kTagTitle)}) {
+            const engine::Rect b = onWindow(button);
+            EXPECT_TRUE(window.contains(b.origin) && window.contains({b.maxX(), b.maxY()}))
+                << button->info().picture << " at " << size.width << "x" << size.height;
+        }
+        // It still switches the sound.
+        tap(centre(sound));
+        EXPECT_FALSE(Settings::sharedSettings()->isSFXOn());
+        tap(centre(game->getSoundOffPicture()));
+        EXPECT_TRUE(Settings::sharedSettings()->isSFXOn());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PianoSizes,
+                         ::testing::Values(engine::Size{640, 1136}, engine::Size{640, 960}, engine::Size{768, 1024},
+                                           engine::Size{1080, 1920}, engine::Size{1136, 640}),
+                         [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
+
+TEST_F(Piano, InAWideWindowTheStageTurnsToReadUprightAndPlaysByTouch) {
+    ASSERT_TRUE(start({1136, 640}, 45));
+    CZumiPianoGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->isTallLayout()) << "laid out in the window stood upright";
+    // The first key stands low on the left, the last low on the right, the title across the top.
+    const engine::Vec2 first = game->toWorldSpace(game->keyPosition(0)),
+                       last = game->toWorldSpace(game->keyPosition(6));
+    EXPECT_LT(first.x, 568);
+    EXPECT_GT(last.x, 568);
+    EXPECT_LT(first.y, 320);
+    EXPECT_NEAR(first.y, last.y, 1);
+    EXPECT_GT(onWindow(game->childByTag(CZumiPianoGameScene::kTagTitle)).minY(), 500);
+    // A round played by touch, then the level panel by its button and closed by a touch beside it.
+    ASSERT_TRUE(playRound(game));
+    EXPECT_GT(game->getScore(), 0);
+    for (int i = 0; i < 400 && game->listenShown(); ++i) wait(0.05f);
+    wait(0.5f);
+    tap(centre(game->getLevelSelectItem()));
+    ASSERT_TRUE(game->levelPanelOpen());
+    tap(engine::Vec2{800, 300});
+    EXPECT_FALSE(game->levelPanelOpen());
 }
 
 TEST_F(Piano, EveryShippedMelodyKeepsToItsLimits) {

@@ -2,6 +2,7 @@
 // hint and a miss, seven misses and the game over, the level panel, level 20 and its cloud, and every shipped
 // word file held to what its pictures leave room for.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,8 @@ TEST_F(Words, APlayerSolvesAWordWithTheHintAndAMissAndReachesLevelTwo) {
     EXPECT_NEAR(game->getHp(), 100 - 106.f / 7, 1e-3);
     EXPECT_EQ(game->childByTag(CDoveRiriGameScene::kTagRope)->opacity(), 0);
     EXPECT_TRUE(game->getCover()->visible());
+    for (engine::Sprite* hint : {game->getHintPad(), game->getHintCaption()})
+        EXPECT_GT(hint->z(), game->getCover()->z()) << "the storm does not grey the hint";
     press(game, wrong);
     EXPECT_FALSE(played("minigame_common/sound/ButtonPress.mp3"));
     EXPECT_EQ(game->getMissCount(), 1);
@@ -254,7 +257,20 @@ TEST_F(Words, EveryShippedEntryFitsItsPadAndBubble) {
             const std::string where = name + ": " + word;
             EXPECT_TRUE(words::guessable(word)) << where;
             EXPECT_TRUE(seen.insert(word).second) << where << " twice";
-            EXPECT_EQ(hint.find(word), std::string::npos) << where << ": the hint gives it away";
+            // No word of the hint is a piece of the answer ("pan" for pancake, "Water" for waterfall).
+            std::string piece;
+            for (std::size_t k = 0; k <= hint.size(); ++k) {
+                const char c = k < hint.size() ? char(std::tolower(static_cast<unsigned char>(hint[k]))) : ' ';
+                if (std::isalpha(static_cast<unsigned char>(c))) {
+                    piece += c;
+                    continue;
+                }
+                static const std::set<std::string> small{"the", "and", "for", "you", "its"};
+                if (piece.size() >= 3 && !small.count(piece)) {
+                    EXPECT_EQ(word.find(piece), std::string::npos) << where << ": the hint gives it away";
+                }
+                piece.clear();
+            }
             float hintWidth = 0;
             for (std::size_t k = 0; k < hint.size(); ++k) {
                 EXPECT_TRUE(words::hintDraws(hint[k])) << where << ": '" << hint[k] << "' in the hint";

@@ -141,10 +141,20 @@ void leafClump(cairo_t* c, double w, double h, int seed, bool bright) {
 // The branch: from the trunk at its left end, tapering to the right, with leaves near the tip.
 void branch(cairo_t* c) {
     shadow(c, 4, 0, 5, Color::hex("#00000040"), [c] {
-        path(c, "M 0 30 C 90 26 190 34 292 42 C 296 45 296 50 290 52 C 190 58 90 66 0 64 Z", "#000", {}, 0);
+        path(c,
+             "M 0 18 C 8 24 18 28 34 29 C 110 26 200 35 292 42 C 296 45 296 50 290 52 C 200 58 110 65 34 65 C 18 66 8 "
+             "70 0 76 Z",
+             "#000", {}, 0);
     });
+    // Where it leaves the trunk the branch flares into the bark, with no cut edge to show.
+    path(c, "M 0 18 C 8 24 18 28 34 29 L 34 65 C 18 66 8 70 0 76 Z", ramp(18, 76, {"#c08a50", "#8a5428", "#5e3519"}));
     path(c, "M 0 30 C 90 26 190 34 292 42 C 296 45 296 50 290 52 C 190 58 90 66 0 64 Z",
-         ramp(28, 64, {"#c08a50", "#8a5428", "#5e3519"}), ink, weight::object);
+         ramp(28, 64, {"#c08a50", "#8a5428", "#5e3519"}));
+    path(c,
+         "M 0 18 C 8 24 18 28 34 29 C 110 26 200 35 292 42 C 296 45 296 50 290 52 C 200 58 110 65 34 65 "
+         "C 18 66 8 70 0 76",
+         {}, ink, weight::object);
+    path(c, "M 6 36 C 12 42 12 54 6 60", {}, "#4a2a1290", 2.5);
     path(c, "M 120 38 C 150 24 170 14 196 10", {}, ink, 7);
     path(c, "M 120 38 C 150 24 170 14 196 10", {}, "#8a5428", 3.5);
     path(c, "M 20 46 C 80 44 150 47 230 48", {}, "#4a2a1290", 2);
@@ -240,25 +250,23 @@ void owl(cairo_t* c, bool second) {
     path(c, "M 56 122 L 52 130 M 62 124 L 62 132 M 74 122 L 78 130 M 68 124 L 68 132", {}, "#f0a020", 3);
 }
 
-// The climbing kitten, frame i of 20: the paws reach up in turn and the body bobs with each pull.
+// The climbing kitten, frame i of 20, seen from behind on the trunk: a front paw reaches up while the hind foot
+// of the other side steps up with it, then the other pair; the body pulls up and sways with each reach.
 void climbingCat(cairo_t* c, int i) {
     const double t = double(i) / 20;
+    const double swing = std::sin(kTau * t);
     kitten::Pose pose;
-    // Paws reach up in turn, the hind legs spread to grip the bark and the body pulls up with each reach.
-    pose.reachL = 0.6 + 0.4 * std::sin(kTau * t);
-    pose.reachR = 0.6 - 0.4 * std::sin(kTau * t);
-    pose.spread = 0.55 + 0.1 * std::cos(kTau * t);
-    pose.pitch = 0.45;
-    pose.y = -4 * std::fabs(std::sin(kTau * t));
-    pose.tail = 22 * std::sin(kTau * t);
-    pose.lean = 3 * std::sin(kTau * t);
+    pose.reachL = 0.5 + 0.5 * swing;
+    pose.reachR = 0.5 - 0.5 * swing;
+    pose.spread = 0.5;
+    pose.y = -5 * std::fabs(std::sin(kTau * t));
+    pose.tail = 24 * std::sin(kTau * t + 1);
+    pose.lean = 3 * swing;
+    pose.tilt = -4 * swing;
     pose.ears = -4;
-    pose.smile = 0.4;
-    pose.mouth = 0.1;
-    pose.lookY = 0.4;
     pose = kitten::settle(pose);
     At here(c, 0, 22, 0.75);
-    kitten::draw(c, pose);
+    kitten::drawFromBehind(c, pose);
 }
 
 void backdrop(cairo_t* c, double h) {

@@ -3,8 +3,8 @@
 // two sounds.
 //
 // Each obstacle is drawn to the box the game tests, which is cut from its picture by type: a tree's box is
-// the middle of its trunk and lower crown, a bush's the lower half of the picture, a long branch's the bough
-// itself, so a hit looks like one.
+// the middle of its lower crown and of the thicket at its foot, a bush's the lower half of the picture, a long
+// branch's the bough itself, so a hit looks like one.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -38,13 +38,25 @@ void sky(cairo_t* c, double h) {
     }
 }
 
-// A round tree seen from the side, its trunk down to the bottom edge.
+// A round tree seen from the side, its trunk down to the bottom edge and a thicket round its foot: the box the
+// game tests reaches from the lower crown to near the foot, as wide as the crown, so the thicket fills what the
+// bare trunk would leave empty there.
 void tree(cairo_t* c) {
     path(c, "M 112 420 C 116 360 114 300 118 240 L 142 240 C 146 300 144 360 148 420 Z",
          ramp(112, 0, 148, 0, {Color::hex("#6b3f1f"), Color::hex("#a8703c"), Color::hex("#6b3f1f")}), ink,
          weight::object);
     path(c, "M 128 300 C 110 280 96 270 80 262", {}, ink, 8);
     path(c, "M 128 300 C 110 280 96 270 80 262", {}, "#8a5428", 4);
+    const struct {
+        double x, y, rx, ry;
+        const char* fill;
+    } thicket[] = {{70, 342, 44, 34, "#2f6a22"},
+                   {190, 342, 44, 34, "#2f6a22"},
+                   {130, 350, 58, 32, "#356f24"},
+                   {96, 320, 38, 28, "#3f7f2a"},
+                   {164, 320, 38, 28, "#3f7f2a"}};
+    for (const auto& p : thicket) oval(c, p.x, p.y, p.rx, p.ry, p.fill, ink, weight::object);
+    for (int i = 0; i < 5; ++i) oval(c, 60 + i * 35, 334 + (i % 2) * 12, 6, 4, "#7cc95a90", {}, 0);
     const struct {
         double x, y, rx, ry;
         const char* fill;
@@ -73,8 +85,11 @@ void bush(cairo_t* c) {
         flower(c, 50 + i * 24, 150 + (i % 2) * 26, 7, Color::hex(i % 2 ? "#ff7fa0" : "#fff6e8"));
 }
 
-// A long bough growing in from the left edge, with leaves on top and hanging below.
+// A long bough growing in from the left edge, with leaves on top and hanging below. The game tests a band
+// across the upper third of the picture (top 70 to 130, left 70 to 330) against the kitten's lower body, so
+// the wood lies in that band and the lower part of the picture stays clear.
 void longBranch(cairo_t* c) {
+    At band(c, 0, -104);
     path(c, "M 0 176 C 120 180 260 190 392 200 C 398 204 398 210 390 212 C 260 214 120 222 0 232 Z",
          ramp(176, 232, {"#c08a50", "#8a5428", "#5e3519"}), ink, weight::object);
     path(c, "M 10 204 C 120 202 240 206 360 206", {}, "#4a2a1280", 2.5);

@@ -82,38 +82,52 @@ void crossBottle(cairo_t* c) {
     box(c, -12, -34, 24, 14, 4, palette::teal, kInk, 3);
     path(c, "M 0 -6 L 0 18 M -12 6 L 12 6", nullptr, "#f0524a", 8);
 }
-void pill(cairo_t* c, Color left, Color right) {
-    At turn(c, 0, 0, 1, 1, -35);
-    box(c, -30, -13, 30, 26, 13, left, kInk, kLine);
-    box(c, 0, -13, 30, 26, 13, right, kInk, kLine);
-    box(c, -22, -8, 18, 5, 2.5, "#ffffff90");
+// The six remedies look as they do on the shop's shelf, a little smaller.
+void plaster(cairo_t* c) {
+    At turn(c, 0, 0, 0.78, 0, -30);
+    box(c, -46, -15, 92, 30, 15, "#f4c89a", kInk, 4.5);
+    box(c, -16, -11, 32, 22, 4, "#fff0e0", kInk, 3);
+    for (double x : {-34.0, -26.0, 26.0, 34.0})
+        for (double y : {-5.0, 5.0}) oval(c, x, y, 1.8, 1.8, "#c8905a");
 }
 void syrup(cairo_t* c) {
-    path(c, "M -10 -34 L 10 -34 L 10 -20 C 24 -14 26 -2 26 8 L 26 30 L -26 30 L -26 8 C -26 -2 -24 -14 -10 -20 Z",
-         ramp(-34, 30, {"#d8b8ff", palette::plum}), kInk, kLine);
-    box(c, -16, 0, 32, 20, 4, palette::cream, kInk, 2.5);
-    path(c, "M 0 4 L 0 16 M -6 10 L 6 10", nullptr, "#f0524a", 4);
+    At small(c, 0, 4, 0.8);
+    box(c, -26, -18, 52, 58, 10, ramp(-18, 40, {"#d08a5a", "#8a4a2a"}), kInk, 4.5);
+    box(c, -12, -32, 24, 16, 3, "#ffffff", kInk, 3);
+    box(c, -22, -4, 44, 28, 4, palette::cream, kInk, 3);
+    box(c, -4, 2, 8, 16, 1, "#e8404a");
+    box(c, -8, 6, 16, 8, 1, "#e8404a");
 }
-void drops(cairo_t* c) {
-    box(c, -14, -10, 28, 40, 8, ramp(-10, 30, {"#ffe08a", palette::gold}), kInk, kLine);
-    path(c, "M -6 -10 L -6 -24 C -6 -34 6 -34 6 -24 L 6 -10", "#f0524a", kInk, 3);
-    water(c);
+void potion(cairo_t* c) {
+    At small(c, 0, 4, 0.76);
+    path(c,
+         "M -8 -40 L 8 -40 L 8 -16 C 30 -8 36 6 36 16 C 36 34 22 42 0 42 C -22 42 -36 34 -36 16 C -36 6 -30 -8 -8 -16 "
+         "Z",
+         ramp(-40, 42, {"#ffe0ee", "#ff7fa0"}), kInk, 4.5);
+    box(c, -11, -50, 22, 12, 4, "#a8642e", kInk, 3);
+    for (auto [x, y, r] : {std::tuple{-10.0, 16.0, 5.0}, {10.0, 24.0, 3.5}, {2.0, 6.0, 2.5}})
+        oval(c, x, y, r, r, "#ffffffc0");
+    sparkle(c, 24, -20, 9, Color::hex(palette::gold));
 }
 void booster(cairo_t* c) {
-    box(c, -20, -24, 40, 54, 12, ramp(-24, 30, {"#ffb070", "#f0524a"}), kInk, kLine);
-    box(c, -12, -36, 24, 14, 4, palette::cream, kInk, 3);
-    path(c, "M 4 -16 L -10 6 L 0 6 L -4 24 L 12 0 L 2 0 Z", palette::gold, kInk, 2.5);
+    At small(c, 0, 2, 0.78);
+    box(c, -30, -26, 60, 66, 12, ramp(-26, 40, {"#c8b4ff", "#7a5ad0"}), kInk, 4.5);
+    box(c, -20, -38, 40, 14, 5, palette::gold, kInk, 3);
+    path(c, "M 6 -16 L -12 10 L 0 10 L -6 32 L 14 2 L 2 2 Z", palette::gold, kInk, 3);
 }
 void vitaDrink(cairo_t* c) {
-    path(c, "M -8 -36 L 8 -36 L 8 -24 L 18 -12 L 18 32 L -18 32 L -18 -12 L -8 -24 Z",
-         ramp(-36, 32, {"#c8f59a", "#5ab84a"}), kInk, kLine);
-    oval(c, 0, 8, 11, 11, palette::orange, kInk, 2.5);
-    path(c, "M 0 -3 C 2 -7 6 -8 8 -8", nullptr, "#3f7a3a", 3);
+    At small(c, 0, 4, 0.76);
+    path(c, "M -22 -24 L 22 -24 L 18 40 L -18 40 Z", ramp(-24, 40, {"#ffe066", "#ff9f43"}), kInk, 4.5);
+    box(c, -24, -30, 48, 10, 4, "#ffffff", kInk, 3);
+    path(c, "M 6 -30 L 14 -52 L 26 -50", nullptr, palette::pink, 5);
+    orangeFruit(c, 0, 10, 30);
 }
 void firstAid(cairo_t* c) {
-    path(c, "M -12 -22 L -12 -30 L 12 -30 L 12 -22", nullptr, kInk, 5);
-    box(c, -32, -22, 64, 50, 10, ramp(-22, 28, {"#ffffff", "#e4ecf0"}), kInk, kLine);
-    path(c, "M 0 -12 L 0 18 M -15 3 L 15 3", nullptr, "#f0524a", 10);
+    At small(c, 0, 2, 0.76);
+    box(c, -16, -40, 32, 16, 6, nullptr, kInk, 6);
+    box(c, -44, -28, 88, 66, 10, ramp(-28, 38, {"#ffffff", "#e4e4ea"}), kInk, 4.5);
+    box(c, -8, -18, 16, 46, 2, "#e8404a");
+    box(c, -23, -3, 46, 16, 2, "#e8404a");
 }
 void gear(cairo_t* c) {
     star(c, 0, 0, 32, 24, 8, ramp(-32, 32, {"#f4f4f4", "#b8c4cc"}), kInk, kLine);
@@ -192,9 +206,36 @@ void looks(std::vector<Picture>& out, const std::string& normal, const std::stri
     if (!disabled.empty()) out.push_back({disabled, cw, ch, 2, draw(Press::Disabled)});
 }
 
-// "name.png" normal and "name1.png" pressed, which the menus also show when the thing is out.
-void pair(std::vector<Picture>& out, const std::string& base, double size, const char* color, Icon icon) {
-    looks(out, base + ".png", base + "1.png", "", size, size, color, icon);
+// The pressed look of a thing in a menu, which the menus also show when the thing is out or the place is still
+// locked: sunk onto its lip, its colours drained and dimmed, so that it reads as not to be had.
+Picture muted(const std::string& name, double w, double h, const char* color, Icon icon) {
+    const Color base = Color::hex(color);
+    return {name, w + 4, h + 4 + buttonLip, 2, [=](cairo_t* c) {
+                cairo_push_group(c);
+                button(c, 2, 2, w, h, base, Press::Down, [&] { icon(c); });
+                cairo_pattern_t* drawn = cairo_pop_group(c);
+                cairo_set_source(c, drawn);
+                cairo_paint(c);
+                cairo_save(c);
+                cairo_set_operator(c, CAIRO_OPERATOR_HSL_SATURATION);
+                cairo_set_source_rgba(c, 0.5, 0.5, 0.5, 0.75);
+                cairo_mask(c, drawn);
+                cairo_set_operator(c, CAIRO_OPERATOR_OVER);
+                cairo_set_source_rgba(c, 0.32, 0.27, 0.24, 0.22);
+                cairo_mask(c, drawn);
+                cairo_restore(c);
+                cairo_pattern_destroy(drawn);
+            }};
+}
+
+// "name.png" normal and "name1.png" pressed. An opener's pressed look shows its menu open; a thing's is muted,
+// since the menus also show it when the thing is out or the place still locked.
+enum class Kind { Opener, Thing };
+void pair(std::vector<Picture>& out, const std::string& base, double size, const char* color, Icon icon,
+          Kind kind = Kind::Thing) {
+    if (kind == Kind::Opener) return looks(out, base + ".png", base + "1.png", "", size, size, color, icon);
+    looks(out, base + ".png", "", "", size, size, color, icon);
+    out.push_back(muted(base + "1.png", size, size, color, icon));
 }
 
 }  // namespace
@@ -219,33 +260,37 @@ std::vector<Picture> menuPictures() {
         const char* base;
         const char* color;
         Icon icon;
+        Kind kind = Kind::Thing;
     };
     const Thing foods[] = {
-        {"canned", palette::orange, can},
-        {"snacks", palette::orange, cheeseIcon},
+        {"canned", palette::orange, can, Kind::Opener},
+        {"snacks", palette::orange, cheeseIcon, Kind::Opener},
         {"dryfood", palette::orange, dryFood},
-        {"drink", palette::orange, drinkIcon},
+        {"drink", palette::orange, drinkIcon, Kind::Opener},
         {"fish can", "#ffc078", can},
         {"chicken", "#ffc078", drumstick},
         {"cheese", "#ffc078", cheeseIcon},
         {"catnip", "#ffc078", catnip},
         {"milk", "#ffc078", milkIcon},
         {"water", "#ffc078", water},
-        {"groom", palette::pink, brush},
+        {"groom", palette::pink, brush, Kind::Opener},
         {"comb", "#ffb0c8", comb},
         {"wash", "#ffb0c8", soap},
-        {"setup", palette::plum, gear},
-        {"levels", palette::plum, trophy},
+        {"setup", palette::plum, gear, Kind::Opener},
+        {"levels", palette::plum, trophy, Kind::Opener},
     };
-    for (const Thing& t : foods) pair(out, t.base, kItemSize, t.color, t.icon);
+    for (const Thing& t : foods) pair(out, t.base, kItemSize, t.color, t.icon, t.kind);
     looks(out, "games0001.png", "games0002.png", "", kItemSize, kItemSize, palette::plum, gamepad);
 
     // Medicine: the opener, then the three remedies of the sheet and the three of their own files.
     looks(out, "medicine20001.png", "medicine20002.png", "", kItemSize, kItemSize, palette::pink, crossBottle);
-    const Icon remedies[] = {[](cairo_t* c) { pill(c, Color::hex("#f0524a"), Color::hex("#ffffff")); }, syrup, drops};
-    for (int i = 0; i < 3; ++i)
-        looks(out, "medicine2000" + std::to_string(3 + i) + ".png", "medicine2000" + std::to_string(6 + i) + ".png", "",
-              kItemSize, kItemSize, "#ffb0c8", remedies[i]);
+    const Icon remedies[] = {plaster, syrup, potion};
+    for (int i = 0; i < 3; ++i) {
+        looks(out, "medicine2000" + std::to_string(3 + i) + ".png", "", "", kItemSize, kItemSize, "#ffb0c8",
+              remedies[i]);
+        out.push_back(
+            muted("medicine2000" + std::to_string(6 + i) + ".png", kItemSize, kItemSize, "#ffb0c8", remedies[i]));
+    }
     struct Remedy {
         const char* name;
         Icon icon;

@@ -18,18 +18,24 @@ struct Unique {
     PixelRect placed;  // where they went in the texture
 };
 
-// Shelves, tallest first; returns the height used, or a value above the limit when it does not fit.
-int shelve(const std::vector<Unique*>& items, int width, bool place) {
-    int x = 0, y = 0, shelf = 0;
+struct Extent {
+    int width, height;
+};
+
+// Shelves, tallest first, no wider than `width`; returns the width and height used, the height above the limit
+// when they do not fit.
+Extent shelve(const std::vector<Unique*>& items, int width, bool place) {
+    int x = 0, y = 0, shelf = 0, used = 0;
     for (Unique* item : items) {
         const int w = item->image.width + 2 * framePadding, h = item->image.height + 2 * framePadding;
-        if (w > width) return maxTextureSide + 1;
+        if (w > width) return {width, maxTextureSide + 1};
         if (x + w > width) x = 0, y += shelf, shelf = 0;
         if (place) item->placed = {x + framePadding, y + framePadding, item->image.width, item->image.height};
         x += w;
+        used = std::max(used, x);
         shelf = std::max(shelf, h);
     }
-    return y + shelf;
+    return {used, y + shelf};
 }
 
 // Copies the frame, then repeats its outermost pixels once around it.
@@ -108,7 +114,8 @@ Atlas pack(const std::vector<NamedImage>& frames, Trim trim) {
         return a->image.width > b->image.width;
     });
 
-    // Try a range of widths and keep the one with the smallest texture, squarer on a tie.
+    // Try a range of widths and keep the one with the smallest texture, squarer on a tie. The texture is as wide
+    // as its shelves reach, which may be less than the width tried.
     long area = 0;
     int widest = 0;
     for (const Unique& unique : uniques) {
@@ -118,16 +125,18 @@ Atlas pack(const std::vector<NamedImage>& frames, Trim trim) {
     }
     if (widest > maxTextureSide) throw std::runtime_error("a frame is wider than a texture may be");
     int bestWidth = 0, bestHeight = 0;
-    for (int width = std::max(widest, 16); width <= maxTextureSide; width += std::max(4, width / 24)) {
-        const int height = shelve(order, width, false);
-        if (height > maxTextureSide) continue;
-        const long size = long(width) * height, best = long(bestWidth) * bestHeight;
-        if (!bestWidth || size < best || (size == best && std::abs(width - height) < std::abs(bestWidth - bestHeight)))
-            bestWidth = width, bestHeight = height;
+    int bestLimit = 0;
+    for (int width = std::max(widest, 16); width <= maxTextureSide; width += 4) {
+        const Extent used = shelve(order, width, false);
+        if (used.height > maxTextureSide) continue;
+        const long size = long(used.width) * used.height, best = long(bestWidth) * bestHeight;
+        if (!bestWidth || size < best ||
+            (size == best && std::abs(used.width - used.height) < std::abs(bestWidth - bestHeight)))
+            bestWidth = used.width, bestHeight = used.height, bestLimit = width;
         if (long(width) * width > 4 * area && bestWidth) break;
     }
     if (!bestWidth) throw std::runtime_error("the frames do not fit into one texture of 4096 pixels a side");
-    shelve(order, bestWidth, true);
+    shelve(order, bestLimit, true);
 
     atlas.texture = {bestWidth, bestHeight, atlas.density, std::vector<uint8_t>(size_t(bestWidth) * bestHeight * 4)};
     for (const Unique& unique : uniques) blit(atlas.texture, unique.image, unique.placed);

@@ -301,6 +301,7 @@ BakeReport bakeAll(const BakeSettings& settings) {
     std::mutex reportMutex;
     std::atomic<int> finished = 0;
     std::vector<size_t> stale;
+    std::vector<std::string> dropped;
     std::vector<std::string> hashes(chosen.size());
     const std::string outside = hex(hashOutside(settings.outside));
     for (size_t i = 0; i < chosen.size(); ++i) {
@@ -356,10 +357,10 @@ BakeReport bakeAll(const BakeSettings& settings) {
             std::fprintf(stderr, "[%d/%zu] %s FAILED: %s\n", done, stale.size(), group.name.c_str(), failure.c_str());
             return;
         }
-        // Files that the group wrote last time and no longer writes go, so nothing stale is shipped.
+        // Files that the group wrote last time and no longer writes go once every group is done, so nothing
+        // stale is shipped and a file that another group now writes stays.
         for (const std::string& old : before.outputs)
-            if (std::find(written.begin(), written.end(), old) == written.end())
-                fs::remove(fs::path(settings.out) / old);
+            if (std::find(written.begin(), written.end(), old) == written.end()) dropped.push_back(old);
         std::string text = hashes[stale[k]] + "\n";
         for (const std::string& name : written) text += name + "\n";
         writeFile(stampPath.string(), text);
@@ -382,6 +383,8 @@ BakeReport bakeAll(const BakeSettings& settings) {
             }
         }
     }
+    for (const std::string& old : dropped)
+        if (!writer.count(old)) fs::remove(fs::path(settings.out) / old);
     return report;
 }
 

@@ -1,5 +1,6 @@
 #include "Frames.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "Motion.h"
@@ -10,8 +11,18 @@ namespace kitten {
 namespace {
 
 // The eating cat's canvas: the game sets that sprite 28 points lower, so its canvas is that much taller
-// below the feet, where the bowl stands; a little headroom keeps the bowl's foot whole.
+// below the feet; a little headroom keeps the bowl's foot whole.
 constexpr double kBowlDrop = 28, kBowlRoom = 12;
+// The bowl's rim stands this far above the feet, so that its foot and shadow rest on their line, in front of
+// the paws, even as the bowl pops up past its size: nothing of the meal reaches lower than the still cat,
+// whose feet the bottom menu only just clears on the shortest screens.
+constexpr double kBowlRim = 31;
+// Points that the eating cat's drawing moves left, against the 4 points right at which the game places it.
+constexpr double kEatingShift = -4;
+
+double onPixels(double points) {
+    return std::round(points * kDensity) / kDensity;
+}
 
 // The body overlay stands 0.004 of the screen's width right of the head overlay, about 1.4 points of the
 // canvas at the sizes the cat is shown, and both stand 0.001 of its height (about 0.6 points) below the
@@ -24,9 +35,11 @@ Drawing drawingOf(const Clip& clip, int index) {
     if (clip.stage == Stage::Bowl) {
         double grow = clip.bowl(index), food = clip.food(index);
         return {name, kCanvasWidth, kCanvasHeight + kBowlDrop + kBowlRoom, [pose, grow, food](cairo_t* cr) {
-                    cairo_translate(cr, 0, kBowlRoom);
+                    // The move left is rounded to whole pixels, so that the eating cat's upright outlines fall
+                    // on the still one's pixels; the tenth of a point that this costs doesn't show.
+                    cairo_translate(cr, onPixels(kEatingShift) - kEatingShift, kBowlRoom);
                     draw(cr, pose);
-                    cairo_translate(cr, kCanvasWidth / 2 + pose.x, 214 + 2);
+                    cairo_translate(cr, kCanvasWidth / 2 + pose.x, kCanvasHeight - kBowlRim);
                     drawBowl(cr, grow, food);
                 }};
     }
@@ -40,17 +53,17 @@ void add(CatSheet& sheet, const Clip& clip) {
 CatSheet overlaySheet() {
     CatSheet sheet{"cat_animation11", true, {}};
     for (int i = 0; i < kStinkFrames; ++i)
-        sheet.frames.push_back(
-            {frameName("stink0", i + 1), kStinkWidth, kStinkHeight, [i](cairo_t* cr) { drawStink(cr, i); }});
+        sheet.frames.push_back({frameName("stink0", i + 1), kStinkWidth, kStinkHeight,
+                                [i](cairo_t* cr) { drawStink(cr, i); }, kPictureDensity});
     for (int i = 0; i < kFlyOneFrames; ++i)
-        sheet.frames.push_back(
-            {frameName("fly10", i + 1), kFlyOneWidth, kFlyOneHeight, [i](cairo_t* cr) { drawFly(cr, 1, i); }});
+        sheet.frames.push_back({frameName("fly10", i + 1), kFlyOneWidth, kFlyOneHeight,
+                                [i](cairo_t* cr) { drawFly(cr, 1, i); }, kPictureDensity});
     for (int i = 0; i < kFlyTwoFrames; ++i)
-        sheet.frames.push_back(
-            {frameName("fly20", i + 1), kFlyTwoWidth, kFlyTwoHeight, [i](cairo_t* cr) { drawFly(cr, 2, i); }});
+        sheet.frames.push_back({frameName("fly20", i + 1), kFlyTwoWidth, kFlyTwoHeight,
+                                [i](cairo_t* cr) { drawFly(cr, 2, i); }, kPictureDensity});
     for (int i = 0; i < kThermometerFrames; ++i)
         sheet.frames.push_back({frameName("thermometer10", i + 1), kThermometerWidth, kThermometerHeight,
-                                [i](cairo_t* cr) { drawThermometer(cr, i); }});
+                                [i](cairo_t* cr) { drawThermometer(cr, i); }, kPictureDensity});
     return sheet;
 }
 
@@ -104,9 +117,9 @@ std::vector<Drawing> catPictures() {
         still("default_frames/sick1 ing0001.png", sickPose()),
         still("default_frames/sleepy2a0001.png", sleepyPose()),
         still("default_frames/sleeping0001.png", sleepingPose()),
-        {"default_frames/dirt1.png", kDirtWidth, kDirtHeight, drawDirt},
-        {"default_frames/hand.png", kHandWidth, kHandHeight, drawHand},
-        {"watch_elements/cat_shadow.png", kShadowWidth, kShadowHeight, drawShadow},
+        {"default_frames/dirt1.png", kDirtWidth, kDirtHeight, drawDirt, kPictureDensity},
+        {"default_frames/hand.png", kHandWidth, kHandHeight, drawHand, kPictureDensity},
+        {"watch_elements/cat_shadow.png", kShadowWidth, kShadowHeight, drawShadow, kPictureDensity},
     };
 }
 

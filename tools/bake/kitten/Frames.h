@@ -9,14 +9,20 @@
 
 namespace kitten {
 
-// Pixels a point: the cat is shown at up to 2.2 times its size. Every canvas must come out in whole pixels
-// (200 x 215 does at 1.6), or its frames would report a size that is not the drawing's own.
-constexpr double kDensity = 1.6;
+// Pixels a point of the cat's own frames and stills. The cat is shown at up to 2.2 times its canvas, and all
+// its sheets stay loaded together, so this is the sharpness that their texture budget buys. Every canvas must
+// come out in whole pixels (200 x 215 and the eating cat's 200 x 255 do at 1.8), or its frames would report a
+// size that is not the drawing's own.
+constexpr double kDensity = 1.8;
+// The pictures shown beside the cat at the screen's own scale (dirt, flies, stink, thermometer, hand, shadow)
+// and the clothes, which are drawn at twice the cat's size.
+constexpr double kPictureDensity = 1.6;
 
 struct Drawing {
     std::string name;
     double width, height;
     std::function<void(cairo_t*)> draw;
+    double density = kDensity;
 };
 
 struct CatSheet {

@@ -5,7 +5,7 @@
 namespace {
 
 bake::Picture pictureOf(const kitten::Drawing& d) {
-    return {d.name, d.width, d.height, kitten::kDensity, d.draw};
+    return {d.name, d.width, d.height, d.density, d.draw};
 }
 
 }  // namespace

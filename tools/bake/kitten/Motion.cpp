@@ -70,9 +70,9 @@ Clip clip(std::string prefix, int count, Timeline line, bool twos = true) {
             [line, twos, count](int i) { return line.at(twos && i != count - 1 ? i / 2 * 2 : i); }};
 }
 
-// A turn from the front into three-quarter view; the way back uses the same drawings in reverse.
+// A turn from the front into three-quarter view, on twos; the way back uses the same drawings in reverse.
 Pose turn(int step) {
-    return settle(mix(still(), threeQuarter(), smooth(step / 14.0)));
+    return settle(mix(still(), threeQuarter(), smooth((step + 1) / 2 * 2 / 14.0)));
 }
 
 Clip frontToThreeQuarter() {
@@ -156,7 +156,9 @@ Clip scratch() {
     keys.insert(
         keys.end(),
         {{64, lean}, {68, shake}, {71, with(shake, [](Pose& p) { p.tilt = 6; })}, {74, still()}, {77, still()}});
-    return clip("scratch20", 78, Timeline(keys, 1, 3), false);
+    // The lean in and out go on twos; the strokes, which change every other frame, on ones.
+    Timeline line(keys, 1, 3);
+    return {"scratch20", 78, [line](int i) { return line.at((i < 12 || i > 62) && i != 77 ? i / 2 * 2 : i); }};
 }
 
 Clip lick() {
@@ -311,7 +313,7 @@ Clip doze() {
     Pose deep = with(d, [](Pose& p) { p.sink = 20, p.pitch = -0.85, p.tilt = -13, p.headY = 4; });
     Pose jerk = with(d, [](Pose& p) { p.lids = 0.55, p.pitch = 0.05, p.sink = 5, p.tilt = -4, p.earL = 8; });
     Timeline line({{0, d}, {34, deep}, {42, deep}, {46, jerk}, {52, jerk}, {60, d}, {65, d}}, 2, 4, 66);
-    return {"sleepy2a0", 66, [line](int i) { return line.at(i < 44 || i >= 54 ? i / 2 * 2 : i); }};
+    return {"sleepy2a0", 66, [line](int i) { return line.at(i / 2 * 2); }};
 }
 
 Clip sleepyToNormal() {
@@ -323,8 +325,9 @@ Clip fallAsleep() {
     Pose low = with(d, [](Pose& p) { p.lie = 0.45, p.lids = 1, p.sink = 6, p.tail = 10; });
     Pose down = with(sleeping(), [](Pose& p) { p.curl = 0.4, p.tilt = -8; });
     Timeline line({{0, d}, {7, low}, {15, down}, {22, sleeping()}}, 2, 3);
+    // On ones while the game slides the sprite (the first 0.35 s) and the drawing makes up for it, then on twos.
     return {"sleep2 to sleeping0", 23, [line](int i) {
-                Pose p = line.at(i);
+                Pose p = line.at(i < 9 || i == 22 ? i : 9 + (i - 9) / 2 * 2);
                 p.snooze = i == 22 ? 1 : 0;  // the first z comes as it settles
                 p.x = -kSleepShift * std::max(0.0, 1 - (i / 24.0) / 0.35);
                 return settle(p);
@@ -332,11 +335,13 @@ Clip fallAsleep() {
 }
 
 Clip sleepBreathing() {
+    // Slow breathing and drifting z's hold each drawing for four frames.
     return {"sleeping0", 55, [](int i) {
                 Pose p = sleeping();
-                p.breath = breathAt(i / 55.0, 8);
-                p.snooze = 1 + (i / 2 * 2) / 56.0;
-                if (i >= 30 && i < 34) p.earR = 10;
+                int held = i / 4 * 4;
+                p.breath = breathAt(held / 55.0, 8);
+                p.snooze = 1 + held / 56.0;
+                if (held == 28) p.earR = 10;
                 return settle(p);
             }};
 }
@@ -347,8 +352,9 @@ Clip wakeUp() {
     Pose yawn = with(still(), [](Pose& p) { p.lie = 0.5, p.mouth = 1, p.lids = 1, p.pitch = 0.45, p.tail = 14; });
     Pose up = with(still(), [](Pose& p) { p.lids = 0.3, p.mouth = 0.15; });
     Timeline line({{0, z}, {5, open}, {11, yawn}, {17, up}, {21, still()}, {23, still()}}, 2, 3);
+    // On twos until the game starts sliding the sprite, 0.65 s in; on ones while the drawing makes up for it.
     return {"sleeping to normal0", 24, [line](int i) {
-                Pose p = line.at(i);
+                Pose p = line.at(i < 15 ? i / 2 * 2 : i);
                 if (i > 0) p.snooze = 0;  // the z's go as soon as it stirs
                 // Measured at the end of each frame, so that the last one stands where the still will.
                 p.x = -kSleepShift * std::clamp(((i + 1) / 24.0 - 0.65) / 0.35, 0.0, 1.0);
@@ -360,7 +366,7 @@ Clip wakeUp() {
 Clip eating() {
     Pose s = still();
     Pose look = with(s, [](Pose& p) { p.pitch = -0.6, p.lookY = -1, p.ears = -4, p.tail = 6; });
-    Pose in = with(s, [](Pose& p) { p.crouch = 1, p.pitch = -0.9, p.lids = 1, p.smile = 1, p.tail = 10; });
+    Pose in = with(s, [](Pose& p) { p.crouch = 0.62, p.pitch = -0.9, p.lids = 1, p.smile = 1, p.tail = 10; });
     Pose chew = with(in, [](Pose& p) { p.chew = 1, p.headY = -3; });
     Pose lips = with(s, [](Pose& p) { p.tongue = 0.5, p.lids = 1, p.smile = 1, p.pitch = 0.2; });
     std::vector<Key> keys = {{0, s}, {8, look}, {15, in}};
@@ -369,7 +375,7 @@ Clip eating() {
     Timeline line(keys, 2, 4);
     Clip c{"new eating0", 82, [line](int i) {
                Pose p = line.at(i == 81 ? i : i / 2 * 2);
-               p.x -= 4;
+               p.x -= 4;  // the drawing rounds this to whole pixels
                return settle(p);
            }};
     c.stage = Stage::Bowl;

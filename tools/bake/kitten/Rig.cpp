@@ -451,6 +451,112 @@ void head(cairo_t* c, const Pose& p) {
     }
 }
 
+// Seen from behind, as it climbs: the back of the head between the ears, the striped back with no bib, the
+// front legs reaching up past the head and the hind legs gripping out to the sides, the tail hanging below.
+const char* const kBackStripe = "M -30 0 C -16 -7 16 -7 30 0 L 27 7 C 14 1 -14 1 -27 7 Z";
+
+void backOfHead(cairo_t* c, const Pose& p) {
+    for (int side : {-1, 1}) {
+        double droop = p.ears + (side < 0 ? p.earL : p.earR);
+        bake::At s(c, side * 36, -32, side, 1, side * droop);
+        // The back of the ear is fur all over, its rim a little darker.
+        path(c, "M -22 -10 C -14 -26 2 -40 17 -45 C 21 -46 22 -43 23 -40 C 27 -22 26 -2 21 16 Z", kFur, kFurLine);
+        path(c, "M -12 -8 C -5 -20 6 -30 15 -35 C 19 -22 19 -9 17 4 Z", kFurShade);
+    }
+    path(c, kHead, ramp(-50, 48, {kFurLight, kFur, kFur, kFurShade}));
+    cairo_save(c);
+    trace(c, kHead);
+    cairo_clip(c);
+    // The forehead's three stripes run on over the crown and down the nape.
+    for (auto [x, length] : {std::pair{-15.0, 38.0}, {0.0, 64.0}, {15.0, 38.0}}) {
+        bake::At s(c, x, -52);
+        path(c,
+             fmt("M -5 0 L 5 0 C 5 %.1f 2 %.1f 0 %.1f C -2 %.1f -5 %.1f -5 0 Z", length * 0.6, length, length + 3,
+                 length, length * 0.6),
+             kFurStripe);
+    }
+    for (int side : {-1, 1}) {
+        bake::At s(c, 0, 0, side);
+        path(c, "M 80 -12 L 49 -5 L 80 0 Z M 80 4 L 52 8 L 80 15 Z", kFurStripe);
+    }
+    // The nape in the shade of the head.
+    oval(c, 0, 50, 40, 16, kFurShade);
+    cairo_restore(c);
+    path(c, kHead, {}, kFurLine);
+}
+
+// A paw seen from behind, gripping: the cream toes and the lines between them.
+void gripPaw(cairo_t* c, P at, double turn) {
+    bake::At scope(c, at.x, at.y, 1, 1, turn);
+    oval(c, 0, 0, 11.5, 8.6, kCream, kFurLine);
+    path(c, "M -4 -7 L -3.5 -2 M 0 -8 L 0 -3 M 4 -7 L 3.5 -2", {}, kToes, 1.3);
+}
+
+void drawBack(cairo_t* c, const Pose& p) {
+    const P head{p.headX, -128 + p.headY};
+    // Hind legs: out to the sides from the haunches, each foot gripping lower while the other reaches.
+    const double spread = clamp01(p.spread);
+    for (int side : {-1, 1}) {
+        const double reach = clamp01(side < 0 ? p.reachR : p.reachL);
+        P hip{side * 24.0, -42};
+        P foot{side * (44 + 22 * spread), -14 - 28 * reach};
+        limb(c, hip, foot, 20, 0.8);
+        gripPaw(c, foot, side * 30.0);
+    }
+    // The tail hangs from the base of the back and swings with the climb.
+    {
+        bake::At scope(c, 0, -30, 1, 1, 0.6 * p.tail);
+        const char* d = "M 0 0 C 2 14 -6 22 -4 34";
+        path(c, d, {}, kFurLine, 19);
+        path(c, d, {}, kFur, 14.6);
+        path(c, "M -1.5 26 C -2.6 29 -4.4 31 -4 34", {}, kCream, 14.6);
+        for (double y : {9.0, 18.0}) path(c, fmt("M -7 %.1f L 6 %.1f", y, y - 2), {}, kFurStripe, 4.5);
+    }
+    // Haunches, then the back over them.
+    for (int side : {-1, 1}) oval(c, side * 24.0, -40, 20, 24, ramp(-64, -16, {kFur, kFurShade}), kFurLine);
+    const Outline back = {{{-22, -110},
+                           {-38, -94},
+                           {-40, -62},
+                           {-36, -40},
+                           {-30, -22},
+                           {30, -22},
+                           {36, -40},
+                           {40, -62},
+                           {38, -94},
+                           {22, -110}}};
+    path(c, outline(back), ramp(-110, -22, {kFurLight, kFur, kFur, kFurShade}), kFurLine);
+    cairo_save(c);
+    trace(c, outline(back));
+    cairo_clip(c);
+    for (double y : {-92.0, -74.0, -56.0, -38.0}) {
+        bake::At s(c, 0, y, 1 - 0.1 * (y + 92) / 54, 1);
+        path(c, kBackStripe, kFurStripe);
+    }
+    path(c, "M 0 -104 L 0 -30", {}, kFurShade, 3);
+    cairo_restore(c);
+    // Front legs: from the shoulders out beside the head and up, the higher paw the one that reaches; the upper
+    // legs pass behind the head, the forearms grip the bark beside it.
+    struct Arm {
+        P shoulder, elbow, paw;
+    };
+    auto arm = [&](int side) {
+        const double reach = clamp01(side < 0 ? p.reachL : p.reachR);
+        return Arm{{side * 30.0, -96},
+                   {side * (64 + 2 * reach), head.y + 14 - 20 * reach},
+                   {side * (64 - 8 * reach), head.y - 10 - 50 * reach}};
+    };
+    for (int side : {-1, 1}) capsule(c, arm(side).shoulder, arm(side).elbow, 21, 19, true);
+    {
+        bake::At h(c, head.x, head.y, 0.88, 0.88, p.tilt);
+        backOfHead(c, p);
+    }
+    for (int side : {-1, 1}) {
+        const Arm a = arm(side);
+        capsule(c, a.elbow, a.paw, 19, 16);
+        gripPaw(c, a.paw, side * 10.0);
+    }
+}
+
 }  // namespace
 
 Pose mix(const Pose& a, const Pose& b, double t) {
@@ -482,6 +588,11 @@ Landmarks landmarks() {
     const Frame f = frameOf(still());
     const double x = 100 + f.head.x, y = 214 + f.head.y;
     return {x, y, x - 27, x + 27, y + 1, y + 17, y + 48, y + 44, y - 77, 214};
+}
+
+void drawFromBehind(cairo_t* cr, const Pose& pose) {
+    bake::At scope(cr, 100 + pose.x, 214 + pose.y, 1, 1, pose.lean);
+    drawBack(cr, pose);
 }
 
 void draw(cairo_t* cr, const Pose& pose, Part part) {

@@ -58,6 +58,10 @@ enum class Part { Whole, Head, Body };
 
 // Draws the kitten with the canvas's top-left corner at the current origin, in points.
 void draw(cairo_t* cr, const Pose& pose, Part part = Part::Whole);
+// The kitten seen from behind, as it climbs, on the same canvas. Of the pose it takes the reaches (a front paw up,
+// the hind foot of the other side up with it), the spread of the hind legs, the ears, the head's tilt and place,
+// the tail's swing, the lean and the whole cat's place.
+void drawFromBehind(cairo_t* cr, const Pose& pose);
 
 // Where the still kitten's features lie on its canvas (points, top-left origin, y down), for pictures that are
 // laid over it, such as the clothes of the dressed cat.

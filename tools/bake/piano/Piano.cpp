@@ -207,7 +207,7 @@ struct Title {
 const Title kTitles[] = {
     {"jingle bells", "Jingle Bells"},
     {"9th symphony", "Ode to Joy"},
-    {"symphony", "Symphony No. 5"},
+    {"symphony", "New World Symphony"},
     {"peer gynt", "Morning Mood"},
     {"turandot", "Hot Cross Buns"},
     {"torna", "Twinkle, Twinkle"},

@@ -1,5 +1,6 @@
 // The home room's default ceiling, laid over the room until the shop's ceiling is bought: the two slopes of
-// the corner's ceiling, warm plaster with a cornice along both walls and a round rose where the lamp would hang.
+// the corner's ceiling, warm plaster with a cornice along both walls. It carries nothing round in its middle: a
+// tablet shows only its lower part, where a ceiling rose would sit cut at the window's top edge.
 #include "kit/Bake.h"
 #include "kit/Props.h"
 
@@ -24,9 +25,6 @@ void defaultCeiling(cairo_t* c) {
         // The cornice where ceiling meets wall.
         path(c, "M 0 232 L 330 139 L 330 155 L 0 250 Z", ramp(139, 250, {"#fff6e8", "#e4cca4"}), "#c9a67c", 2);
     }
-    // The ceiling rose over the room's middle.
-    oval(c, kRoomW / 2, 120, 38, 12, ramp(108, 132, {"#fffaf0", "#ead4b0"}), "#c9a67c", 2);
-    oval(c, kRoomW / 2, 120, 18, 6, "#f2dfc0", "#c9a67c", 1.5);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr const char* kBeads[] = {palette::pink, palette::teal,   palette::gold,
 // Where the dressed cat puts a piece's canvas over the kitten's: its anchor lies 5% of its width to the left
 // and 1% of its height below, and it is shown at half size. The canvas reaches kHatRoom kitten points above
 // the kitten's, so that a tall hat keeps its tip; its bottom still lies 1% of its height under the feet.
-constexpr double kHatRoom = 65;  // 280 kitten points in all: whole pixels at the kitten's density
+constexpr double kHatRoom = 65;  // 280 kitten points in all: whole pixels at the clothes' density
 constexpr double kClothesWidth = 2 * kitten::kCanvasWidth, kClothesHeight = 2 * (kitten::kCanvasHeight + kHatRoom);
 // The kitten's point at the canvas's top-left corner.
 constexpr double kShiftX = 0.05 * kClothesWidth / 2;
@@ -478,7 +478,7 @@ std::vector<Picture> clothesPictures() {
     const kitten::Landmarks marks = kitten::landmarks();
     for (const Category& cat : categories()) {
         for (int k = 0; k < cat.count; ++k) {
-            pictures.push_back({clothesPicture(cat.key, k + 1), kClothesWidth, kClothesHeight, kitten::kDensity,
+            pictures.push_back({clothesPicture(cat.key, k + 1), kClothesWidth, kClothesHeight, kitten::kPictureDensity,
                                 [cat, k, marks](cairo_t* c) {
                                     cairo_scale(c, 2, 2);
                                     cairo_translate(c, -kShiftX, -kShiftY);

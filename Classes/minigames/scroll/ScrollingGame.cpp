@@ -1,0 +1,474 @@
+#include "minigames/scroll/ScrollingGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/HostBridge.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/Sprite.h"
+#include "pet/Pet.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFallSound = "minigame_common/sound/CatFall.mp3";
+constexpr const char* kPairBanner = "minigame_common/gameInfo/bonus_text_fall.png";
+
+}  // namespace
+
+Action* ScrollingGame::tagged(Action* action, int tag) {
+    action->setTag(tag);
+    return action;
+}
+
+ScrollingGame::ScrollingGame(MinigameSetup setup, ScrollNumbers numbers)
+    : MinigameFrame(std::move(setup)), numbers(numbers) {}
+
+MinigameSetup ScrollingGame::commonSetup() {
+    MinigameSetup setup;
+    setup.pausePlace = Vec2{320, 185};
+    setup.cloudRaise = 60;
+    setup.levelUpHp = 0;
+    setup.gameOverText = "Game  Over";
+    setup.completeSize = 50;
+    setup.completeBox = {500, 60};
+    setup.completeRaise = 50;
+    setup.hpSpeed = 30;
+    setup.showPendingOnLevel = false;
+    return setup;
+}
+
+bool ScrollingGame::init() {
+    if (!MinigameFrame::init()) return false;
+    running = leftHeld = rightHeld = false;
+    return true;
+}
+
+void ScrollingGame::onEnter() {
+    const bool first = !cat;
+    MinigameFrame::onEnter();
+    if (!first) return;
+    setAccelerometerEnabled(true);
+    GameInit(false);
+    minuteTimer = 0;
+    schedule(&ScrollingGame::moveTree, 1.f / scroll::kTicksPerSecond);
+    schedule(&ScrollingGame::stepTilt);
+    setScreenOn(true);
+}
+
+void ScrollingGame::onExitBegins() {
+    audio::stopAllEffects();
+    audio::stopMusic();
+    for (const std::string& effect : setup().effects) audio::unloadEffect(effect);
+    audio::unloadEffect(setup().music);
+    MinigameFrame::onExitBegins();
+    setScreenOn(false);
+}
+
+void ScrollingGame::onExit() {
+    setAccelerometerEnabled(false);
+    MinigameFrame::onExit();
+}
+
+void ScrollingGame::GameInit(bool reset) {
+    if (reset) level = selectedLevel = 1;
+    resetGameCounters();
+    score = 0;
+    hp = 100;
+    redrawDigits();
+}
+
+// Building -------------------------------------------------------------------------------------------------
+
+void ScrollingGame::buildOwls(int z) {
+    for (int i = 0; i < 2; ++i) {
+        Sprite* owl = Sprite::create(i == 0 ? "zumifall/owl1.png" : "zumifall/owl2.png");
+        owl->setScale(fitX, fitY);
+        owl->setPosition(at(-100, -100));
+        addChild(owl, z, i == 0 ? kOwl1Tag : kOwl2Tag);
+        owls[std::size_t(i)] = owl;
+    }
+}
+
+void ScrollingGame::buildArrows(int z) {
+    auto arrow = [this, z](const char* file, int tag, Vec2 place) {
+        Sprite* sprite = Sprite::create(std::string("minigame_common/button/") + file);
+        sprite->setScale(fitMin);
+        sprite->setPosition(place);
+        addChild(sprite, z, tag);
+        return sprite;
+    };
+    const float inset = numbers.arrowInset;
+    leftArrow = arrow("left arrow.png", kLeftArrowTag, at(inset, 185));
+    rightArrow = arrow("right arrow.png", kRightArrowTag, {winWidth - inset * fitX, 185 * fitY});
+}
+
+std::vector<SpriteFrame*> ScrollingGame::catFrames(const char* pattern, int count) {
+    std::vector<SpriteFrame*> frames;
+    char name[96];
+    for (int i = 1; i <= count; ++i) {
+        std::snprintf(name, sizeof name, pattern, i);
+        Sprite* picture = Sprite::create(name);
+        if (picture && picture->frame()) frames.push_back(picture->frame());
+    }
+    return frames;
+}
+
+Rect ScrollingGame::arrowArea(int side) const {
+    const Sprite* arrow = side < 0 ? leftArrow : rightArrow;
+    if (!arrow) return {};
+    return scroll::buttonArea(arrow->boundingBox(), arrow->contentSize(), fitX, fitY);
+}
+
+// The course ----------------------------------------------------------------------------------------------
+
+bool ScrollingGame::overlayShown() const {
+    return (getPopupPad() && getPopupPad()->visible()) || (getCloud() && getCloud()->visible());
+}
+
+bool ScrollingGame::playHeld() const {
+    return !running || panelOpen || overlayShown();
+}
+
+bool ScrollingGame::courseHeld(float dt) {
+    minuteTimer += dt;
+    return playHeld() || speed == 0;
+}
+
+void ScrollingGame::leapFrog(const std::array<Node*, 2>& pieces, float rest, bool up) {
+    const float direction = up ? -1.f : 1.f;
+    for (int lead = 0; lead < 2; ++lead) {
+        Node* leading = pieces[std::size_t(lead)];
+        const int trail = 1 - lead;
+        const float y = leading->position().y;
+        if (up ? y < rest : y >= rest) continue;
+        if (layoutDue[std::size_t(trail)]) {
+            layOut(trail + 1);
+            layoutDue[std::size_t(trail)] = false;
+            layoutDue[std::size_t(lead)] = true;
+        }
+        const float length = leading->contentSize().height * fitY - 4 * fitY;
+        pieces[std::size_t(trail)]->setPosition({winWidth / 2, leading->position().y + direction * length});
+    }
+}
+
+bool ScrollingGame::stepScore(int ticksPerStep, int gain) {
+    stepCounter += 1;
+    if (stepCounter < ticksPerStep) return false;
+    const int old = score;
+    score += gain;
+    drawCourseScore();
+    stepCounter = 0;
+    checkLevelCompleted();
+    if (minuteTimer > 59) {
+        if (level == kLevels) speed += speed * 0.05f;
+        minuteTimer = 0;
+    }
+    const int hundreds = score / 100 * 100;
+    if (old < hundreds && score >= hundreds)
+        if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+    return true;
+}
+
+void ScrollingGame::drawCourseScore() {
+    drawScore(std::max(score, 0), kDigitsScore, fromTop(531, 67));
+}
+
+bool ScrollingGame::raiseLevel() {
+    running = false;
+    const bool last = level >= kLevels;
+    advanceLevel();
+    drawCourseScore();
+    if (last) {
+        if (cat) cat->stopAllActions();
+        if (numbers.endGroundsOwls)
+            for (Sprite* owl : owls) owl->stopAllActions();
+        speed = 0;
+    }
+    return last;
+}
+
+void ScrollingGame::beginLevel() {
+    panelOpen = false;
+    stepCounter = 0;
+    tiltEnabled = true;
+    knockBackPending = false;
+}
+
+void ScrollingGame::keepPause() {
+    if (!isPaused()) return;
+    speed = 0;
+    holdMovers(true);
+    pauseTimersAndActions();
+}
+
+void ScrollingGame::holdMovers(bool hold) {
+    for (Node* node : {static_cast<Node*>(cat), static_cast<Node*>(owls[0]), static_cast<Node*>(owls[1])}) {
+        if (!node) continue;
+        if (hold)
+            node->pauseTimersAndActions();
+        else
+            node->resumeTimersAndActions();
+    }
+}
+
+void ScrollingGame::resetCat() {
+    if (!cat) return;
+    cat->setPosition({cat->position().x, winHeight / 2 + numbers.catRise * fitY});
+    cat->setRotation(0);
+}
+
+void ScrollingGame::fallCat() {
+    if (!cat) return;
+    playEffect(kFallSound);
+    cat->stopAllActions();
+    stopTilt();
+    cat->run(easeIn(moveBy(0.6f * fitY, {0, -(winHeight / 2 + numbers.catDrop * fitY)}), 6));
+}
+
+// Steering --------------------------------------------------------------------------------------------------
+
+void ScrollingGame::didAccelerate(const Acceleration& acceleration) {
+    if (!cat || isLeaving() || playHeld() || leftHeld || rightHeld || !tiltEnabled) return;
+    const scroll::TiltMove move = scroll::clampMove(cat->position().x, tiltStep(acceleration.x), leftBound, rightBound);
+    if (!std::isfinite(move.dx)) return;
+    stopCat({kTiltMove, kSideMove, kArrowLean});
+    // A new reading replaces the move and the lean under way, from where the cat is now.
+    tiltMove = {move.dx, tiltTime(), 0};
+    const float limit = numbers.tiltLeanLimit;
+    const float lean = std::clamp(move.dx * numbers.tiltLeanShare, -limit, limit);
+    tiltLean = {lean - cat->rotation(), numbers.tiltLeanTime, 0};
+    leanBack = move.clamped;
+    tiltUpright.stop();
+}
+
+void ScrollingGame::stepTilt(float dt) {
+    if (!cat || panelOpen) return;
+    if (const float dx = tiltMove.step(dt); dx != 0) cat->setPosition(cat->position() + Vec2{dx, 0});
+    if (tiltLean.running()) {
+        cat->setRotation(cat->rotation() + tiltLean.step(dt));
+        if (!tiltLean.running() && leanBack) {
+            tiltUpright = {-cat->rotation(), 0.03f, 0};
+            leanBack = false;
+        }
+    } else if (tiltUpright.running()) {
+        cat->setRotation(cat->rotation() + tiltUpright.step(dt));
+    }
+}
+
+void ScrollingGame::stopTilt() {
+    tiltMove.stop();
+    tiltLean.stop();
+    tiltUpright.stop();
+}
+
+void ScrollingGame::stopCat(std::initializer_list<int> tags) {
+    for (int tag : tags) {
+        if (tag == kTiltMove) tiltMove.stop();
+        if (tag == kTiltLean) {
+            tiltLean.stop();
+            tiltUpright.stop();
+            leanBack = false;
+        }
+        while (cat->actionByTag(tag)) cat->stopActionByTag(tag);
+    }
+}
+
+void ScrollingGame::arrowMove(int side) {
+    if (!cat || playHeld()) return;
+    tiltEnabled = false;
+    const float x = cat->position().x;
+    if (side < 0 ? x <= leftBound : x >= rightBound) return;
+    stopCat({kTiltMove, kSideMove, kArrowLean, kPushLean});
+    const float distance = side < 0 ? x - leftBound : rightBound - x;
+    // Paused, the speed is 0 and the glide would never end: the cat stays where it is.
+    const std::optional<float> time = scroll::glideTime(distance, 50 * arrowSpeed() * fitX);
+    if (!time) return;
+    const float t = *time;
+    const float lean = numbers.arrowLean * float(side);
+    cat->run(tagged(moveBy(t, {float(side) * distance, 0}), kSideMove));
+    cat->run(tagged(sequence({rotateTo(t / 10, lean), delay(t - (t / 10 + t / 15)), rotateTo(t / 15, 0), delay(0.1f),
+                              call([this] { sensorEnable(); })}),
+                    kArrowLean));
+}
+
+void ScrollingGame::arrowStop() {
+    if (!cat || playHeld()) return;
+    stopCat({kSideMove, kArrowLean, kPushLean});
+    cat->run(tagged(sequence({rotateTo(0.3f, 0), delay(0.1f), call([this] { sensorEnable(); })}), kArrowLean));
+}
+
+void ScrollingGame::catMoveStop() {
+    arrowStop();
+}
+
+// Owls and bonuses ------------------------------------------------------------------------------------------
+
+Rect ScrollingGame::catBox() const {
+    const Rect box = cat->boundingBox();
+    const Size size = cat->contentSize();
+    return {box.origin.x + 30 * fitX, box.origin.y + 30 * fitY, size.width * fitX - 60 * fitX,
+            size.height * fitY - 130 * fitY};
+}
+
+Sprite* ScrollingGame::owlStrike() {
+    if (!cat) return nullptr;
+    const Rect box = catBox();
+    for (Sprite* owl : owls) {
+        const Rect o = owl->boundingBox();
+        const Size w = owl->contentSize();
+        const Rect owlBox{o.origin.x + w.width * fitX / 4, o.origin.y + 50 * fitY, w.width * fitX / 2,
+                          w.height * fitY - 100 * fitY};
+        if (!owlBox.intersects(box)) continue;
+        // The first owl that meets the cat decides: one that already hit on this flight hits no more.
+        if (owl->tag() & kOwlHitMark) return nullptr;
+        owl->setTag(owl->tag() | kOwlHitMark);
+        return owl;
+    }
+    return nullptr;
+}
+
+float ScrollingGame::owlHpCost() const {
+    return winWidth == 768 || winWidth == 1536 ? 40.f : 25.f;
+}
+
+void ScrollingGame::moveOwlAction(int owl) {
+    Sprite* sprite = owls[std::size_t(owl - 1)];
+    if (!sprite) return;
+    sprite->setScaleX(std::fabs(sprite->scaleX()));
+    const scroll::OwlFlight flight = scroll::owlFlight(owl, [] { return random::next(); });
+    sprite->stopAllActions();
+    const float sx = std::fabs(sprite->scaleX());
+    sprite->run(sequence(
+        {place(at(flight.start.x, flight.start.y)), callWithNode([](Node* node) { node->setTag(node->tag() & 0xFF); }),
+         callWithNode([sx, facing = flight.facing](Node* node) { node->setScaleX(sx * float(facing)); }),
+         moveTo(scroll::kOwlFlightTime, at(flight.end.x, flight.end.y)), delay(scroll::owlRestTime(owl)),
+         call([this, owl] { moveOwlAction(owl); })}));
+}
+
+void ScrollingGame::quickPairBonus(double window, int points) {
+    if (!quickPair.pickUp(clock::nowPrecise(), window)) return;
+    Sprite* banner = Sprite::create(kPairBanner);
+    banner->setPosition({winWidth / 2, winHeight / 2 + 280 * fitY});
+    banner->setScale(1.5f * fitX);
+    addChild(banner, setup().layers.overlay);
+    banner->run(sequence(
+        {spawn({moveBy(2, {0, 160 * fitY}), fadeOut(2)}), callWithNode([this](Node* node) { removeNode(node); })}));
+    score += points;
+    drawScore(points, kRisingPoints, {winWidth / 2 + 20 * fitX, winHeight / 2 + 330 * fitY});
+    drawCourseScore();
+}
+
+// Pause and the level panel ---------------------------------------------------------------------------------
+
+bool ScrollingGame::pauseCallback(Vec2 point) {
+    Sprite* pause = getPausePicture();
+    Sprite* play = getPlayPicture();
+    if (!pause || !play || playHeld() || levelPanelOpen()) return false;
+    if (!scroll::buttonArea(pause->boundingBox(), pause->contentSize(), fitX, fitY).contains(point)) return false;
+    const bool pausing = !play->visible();
+    play->setVisible(pausing);
+    pause->setVisible(!pausing);
+    if (pausing) {
+        speed = 0;
+        holdMovers(true);
+        pauseTimersAndActions();
+    } else {
+        speed = playSpeed();
+        holdMovers(false);
+        resumeTimersAndActions();
+    }
+    return true;
+}
+
+void ScrollingGame::openLevelPanel() {
+    if (overlayShown()) return;
+    MinigameFrame::openLevelPanel();
+    if (!levelPanelOpen()) return;
+    panelOpen = true;
+    speed = 0;
+    holdMovers(true);
+}
+
+void ScrollingGame::closeLevelPanel() {
+    if (overlayShown()) return;
+    MinigameFrame::closeLevelPanel();
+    panelOpen = false;
+    holdMovers(false);
+    stopAllActions();
+    GameInit(false);
+    changeHp(0);
+    levelStart();
+}
+
+// Touches ---------------------------------------------------------------------------------------------------
+
+bool ScrollingGame::touchBegan(Touch* touch) {
+    if (numbers.oneFinger) {
+        if (heldTouch) return false;
+        heldTouch = touch;
+    }
+    const Vec2 p = touch->location();
+    lastTouch = p;
+    if (isLeaving() || overlayShown()) return true;
+    // The arrows' areas reach over the edges of the pause button between them; a touch on the button as it is
+    // drawn is the button's, tried when it ends.
+    const Sprite* shownPause = isPaused() ? getPlayPicture() : getPausePicture();
+    const bool onPause = shownPause && shownPause->isReallyVisible() && shownPause->boundingBox().contains(p);
+    const bool arrowsTake = !levelPanelOpen() && !onPause;
+    if (arrowsTake && arrowArea(-1).contains(p)) {
+        leftHeld = true;
+        catLeftMove();
+        arrowPressed();
+    } else if (arrowsTake && arrowArea(1).contains(p)) {
+        rightHeld = true;
+        catRightMove();
+        arrowPressed();
+    } else {
+        if (Sprite* tip = getTip(); tip && tip->isReallyVisible() && tip->boundingBox().contains(p))
+            sliderDragging = true;
+        if (levelPanelOpen() && getPanelPad() && !getPanelPad()->boundingBox().contains(p)) closeLevelPanel();
+    }
+    return true;
+}
+
+void ScrollingGame::touchMoved(Touch* touch) {
+    if (numbers.oneFinger && touch != heldTouch) return;
+    if (numbers.overlayTakesTouches && (isLeaving() || overlayShown())) return;
+    const Vec2 p = touch->location();
+    if (leftHeld && !arrowArea(-1).contains(p)) {
+        leftHeld = false;
+        arrowStop();
+    } else if (rightHeld && !arrowArea(1).contains(p)) {
+        rightHeld = false;
+        arrowStop();
+    } else {
+        MinigameFrame::touchMoved(touch);
+    }
+}
+
+void ScrollingGame::touchEnded(Touch* touch) {
+    if (numbers.oneFinger) {
+        if (touch != heldTouch) return;
+        heldTouch = nullptr;
+    }
+    if (isLeaving() || (numbers.overlayTakesTouches && overlayShown())) return;
+    const Vec2 p = touch->location();
+    if (leftHeld && arrowArea(-1).contains(p)) {
+        leftHeld = false;
+        arrowStop();
+        return;
+    }
+    if (rightHeld && arrowArea(1).contains(p)) {
+        rightHeld = false;
+        arrowStop();
+        return;
+    }
+    releaseButtons(p);
+    MinigameFrame::touchEnded(touch);
+}
