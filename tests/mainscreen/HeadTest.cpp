@@ -5,6 +5,7 @@
 #include "engine/GLTest.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Notifications.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/HeadGrid.h"
 #include "mainscreen/MainScreenTags.h"
@@ -247,6 +248,20 @@ TEST_F(Head, TheMealStaysInSightAboveTheButtonsOnEveryScreen) {
         tick(5);
         EXPECT_FALSE(cat->isEating()) << window.width;
     }
+}
+
+// A cat scrapped in the middle of a fidget: the new kitten sits on the colour dialog's rug and stays there.
+TEST_F(Head, TheNewKittenStaysOnTheColourDialogsRugWhateverTheOldOneWasDoing) {
+    for (int roll = 0; roll < 500 && !cat->isPlayingIdleAnimation(); ++roll) cat->updateStateAnimaiton(1);
+    ASSERT_TRUE(cat->isPlayingIdleAnimation());
+    tick(0.1f);
+    engine::notifications::post("kNotificationGameResetRequested");
+    tick(0.1f);
+    const engine::Vec2 onTheRug = cat->getPetSpritePosition();
+    tick(6);
+    EXPECT_EQ(cat->getPetSpritePosition().x, onTheRug.x);
+    EXPECT_EQ(cat->getPetSpritePosition().y, onTheRug.y);
+    EXPECT_FALSE(Pet::isAnimating());
 }
 
 TEST_F(Head, LookingAllFourWaysInOneTouchIsATurnAndEndsIt) {
