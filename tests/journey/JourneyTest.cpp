@@ -20,6 +20,7 @@
 #include "app/GameManager.h"
 #include "engine/TempDir.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
@@ -313,11 +314,14 @@ TEST_F(Journey, AKittenAdoptedInAnEmptyFolderLivesThroughEveryScreenAndIsAllTher
     wait(1);
     goHome();
 
-    // Closing the game saves it; another process starts on the same folder and shows the same home.
+    // Quitting: the back key at home saves and ends the game, and the host leaves through the background, as
+    // the desktop does. Another process starts on the same folder and shows the same home.
     wait(2);
     const json before = drive.tree();
     const std::int64_t now = engine::clock::now();
     const int savedCoins = coins();
+    run("back");
+    EXPECT_TRUE(engine::runtime::ended());
     run("background");
     first.reset();
     const auto store = [&] { return engine::parsePlist(engine::files::read(saves() + "/store.plist").value_or("")); };
