@@ -72,6 +72,9 @@ bool ChangeColorPopup::initWithPet(Pet* newPet) {
     lentFrom = {};
     if (sprite && sprite->parent())
         lentFrom = {sprite->parent(), sprite->position(), pet->getScale(), sprite->tag(), sprite->z()};
+    // Whatever the kitten was playing ends here: its last step would put it back in its place on the home
+    // screen, over this dialog's OK.
+    if (sprite) sprite->stopAllActions();
     pet->setDefaultFrame();
     if (sprite) sprite->setPosition({0.725f * winSize.width / SCALE_X, 0.29f * winSize.height / SCALE_Y});
     pet->setScale(1.5f);

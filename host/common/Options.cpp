@@ -41,7 +41,12 @@ std::string defaultAssets() {
     std::error_code error;
     auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return "assets";
-    return (self.parent_path() / "assets").string();
+    const auto beside = self.parent_path() / "assets";
+    // An installed game keeps them in its prefix's data folder, next to the folder of its programs.
+    const auto installed = self.parent_path().parent_path() / "share/zumira/assets";
+    if (!std::filesystem::is_directory(beside, error) && std::filesystem::is_directory(installed, error))
+        return installed.string();
+    return beside.string();
 }
 
 }  // namespace host

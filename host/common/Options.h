@@ -12,7 +12,8 @@ namespace host {
 std::optional<engine::Size> parseSize(const std::string& text);
 // "2026-06-01T12:00:00" in the local time zone, as seconds since 1970.
 std::optional<std::int64_t> parseMoment(const std::string& text);
-// The baked assets: $ZUMIRA_ASSETS, else "assets" beside the program.
+// The baked assets: $ZUMIRA_ASSETS, else "assets" beside the program, else an installed prefix's
+// "share/zumira/assets".
 std::string defaultAssets();
 
 }  // namespace host

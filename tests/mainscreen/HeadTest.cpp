@@ -5,6 +5,7 @@
 #include "engine/GLTest.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Notifications.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/HeadGrid.h"
 #include "mainscreen/MainScreenTags.h"
@@ -224,10 +225,11 @@ TEST_F(Head, AnIdleFidgetGivesWayToTheFingerAndAStrokeDoesNot) {
     EXPECT_FALSE(head()->visible());
 }
 
-// The kitten bends to its bowl below its place; on a tablet, whose buttons reach higher up the kitten, the bowl
-// still stands above them as it does on a phone.
+// The meal is drawn no lower than the still kitten's feet; on every screen those stand above the bottom row of
+// buttons, so the bowl is never hidden behind them.
 TEST_F(Head, TheMealStaysInSightAboveTheButtonsOnEveryScreen) {
-    for (const engine::Size window : {engine::Size{640, 1136}, engine::Size{768, 1024}}) {
+    for (const engine::Size window : {engine::Size{640, 960}, engine::Size{640, 1136}, engine::Size{768, 1024},
+                                      engine::Size{1080, 1920}, engine::Size{1536, 2048}}) {
         engine::Director::shared().setWinSize(window, window);
         InitGlobal(window);
         cat->setLevel(12);
@@ -240,13 +242,24 @@ TEST_F(Head, TheMealStaysInSightAboveTheButtonsOnEveryScreen) {
         ASSERT_NE(can, nullptr);
         home->foodActionsHandle(can);
         ASSERT_TRUE(cat->isEating()) << window.width;
-        engine::Sprite* sprite = cat->getPetSprite();
-        // The bowl's foot is drawn 16 of the sprite's points above its bottom edge.
-        const float bowlFoot = sprite->boundingBox().minY() + 16 * sprite->scale();
-        EXPECT_GT(bowlFoot, home->bottomMenuTop()) << window.width;
+        EXPECT_GT(0.14f * window.height, home->bottomMenuTop()) << window.width << "x" << window.height;
         tick(5);
         EXPECT_FALSE(cat->isEating()) << window.width;
     }
+}
+
+// A cat scrapped in the middle of a fidget: the new kitten sits on the colour dialog's rug and stays there.
+TEST_F(Head, TheNewKittenStaysOnTheColourDialogsRugWhateverTheOldOneWasDoing) {
+    for (int roll = 0; roll < 500 && !cat->isPlayingIdleAnimation(); ++roll) cat->updateStateAnimaiton(1);
+    ASSERT_TRUE(cat->isPlayingIdleAnimation());
+    tick(0.1f);
+    engine::notifications::post("kNotificationGameResetRequested");
+    tick(0.1f);
+    const engine::Vec2 onTheRug = cat->getPetSpritePosition();
+    tick(6);
+    EXPECT_EQ(cat->getPetSpritePosition().x, onTheRug.x);
+    EXPECT_EQ(cat->getPetSpritePosition().y, onTheRug.y);
+    EXPECT_FALSE(Pet::isAnimating());
 }
 
 TEST_F(Head, LookingAllFourWaysInOneTouchIsATurnAndEndsIt) {

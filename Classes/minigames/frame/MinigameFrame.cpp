@@ -6,6 +6,7 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementModel.h"
 #include "app/GameApplication.h"
+#include "app/Globals.h"
 #include "app/MySoundManager.h"
 #include "app/Settings.h"
 #include "engine/actions/Actions.h"
@@ -366,12 +367,14 @@ void MinigameFrame::advanceLevel() {
     drawScore(bestScore, kDigitsBest, fromTop(119, 67));
     drawScore(level, kDigitsLevel, fromTop(380, 57));
 
-    auto* tipPicture = Sprite::create(kLevelTip);
-    tipPicture->setPosition({280 * fitY, winHeight / 2});
-    tipPicture->setScale(1.5f * fitX);
-    addChild(tipPicture, setup_.layers.overlay);
-    tipPicture->run(sequence(
-        {spawn({moveBy(2, {0, 160 * fitY}), fadeOut(2)}), callWithNode([this](Node* node) { removeNode(node); })}));
+    if (setup_.levelTip) {
+        auto* tipPicture = Sprite::create(kLevelTip);
+        tipPicture->setPosition({280 * fitY, winHeight / 2});
+        tipPicture->setScale(1.5f * fitX);
+        addChild(tipPicture, setup_.layers.overlay);
+        tipPicture->run(sequence(
+            {spawn({moveBy(2, {0, 160 * fitY}), fadeOut(2)}), callWithNode([this](Node* node) { removeNode(node); })}));
+    }
     drawScore(level, kRisingLevel, {420 * fitX, winHeight / 2});
 }
 
@@ -494,5 +497,12 @@ void MinigameFrame::onExit() {
     stopAllActions();
     removeAllChildren(true);
     for (const char* strip : kDigitStrips) textures::remove(strip);
+    for (const std::string& sheet : sheets_) removeSpriteSheets(sheet, 0, false);
+    sheets_.clear();
     textures::purgeUnused();
+}
+
+void MinigameFrame::addGameSheet(const std::string& name) {
+    addSpriteSheets(name, 0, false);
+    if (std::find(sheets_.begin(), sheets_.end(), name) == sheets_.end()) sheets_.push_back(name);
 }

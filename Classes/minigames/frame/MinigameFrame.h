@@ -59,6 +59,7 @@ struct MinigameSetup {
     std::optional<engine::Vec2> pausePlace;
     float cloudRaise = 0;  // design units the cloud stands above the window's centre
     float levelUpHp = 25;  // HP a level advance gives back
+    bool levelTip = true;  // a level advance shows the rising "level up" picture
     // The completion label: its font size and box in design units, and how far above the centre it stands.
     float completeSize = 26;
     engine::Size completeBox{};
@@ -213,6 +214,9 @@ public:
     engine::Vec2 fromTop(float x, float y) const { return {x * fitX, winHeight - y * fitY}; }
 
 protected:
+    // Adds a sheet of the game's art; its frames leave the cache with the game, and its texture with them.
+    void addGameSheet(const std::string& name);
+
     // The game's own steps; see the header comment.
     virtual void buildGame() {}
     virtual void buildGameAfterHud() {}
@@ -279,5 +283,6 @@ private:
     engine::MenuItem *backItem = nullptr, *levelSelectItem = nullptr, *okItem = nullptr;
     unsigned playRound_ = 0;  // counts restarts, level choices and ends, so a step of an earlier round is dropped
     bool complete_ = false, leaving_ = false, gameOver_ = false;
-    bool playStarted_ = false;  // the game's first step of play has run
+    bool playStarted_ = false;         // the game's first step of play has run
+    std::vector<std::string> sheets_;  // added by addGameSheet
 };

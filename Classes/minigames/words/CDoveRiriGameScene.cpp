@@ -41,6 +41,7 @@ MinigameSetup wordSetup() {
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game complete! Tap to restart.";
     setup.okPressed = "doveriri/btn_ok.png";
+    setup.levelTip = false;  // a level up shows only its rising number
     // The level panel holds the whole director; the game has no pause button and shows achievements at once.
     setup.pauseHoldsDirector = true;
     setup.pauseButton = false;
@@ -65,7 +66,7 @@ CDoveRiriGameScene::CDoveRiriGameScene() : MinigameFrame(wordSetup()) {}
 // Building ---------------------------------------------------------------------------------------------------
 
 void CDoveRiriGameScene::buildGame() {
-    addSpriteSheets("DoveRiriCats", 0, false);
+    addGameSheet("DoveRiriCats");
     random::seed(long(clock::now()));
     ropeRaise = isTall ? 134 * fitY : 0;
     hintRaise = isTall ? 177 * fitY : 0;

@@ -70,6 +70,7 @@ public:
         MinigameSetup setup = setupOf();
         setup.pauseButton = false;
         setup.okPressed = "doveriri/btn_ok.png";
+        setup.levelTip = false;
         return setup;
     }
     void playAgain() { clearGameEnd(); }
@@ -165,6 +166,7 @@ TEST_F(Frame, LevelNineteenAdvancesToTwentyAndCompletingTwentyEndsTheGameForGood
     ASSERT_EQ(game->getLevel(), 19);
     game->score(30);
     game->advanceLevel();
+    EXPECT_TRUE(shows("minigame_common/gameInfo/leveltip_text.png"));
     EXPECT_EQ(game->getLevel(), 20);
     EXPECT_EQ(game->getSavedLevel(), 19);
     EXPECT_EQ(engine::store::getInt("WhackLEVEL"), 19);
@@ -402,6 +404,8 @@ TEST_F(Frame, AGameMayRaiseItsPanelGoWithoutPauseShowItsOwnOkAndPlayAgainAfterIt
     EXPECT_NE(ok->normalLook()->info().picture, "doveriri/btn_ok.png");
 
     // Completed, the game ends; played again from its own screen, the cloud goes and the level button is back.
+    game->advanceLevel();
+    EXPECT_FALSE(shows("minigame_common/gameInfo/leveltip_text.png")) << "a game may go without the level-up picture";
     while (game->getLevel() < 20) game->advanceLevel();
     game->advanceLevel();
     ASSERT_TRUE(game->isComplete());

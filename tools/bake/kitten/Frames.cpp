@@ -11,8 +11,12 @@ namespace kitten {
 namespace {
 
 // The eating cat's canvas: the game sets that sprite 28 points lower, so its canvas is that much taller
-// below the feet, where the bowl stands; a little headroom keeps the bowl's foot whole.
+// below the feet; a little headroom keeps the bowl's foot whole.
 constexpr double kBowlDrop = 28, kBowlRoom = 12;
+// The bowl's rim stands this far above the feet, so that its foot and shadow rest on their line, in front of
+// the paws, even as the bowl pops up past its size: nothing of the meal reaches lower than the still cat,
+// whose feet the bottom menu only just clears on the shortest screens.
+constexpr double kBowlRim = 31;
 // Points that the eating cat's drawing moves left, against the 4 points right at which the game places it.
 constexpr double kEatingShift = -4;
 
@@ -35,7 +39,7 @@ Drawing drawingOf(const Clip& clip, int index) {
                     // on the still one's pixels; the tenth of a point that this costs doesn't show.
                     cairo_translate(cr, onPixels(kEatingShift) - kEatingShift, kBowlRoom);
                     draw(cr, pose);
-                    cairo_translate(cr, kCanvasWidth / 2 + pose.x, 214 + 2);
+                    cairo_translate(cr, kCanvasWidth / 2 + pose.x, kCanvasHeight - kBowlRim);
                     drawBowl(cr, grow, food);
                 }};
     }

@@ -366,7 +366,7 @@ Clip wakeUp() {
 Clip eating() {
     Pose s = still();
     Pose look = with(s, [](Pose& p) { p.pitch = -0.6, p.lookY = -1, p.ears = -4, p.tail = 6; });
-    Pose in = with(s, [](Pose& p) { p.crouch = 1, p.pitch = -0.9, p.lids = 1, p.smile = 1, p.tail = 10; });
+    Pose in = with(s, [](Pose& p) { p.crouch = 0.62, p.pitch = -0.9, p.lids = 1, p.smile = 1, p.tail = 10; });
     Pose chew = with(in, [](Pose& p) { p.chew = 1, p.headY = -3; });
     Pose lips = with(s, [](Pose& p) { p.tongue = 0.5, p.lids = 1, p.smile = 1, p.pitch = 0.2; });
     std::vector<Key> keys = {{0, s}, {8, look}, {15, in}};

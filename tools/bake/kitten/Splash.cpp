@@ -120,9 +120,35 @@ void greeting(cairo_t* c, double height) {
          {.size = 40, .fill = palette::cream, .line = palette::ink, .lineWidth = 8, .align = 0.5});
 }
 
+// The desktop's icon: the greeting kitten on a tile of the same sky and meadow, 128 points square.
+void icon(cairo_t* c) {
+    const double size = 128, edge = 4, corner = 28;
+    shadow(c, 3, 0, 2, Color::hex("#00000050"),
+           [&] { box(c, edge, edge, size - 2 * edge, size - 2 * edge, corner, "#000000"); });
+    box(c, edge, edge, size - 2 * edge, size - 2 * edge, corner, ramp(edge, size * 0.7, {"#ffcf9c", "#ffe2b4"}));
+    cairo_save(c);
+    cairo_new_path(c);
+    cairo_move_to(c, edge + corner, edge);
+    cairo_arc(c, size - edge - corner, edge + corner, corner, -std::numbers::pi / 2, 0);
+    cairo_arc(c, size - edge - corner, size - edge - corner, corner, 0, std::numbers::pi / 2);
+    cairo_arc(c, edge + corner, size - edge - corner, corner, std::numbers::pi / 2, std::numbers::pi);
+    cairo_arc(c, edge + corner, edge + corner, corner, std::numbers::pi, 3 * std::numbers::pi / 2);
+    cairo_close_path(c);
+    cairo_clip(c);
+    oval(c, 96, 34, 16, 16, "#fff3c8");
+    path(c, "M 0 92 C 30 80 98 80 128 94 L 128 128 L 0 128 Z", ramp(80, 128, {"#9ad46a", palette::green}), "#3c7048",
+         2);
+    kitten::Pose pose;
+    pose.lids = 1, pose.smile = 1, pose.mouth = 0.8, pose.tilt = 6, pose.tail = -10, pose.sink = 2;
+    cat(c, size / 2, 120, 0.46, pose);
+    cairo_restore(c);
+    box(c, edge, edge, size - 2 * edge, size - 2 * edge, corner, {}, palette::ink, 4);
+}
+
 }  // namespace
 
 BAKE_GROUP("splash") {
+    out.picture({"zumira-icon.png", 128, 128, 2, icon});
     out.picture({"Default-568h@2x.png", kWidth, 1136, 2, [](cairo_t* c) { waiting(c, 1136); }});
     out.picture({"splash-two_iphone5.png", kWidth, 1136, 2, [](cairo_t* c) { greeting(c, 1136); }});
     out.picture({"splash-two.png", kWidth, 960, 2, [](cairo_t* c) { greeting(c, 960); }});

@@ -94,8 +94,9 @@ void sky(cairo_t* c, const Light& light, double width, double horizon, double su
         }
         const double y = horizon * 0.3;
         halo(c, sunX, y, 170, Color::hex("#dfe6ff"), 0.3);
-        oval(c, sunX, y, 44, 44, ramp(y - 44, y + 44, {"#fffbea", "#f2e6c0"}));
-        // A crescent: the moon's disc without the part in the earth's shadow, which shows the sky again.
+        // A crescent: the moon's disc without the part in the earth's shadow. No star shines through the
+        // shadow, so the sky is laid again there first; the disc is then drawn with the shadow cut out of it,
+        // which leaves no lit rim around the shadow's edge.
         cairo_save(c);
         cairo_arc(c, sunX, y, 44, 0, 2 * std::numbers::pi);
         cairo_clip(c);
@@ -105,6 +106,14 @@ void sky(cairo_t* c, const Light& light, double width, double horizon, double su
             ramp(0, horizon, {light.skyTop, light.skyUpper, light.skyLower, light.skyHorizon}));
         halo(c, sunX, y, 170, Color::hex("#dfe6ff"), 0.3);
         cairo_restore(c);
+        cairo_push_group(c);
+        oval(c, sunX, y, 44, 44, ramp(y - 44, y + 44, {"#fffbea", "#f2e6c0"}));
+        cairo_set_operator(c, CAIRO_OPERATOR_DEST_OUT);
+        cairo_arc(c, sunX + 20, y - 10, 38, 0, 2 * std::numbers::pi);
+        cairo_set_source_rgba(c, 0, 0, 0, 1);
+        cairo_fill(c);
+        cairo_pop_group_to_source(c);
+        cairo_paint(c);
         for (auto [dx, dy, r] : {std::tuple{-26.0, 6.0, 5.0}, {-18.0, 24.0, 3.5}, {-30.0, -14.0, 3.0}})
             oval(c, sunX + dx, y + dy, r, r, Color::hex("#e4d6ac"));
         break;
