@@ -301,7 +301,6 @@ protected:
 
 private:
     void putCatBackFromRotatingHead();
-    void keepMealInSight();
     void recolorOverlays();
     // The body and head that stand in for the cat, built hidden with the screen.
     void createCatOverlays();
