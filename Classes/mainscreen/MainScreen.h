@@ -111,6 +111,7 @@ public:
     // Closes a drop-down after one of its things was chosen, its open sub-menus at once.
     void closeDropDownMenu(DropDownMenu* menu, const std::vector<engine::Ref<DropDownMenu>>* subMenus);
     void settingsActionsHandle(engine::MenuItem* sender);
+    void showSettingsDialog();
     void shopDropDownActionHandle(engine::MenuItem* sender);
     void shopClosed();
     bool isShopClosed() const { return !isShopOpen; }
