@@ -24,6 +24,13 @@ if(ZUMIRA_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(ZUMIRA_FUZZ)
+    # Every library is instrumented for the fuzzer's coverage; only the fuzz targets get its main().
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                        -Wno-error)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")

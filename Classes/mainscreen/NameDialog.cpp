@@ -134,9 +134,12 @@ void NamePopup::okButtonHandle(Control* /*sender*/, ControlEvent /*event*/) {
     if (!pet || !field) return;
     const std::string name = field->text();
     if (const char* message = namedialog::refusal(name)) {
+        if (refusalShown && refusalShown->parent()) return;
         if (MainScreen* home = MainScreen::getInstance())
-            if (NotificationPopup* popup = NotificationPopup::createWithMessage(message))
+            if (NotificationPopup* popup = NotificationPopup::createWithMessage(message)) {
                 popup->appearOnParent(home, kZMessage);
+                refusalShown = popup;
+            }
         return;
     }
     pet->removeStateWithTag(kPetStateInit);

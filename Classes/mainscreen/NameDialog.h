@@ -45,4 +45,6 @@ private:
     engine::TextField* field = nullptr;  // a child of the dialog's background
     bool keyboardOpen = false;
     engine::Sprite* nameBox = nullptr;  // a child of the dialog's background
+    // The message that refused the last name, while it is open: another OK does not stack a second one.
+    engine::Ref<engine::Node> refusalShown;
 };

@@ -20,6 +20,7 @@ namespace {
 
 struct State {
     bool started = false;
+    bool stopped = false;  // a run before this one ended in this process
     bool background = false;
     Size design;  // the window in points: the surface the game was started on
     Size pixels;
@@ -44,6 +45,8 @@ void start(const Setup& setup) {
     s.started = true;
     Director::shared().setWinSize(s.design, s.pixels);
     graphics::setWindow(s.design, s.pixels);
+    // What the last run left in the caches (sheets, fonts, programs) names GL objects of a context that is gone.
+    if (s.stopped) graphics::contextRestored();
 }
 
 void contextRestored() {
@@ -73,6 +76,7 @@ void stop() {
     Object::drainReleasePool();
     textures::purgeUnused();
     state().started = false;
+    state().stopped = true;
 }
 
 bool ended() {

@@ -17,7 +17,8 @@ struct Setup {
     Size framePixels;         // the surface
 };
 
-// Sets the engine up; the caller then makes its Application and calls launched() on it.
+// Sets the engine up on the current GL context; the caller then makes its Application and calls launched() on
+// it. A start after a stop, on a new context, makes again what the last run kept of the old one.
 void start(const Setup& setup);
 // After a lost GL context: reloads every texture, program and buffer.
 void contextRestored();

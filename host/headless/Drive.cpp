@@ -135,6 +135,7 @@ bool Drive::checkFailures() {
 }
 
 void Drive::oneFrame(bool draw) {
+    ++framesPlayed_;
     engine::clock::advance(kFrame);
     // A phone's sensor reports all the time, so a tilt is felt on every frame until it changes.
     if (tilt_ != 0) engine::runtime::accelerate(tilt_, 0, -1);

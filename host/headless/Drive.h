@@ -56,6 +56,8 @@ public:
     std::optional<engine::DrawnNode> find(const std::string& name) const;
     // The hero game's melody as the host would play it.
     const MelodyPlayer& melodies() const { return melodies_; }
+    // Frames that the game has been given since the start, drawn or not.
+    long framesPlayed() const { return framesPlayed_; }
 
 private:
     bool fail(std::string message);
@@ -78,6 +80,7 @@ private:
     std::map<int, engine::Vec2> fingers_;  // down and not yet up, where they are
     float tilt_ = 0;
     int tapId_ = 1000;
+    long framesPlayed_ = 0;
     bool started_ = false;
 };
 

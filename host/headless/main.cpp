@@ -2,14 +2,18 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "common/Options.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Runtime.h"
 #include "headless/Drive.h"
+#include "headless/RandomPlayer.h"
 
 namespace {
 
@@ -37,6 +41,39 @@ void emit(const nlohmann::ordered_json& line) {
     ::_exit(code);
 }
 
+// Plays at random instead of from a script, then goes home and strokes the kitten. A step that takes more
+// than a minute is a hang: the run ends there, with the seed to play it again.
+[[noreturn]] void playAtRandom(const host::DriveOptions& options, std::uint64_t seed, long frames,
+                               const std::string& failureShot) {
+    host::RandomPlayer player(options, seed);
+    std::atomic<long> step{0};
+    std::atomic<bool> done{false};
+    player.onStep([&](long n) { step = n; });
+    std::thread watchdog([&] {
+        long seen = -1;
+        auto since = std::chrono::steady_clock::now();
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (step != seen) {
+                seen = step;
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(60)) {
+                std::fprintf(stderr, "zumira-drive: seed %llu hangs at step %ld\n", (unsigned long long)seed, seen);
+                std::abort();
+            }
+        }
+    });
+    bool ok = player.play(frames) && player.strokeAtHome();
+    done = true;
+    watchdog.join();
+    nlohmann::ordered_json scenes;
+    for (const auto& [name, count] : player.framesPerScene()) scenes[name] = count;
+    emit({{"seed", seed}, {"frames", player.frames()}, {"starts", player.starts()}, {"scenes", scenes}});
+    if (!ok && !failureShot.empty()) player.shot(failureShot);
+    if (!ok) quit(1, "seed " + std::to_string(seed) + ": " + player.error());
+    quit(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +95,13 @@ that closes itself (the back key at home) ends the run after its answer.)");
     cli.add_option("--coins", coins, "Start with this many coins")->check(CLI::Range(0, 9999999));
     cli.add_option("--assets", assets, "The baked assets");
     cli.add_flag("--verbose", verbose, "Show the game's log on standard error");
+    std::optional<std::uint64_t> randomSeed;
+    long frames = 100000;
+    cli.add_option("--random", randomSeed, "Play at random from this seed instead of a script");
+    cli.add_option("--frames", frames, "How many frames --random plays before it strokes the kitten at home")
+        ->check(CLI::PositiveNumber);
+    std::string failureShot;
+    cli.add_option("--failure-shot", failureShot, "Where --random leaves a picture of the screen when it fails");
     bool allowMissing = false;
     cli.add_flag("--allow-missing-assets", allowMissing, "Go on past pictures and sounds that are not there");
     // One line for a bad argument, as for every other reason not to start.
@@ -83,6 +127,8 @@ that closes itself (the back key at home) ends the run after its answer.)");
         options.at = host::parseMoment(at);
         if (!options.at) quit(2, "--at takes a local time such as 2026-06-01T12:00:00, not " + at);
     }
+
+    if (randomSeed) playAtRandom(options, *randomSeed, frames, failureShot);
 
     host::Drive drive(emit);
     if (!drive.start(options)) quit(1, drive.error());

@@ -40,14 +40,18 @@ protected:
         sprite->setPosition(at);
         return sprite;
     }
-    // Where the drawing's weight lies on the screen, in pixels: a shift of the cat moves it by as much.
-    static Vec2 centre(Node* tree) {
+    // The tree drawn on a screen of paper.
+    static Image drawn(Node* tree) {
         RenderTarget* target = RenderTarget::create({kW, kH}, 1.0f);
         target->begin(Director::shared().renderer());
         target->clear(kPaper);
         target->draw(Director::shared().renderer(), tree);
         target->end(Director::shared().renderer());
-        const Image image = target->image();
+        return target->image();
+    }
+    // Where the drawing's weight lies on the screen, in pixels: a shift of the cat moves it by as much.
+    static Vec2 centre(Node* tree) {
+        const Image image = drawn(tree);
         double sx = 0, sy = 0, sw = 0;
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {
@@ -100,12 +104,7 @@ TEST_F(KittenPlacement, TheMealNeverReachesBelowTheFeetOfTheStillCat) {
     const Vec2 home{0.5f * kW, 0.14f * kH}, eating{home.x + 4 * s, home.y - 28 * s};
     // The lowest row of the screen (y up) that the drawing covers.
     auto lowest = [](Node* tree) {
-        RenderTarget* target = RenderTarget::create({kW, kH}, 1.0f);
-        target->begin(Director::shared().renderer());
-        target->clear(kPaper);
-        target->draw(Director::shared().renderer(), tree);
-        target->end(Director::shared().renderer());
-        const Image image = target->image();
+        const Image image = drawn(tree);
         for (int y = image.height - 1; y >= 0; --y)
             for (int x = 0; x < image.width; ++x)
                 if (std::abs(image.at(x, y)[2] - kPaper.b) > 8) return image.height - 1 - y;
@@ -126,14 +125,6 @@ TEST_F(KittenPlacement, TheMealNeverReachesBelowTheFeetOfTheStillCat) {
 // puts the sprite at those moments, so that no clip starts or stops with a jump of pose or place.
 class KittenJoins : public KittenPlacement {
 protected:
-    static Image drawn(Sprite* sprite) {
-        RenderTarget* target = RenderTarget::create({kW, kH}, 1.0f);
-        target->begin(Director::shared().renderer());
-        target->clear(kPaper);
-        target->draw(Director::shared().renderer(), sprite);
-        target->end(Director::shared().renderer());
-        return target->image();
-    }
     // The share of pixels that differ visibly between the two pictures.
     static double differing(const Image& a, const Image& b) {
         int count = 0;

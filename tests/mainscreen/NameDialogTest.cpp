@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 #include "mainscreen/NameDialog.h"
 #include "pet/PetState.h"
+#include "ui/NotificationPopup.h"
 
 namespace {
 NamePopup* namingDialog(MainScreen* home, Pet* pet) {
@@ -59,6 +60,21 @@ TEST_F(HomeTest, NamingOkRefusesABadNameAndKeepsTheKittenNew) {
         EXPECT_EQ(cat->getName(), before) << bad;
         EXPECT_TRUE(dialog->isShown()) << bad;
     }
+}
+
+TEST_F(HomeTest, OkTappedAgainOverARefusalDoesNotStackAnotherMessage) {
+    MainScreen* home = goHome();
+    NamePopup* dialog = namingDialog(home, cat.get());
+    ASSERT_NE(dialog, nullptr);
+    auto messages = [home] {
+        int count = 0;
+        for (engine::Node* child : home->children()) count += dynamic_cast<NotificationPopup*>(child) != nullptr;
+        return count;
+    };
+    dialog->textField()->setText("AVeryLongKittenName");
+    for (int tap = 0; tap < 3; ++tap) dialog->okButtonHandle(nullptr, engine::ControlEvent::Tapped);
+    tick(0.5f);
+    EXPECT_EQ(messages(), 1);
 }
 
 TEST_F(HomeTest, NamingOkNamesTheKittenEndsItsFirstDayAndSavesIt) {

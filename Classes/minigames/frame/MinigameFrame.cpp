@@ -6,6 +6,7 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementModel.h"
 #include "app/GameApplication.h"
+#include "app/Globals.h"
 #include "app/MySoundManager.h"
 #include "app/Settings.h"
 #include "engine/actions/Actions.h"
@@ -502,5 +503,12 @@ void MinigameFrame::onExit() {
     stopAllActions();
     removeAllChildren(true);
     for (const char* strip : kDigitStrips) textures::remove(strip);
+    for (const std::string& sheet : sheets_) removeSpriteSheets(sheet, 0, false);
+    sheets_.clear();
     textures::purgeUnused();
+}
+
+void MinigameFrame::addGameSheet(const std::string& name) {
+    addSpriteSheets(name, 0, false);
+    if (std::find(sheets_.begin(), sheets_.end(), name) == sheets_.end()) sheets_.push_back(name);
 }

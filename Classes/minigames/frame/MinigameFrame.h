@@ -215,6 +215,9 @@ public:
     engine::Vec2 fromTop(float x, float y) const { return {x * fitX, winHeight - y * fitY}; }
 
 protected:
+    // Adds a sheet of the game's art; its frames leave the cache with the game, and its texture with them.
+    void addGameSheet(const std::string& name);
+
     // The game's own steps; see the header comment.
     virtual void buildGame() {}
     virtual void buildGameAfterHud() {}
@@ -281,5 +284,6 @@ private:
     engine::MenuItem *backItem = nullptr, *levelSelectItem = nullptr, *okItem = nullptr;
     unsigned playRound_ = 0;  // counts restarts, level choices and ends, so a step of an earlier round is dropped
     bool complete_ = false, leaving_ = false, gameOver_ = false;
-    bool playStarted_ = false;  // the game's first step of play has run
+    bool playStarted_ = false;         // the game's first step of play has run
+    std::vector<std::string> sheets_;  // added by addGameSheet
 };

@@ -83,9 +83,9 @@ void CZumiPianoGameScene::buildGame() {
     // The application's own music rests while the cats sing.
     audio::pauseMusic();
     if (GameApplication* app = GameApplication::sharedInstance()) app->setShouldResumeBackgroundMusic(false);
-    addSpriteSheets("zumipiano", 0, false);
-    addSpriteSheets("catGlow", 0, false);
-    addSpriteSheets("zumipiano_listen", 0, false);
+    addGameSheet("zumipiano");
+    addGameSheet("catGlow");
+    addGameSheet("zumipiano_listen");
     if (isTall) {
         rm = rq = 38 * fitY;
         rp = 86 * fitY;

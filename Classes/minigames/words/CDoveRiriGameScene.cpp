@@ -67,7 +67,7 @@ CDoveRiriGameScene::CDoveRiriGameScene() : MinigameFrame(wordSetup()) {}
 // Building ---------------------------------------------------------------------------------------------------
 
 void CDoveRiriGameScene::buildGame() {
-    addSpriteSheets("DoveRiriCats", 0, false);
+    addGameSheet("DoveRiriCats");
     random::seed(long(clock::now()));
     ropeRaise = isTall ? 134 * fitY : 0;
     hintRaise = isTall ? 177 * fitY : 0;
