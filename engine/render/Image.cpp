@@ -207,21 +207,31 @@ Image decodePvrCcz(std::string_view bytes) {
         inflateEnd(&stream);
         return image;
     }
-    // The buffer grows with what the stream really holds, so a short file that claims a huge picture costs
-    // no more memory than its own contents.
-    std::size_t want = kHeader + metadata + std::size_t(width) * height * 4;
-    constexpr std::size_t kStep = 1 << 20;
+    // The pixels are inflated where they stay. The buffer grows with what the stream really holds, so a short
+    // file that claims a huge picture costs no more memory than its own contents: the room set aside up front
+    // is at most what zlib's densest stream of this length could hold, and only what is written is touched.
     bool whole = true;
-    for (std::size_t have = kHeader; whole && have < want;) {
+    if (metadata > 0) {
+        out.resize(kHeader + metadata);
+        whole = fill(kHeader);
+    }
+    const std::size_t want = std::size_t(width) * height * 4;
+    constexpr std::size_t kStep = 1 << 20, kDensestInflate = 1032;
+    image.pixels.reserve(std::min(want, bytes.size() * kDensestInflate));
+    for (std::size_t have = 0; whole && have < want;) {
         std::size_t next = std::min(want, have + kStep);
-        out.resize(next);
-        whole = fill(have);
+        image.pixels.resize(next);
+        stream.next_out = image.pixels.data() + have;
+        stream.avail_out = uInt(next - have);
+        // The stream's end, a damaged stream or one that runs dry all stop it short.
+        while (stream.avail_out > 0 && inflate(&stream, Z_NO_FLUSH) == Z_OK) {
+        }
+        whole = stream.avail_out == 0;
         have = next;
     }
     inflateEnd(&stream);
-    if (!whole) return image;
+    if (!whole) return {};
     image.width = int(width), image.height = int(height);
-    image.pixels.assign(out.begin() + std::ptrdiff_t(kHeader + metadata), out.end());
     if (!premultiplied) premultiply(image);
     return image;
 }
@@ -284,16 +294,31 @@ std::string encodeJpeg(const Image& image, int quality) {
 }
 
 PixelRect opaqueBounds(const Image& image) {
-    int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* row = image.at(0, y);
-        for (int x = 0; x < image.width; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
-            x0 = std::min(x0, x), x1 = std::max(x1, x);
-            y0 = std::min(y0, y), y1 = std::max(y1, y);
-        }
+    auto ink = [&](int x, int y) { return image.at(x, y)[3] != 0; };
+    auto rowHasInk = [&](int y) {
+        for (int x = 0; x < image.width; ++x)
+            if (ink(x, y)) return true;
+        return false;
+    };
+    // The first and last rows with ink, then in the rows between only the columns outside the bounds found so far:
+    // a picture with ink near its edges costs a few rows and columns, not every pixel.
+    int y0 = 0, y1 = image.height - 1;
+    while (y0 < image.height && !rowHasInk(y0)) ++y0;
+    if (y0 == image.height) return {};
+    while (y1 > y0 && !rowHasInk(y1)) --y1;
+    int x0 = image.width, x1 = -1;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = 0; x < x0; ++x)
+            if (ink(x, y)) {
+                x0 = x;
+                break;
+            }
+        for (int x = image.width - 1; x > x1; --x)
+            if (ink(x, y)) {
+                x1 = x;
+                break;
+            }
     }
-    if (x1 < 0) return {};
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 

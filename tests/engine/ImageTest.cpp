@@ -89,10 +89,36 @@ TEST(Images, ADamagedFileGivesAnEmptyPictureAndNoHugeAllocation) {
         {"a PVR of another version", pvrCcz(picture, {.version = 0x03525651})},
         {"a PVR of another format", pvrCcz(picture, {.format = 0x0505050061626772ull})},
         {"a PVR claiming to be huge", pvrCcz(picture, {.height = 4, .width = 0x7fffffff})},
+        {"a PVR claiming more pixels than it holds", pvrCcz(picture, {.height = 8192, .width = 8192})},
         {"a PVR with a huge metadata block", pvrCcz(picture, {.metadata = 0xffffff00u})},
         {"a cut zlib stream", pvrCcz(picture).substr(0, 20)},
     };
     for (const auto& c : cases) EXPECT_TRUE(images::decode(c.bytes).empty()) << c.what;
+}
+
+TEST(Images, TheOpaqueBoundsHoldEveryPixelWithInkAndNoEmptyEdge) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> ink;  // on a transparent 9 x 7 picture
+        images::PixelRect bounds;
+    } cases[] = {
+        {"nothing", {}, {}},
+        {"one pixel", {{4, 3}}, {4, 3, 1, 1}},
+        {"the corners", {{0, 0}, {8, 6}}, {0, 0, 9, 7}},
+        {"the far corners", {{8, 0}, {0, 6}}, {0, 0, 9, 7}},
+        // The widest rows are neither the first nor the last with ink.
+        {"a diamond", {{4, 1}, {2, 3}, {6, 3}, {4, 5}}, {2, 1, 5, 5}},
+        {"a column with a spur below", {{5, 1}, {5, 2}, {5, 3}, {7, 4}, {1, 5}}, {1, 1, 7, 5}},
+    };
+    for (const auto& c : cases) {
+        Image picture = solid(9, 7, {0, 0, 0, 0});
+        for (auto [x, y] : c.ink) picture.at(x, y)[3] = 40;
+        images::PixelRect found = images::opaqueBounds(picture);
+        EXPECT_EQ(std::tie(found.x, found.y, found.width, found.height),
+                  std::tie(c.bounds.x, c.bounds.y, c.bounds.width, c.bounds.height))
+            << c.what;
+    }
+    EXPECT_EQ(images::opaqueBounds(solid(5, 3, {9, 9, 9, 255})).width, 5);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "app/GameManager.h"
 #include "engine/TempDir.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
@@ -37,6 +39,7 @@
 #include "minigames/words/CDoveRiriGameScene.h"
 #include "pet/Pet.h"
 #include "pet/PetColors.h"
+#include "support/GameDrive.h"
 #include "support/Tools.h"
 #include "watch/ZumiWatchGameScene.h"
 
@@ -44,37 +47,12 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-class Journey : public ::testing::Test {
+class Journey : public support::GameDrive {
 protected:
-    void SetUp() override {
-        host::DriveOptions options{.dataDir = saves(), .at = 1780315200};  // 2026-06-01, a Monday, at noon UTC
-        if (const char* assets = std::getenv("ZUMIRA_ASSETS")) options.assets = assets;
-        ASSERT_TRUE(drive.start(options)) << drive.error();
-    }
+    // An empty saves folder: a new kitten.
+    void SetUp() override { ASSERT_TRUE(start({640, 1136}, std::nullopt)) << drive.error(); }
     std::string saves() const { return dir / "saves"; }
 
-    bool run(const std::string& line) {
-        said.clear();
-        const bool ok = drive.runLine(line);
-        EXPECT_TRUE(ok) << line << ": " << drive.error();
-        return ok;
-    }
-    void wait(float seconds) { run("wait " + std::to_string(seconds)); }
-    void tapAt(engine::Vec2 at) { run("tap " + std::to_string(at.x) + " " + std::to_string(at.y)); }
-    bool tap(const std::string& name) { return run("tap \"" + name + "\""); }
-    void drag(engine::Vec2 from, engine::Vec2 to, int steps = 4) {
-        run("down 7 " + std::to_string(from.x) + " " + std::to_string(from.y));
-        for (int i = 1; i <= steps; ++i) {
-            engine::Vec2 p = from + (to - from) * (float(i) / float(steps));
-            run("move 7 " + std::to_string(p.x) + " " + std::to_string(p.y));
-        }
-        run("up 7");
-    }
-    bool shows(const std::string& name) const { return drive.find(name).has_value(); }
-    std::optional<engine::Rect> box(const std::string& name) const {
-        if (auto drawn = drive.find(name)) return drawn->world;
-        return std::nullopt;
-    }
     // Waits in small steps, as a player watches, until `done` holds; false if it never did.
     bool waitFor(const std::function<bool()>& done, float seconds) {
         for (float t = 0; t < seconds; t += 0.25f) {
@@ -82,14 +60,6 @@ protected:
             wait(0.25f);
         }
         return done();
-    }
-    template <class Layer>
-    Layer* screen() const {
-        engine::Scene* scene = engine::Director::shared().runningScene();
-        if (!scene) return nullptr;
-        for (engine::Node* child : scene->children())
-            if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-        return nullptr;
     }
     bool atHome() const { return screen<MainScreen>() != nullptr; }
     static Pet* pet() { return GameApplication::sharedInstance()->getPet(); }
@@ -106,11 +76,27 @@ protected:
     bool stroke() {
         const int before = pet()->getXP() + 1000 * pet()->getLevel();
         for (int attempt = 0; attempt < 20; ++attempt) {
-            drag({280, 200}, {420, 220});
+            drag({280, 200}, {{315, 205}, {350, 210}, {385, 215}, {420, 220}});
             if (pet()->getXP() + 1000 * pet()->getLevel() > before) return true;
             wait(0.7f);
         }
         return false;
+    }
+    // Opens the shop, turns its pages until one lists the thing, taps its Buy button `times` and closes the shop.
+    void buy(const std::string& thing, int times = 1) {
+        ASSERT_TRUE(tap("shop.png"));
+        wait(1.5f);
+        for (int i = 0; i < 6 && !shows(thing); ++i) {
+            tap("shop/right arrow.png");
+            wait(1);
+        }
+        ASSERT_TRUE(shows(thing));
+        for (int i = 0; i < times; ++i) {
+            tap(engine::Vec2{538, box(thing)->midY()});  // the row's Buy button
+            wait(0.4f);
+        }
+        ASSERT_TRUE(tap("shop/close_btn.png"));
+        wait(1.5f);
     }
     // A power booster from the care menu fills the kitten's playfulness.
     void cheerUp() {
@@ -149,31 +135,26 @@ protected:
         ASSERT_TRUE(atHome());
         closePopups();
     }
-    // The texts and pictures that the home screen shows, less the kitten's own frames and what moves.
+    // The texts and pictures that the home screen shows, less the kitten's own frames.
     std::multiset<std::string> homeView(const json& tree) const {
         std::multiset<std::string> out;
         for (const json& node : tree["tree"]) {
             if (node.value("tag", 0) == mainscreen::kTagCat) continue;
-            std::string what = node.value("type", "") + " " + node.value("picture", "") + " " + node.value("text", "");
-            out.insert(what);
+            // An animation's frames are one picture: the flies round a dirty kitten go on buzzing.
+            const std::string picture =
+                std::regex_replace(node.value("picture", ""), std::regex{R"(\d{4}\.png$)"}, "#.png");
+            out.insert(node.value("type", "") + " " + picture + " " + node.value("text", ""));
         }
         return out;
     }
-
-    testing_support::TempDir dir;
-    std::vector<json> said;
-    // The first run of the game; the restart is another process.
-    std::unique_ptr<host::Drive> first =
-        std::make_unique<host::Drive>([this](const json& line) { said.push_back(line); });
-    host::Drive& drive = *first;
 };
 
 TEST_F(Journey, AKittenAdoptedInAnEmptyFolderLivesThroughEveryScreenAndIsAllThereAfterARestart) {
     // Adoption: the colour dialog opens first; a fur and an eye colour, then the name.
     wait(2);
     ASSERT_TRUE(shows("color_background.png"));
-    tapAt({148, 647});  // the second fur colour
-    tapAt({222, 412});  // the third eye colour
+    tap(engine::Vec2{148, 647});  // the second fur colour
+    tap(engine::Vec2{222, 412});  // the third eye colour
     ASSERT_TRUE(tap("ok button.png"));
     EXPECT_EQ(engine::store::getInt(kFurColorIndexKey), 1);
     EXPECT_EQ(engine::store::getInt(kEyesColorIndexKey), 2);
@@ -196,19 +177,9 @@ TEST_F(Journey, AKittenAdoptedInAnEmptyFolderLivesThroughEveryScreenAndIsAllTher
     EXPECT_TRUE(shows(std::to_string(afterStroke)));
 
     // The shop: a fish can bought on the food page with those coins.
-    ASSERT_TRUE(tap("shop.png"));
-    wait(1.5f);
-    for (int i = 0; i < 6 && !shows("Fish Can"); ++i) {
-        tap("shop/right arrow.png");
-        wait(1);
-    }
-    ASSERT_TRUE(shows("Fish Can"));
-    tapAt({538, box("Fish Can")->midY()});
-    wait(0.5f);
+    buy("Fish Can");
     EXPECT_LT(coins(), afterStroke);
     EXPECT_EQ(GameManager::getInstance()->boughtFood.size(), 1u);
-    ASSERT_TRUE(tap("shop/close_btn.png"));
-    wait(1.5f);
     ASSERT_TRUE(atHome());
 
     // ...and eaten, once the kitten is hungry again.
@@ -233,20 +204,8 @@ TEST_F(Journey, AKittenAdoptedInAnEmptyFolderLivesThroughEveryScreenAndIsAllTher
     closePopups();
 
     // Power boosters from the shop's medicine page, for a kitten that is too tired to play.
-    ASSERT_TRUE(tap("shop.png"));
-    wait(1.5f);
-    for (int i = 0; i < 6 && !shows("Power Booster"); ++i) {
-        tap("shop/right arrow.png");
-        wait(1);
-    }
-    ASSERT_TRUE(shows("Power Booster"));
-    for (int i = 0; i < 7; ++i) {
-        tapAt({538, box("Power Booster")->midY()});
-        wait(0.3f);
-    }
+    buy("Power Booster", 7);
     EXPECT_EQ(GameManager::getInstance()->boughtMedicine.count(135), 7u);
-    ASSERT_TRUE(tap("shop/close_btn.png"));
-    wait(1.5f);
     closePopups();
 
     // Combed, then washed (each costs coins): each runs its own show, and the kitten is ready for care after.
@@ -285,10 +244,10 @@ TEST_F(Journey, AKittenAdoptedInAnEmptyFolderLivesThroughEveryScreenAndIsAllTher
         ASSERT_TRUE(game.running()) << pet()->getPlayful();
         closePopups();
         for (engine::Vec2 at : {engine::Vec2{320, 500}, {200, 300}, {440, 700}, {320, 400}}) {
-            tapAt(at);
+            tap(at);
             wait(0.5f);
         }
-        drag({150, 400}, {490, 420});
+        drag({150, 400}, {{260, 405}, {380, 415}, {490, 420}});
         run("tilt 0.3");
         wait(1);
         run("tilt -0.3");
@@ -302,7 +261,7 @@ TEST_F(Journey, AKittenAdoptedInAnEmptyFolderLivesThroughEveryScreenAndIsAllTher
     // The alarm clock: an alarm set on its panel goes to the host.
     openFromChooser("watch.png");
     ASSERT_NE(screen<CZumiWatchGameScene>(), nullptr);
-    tapAt({40, 500});  // the menu over the clock
+    tap(engine::Vec2{40, 500});  // the menu over the clock
     wait(0.4f);
     ASSERT_TRUE(tap("buttons/alarm.png"));
     wait(0.4f);
@@ -313,13 +272,16 @@ TEST_F(Journey, AKittenAdoptedInAnEmptyFolderLivesThroughEveryScreenAndIsAllTher
     wait(1);
     goHome();
 
-    // Closing the game saves it; another process starts on the same folder and shows the same home.
+    // Quitting: the back key at home saves and ends the game, and the host leaves through the background, as
+    // the desktop does. Another process starts on the same folder and shows the same home.
     wait(2);
     const json before = drive.tree();
     const std::int64_t now = engine::clock::now();
     const int savedCoins = coins();
+    run("back");
+    EXPECT_TRUE(engine::runtime::ended());
     run("background");
-    first.reset();
+    end();  // the restart is another process
     const auto store = [&] { return engine::parsePlist(engine::files::read(saves() + "/store.plist").value_or("")); };
     const std::optional<engine::Value> storedBefore = store();
     ASSERT_TRUE(storedBefore && storedBefore->isMap());

@@ -90,13 +90,13 @@ private:
 };
 
 // The environment without any display and with a silent sound card, so that each test says which display
-// the game gets.
+// the game gets (and how the address sanitizer treats it, where it runs under one).
 inline std::vector<std::string> bareEnvironment() {
     std::vector<std::string> out;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
         if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
-            entry.rfind("SDL_VIDEODRIVER=", 0) == 0)
+            entry.rfind("SDL_VIDEODRIVER=", 0) == 0 || entry.rfind("ASAN_OPTIONS=", 0) == 0)
             continue;
         out.push_back(entry);
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,8 +21,9 @@ class GameDrive : public ::testing::Test {
 protected:
     using json = nlohmann::ordered_json;
 
-    // Starts the game; `missingAssets` lets a run go on past art that is not there.
-    bool start(engine::Size size = {640, 1136}, int level = 10, bool missingAssets = false) {
+    // Starts the game; `missingAssets` lets a run go on past art that is not there. Without a level the saves
+    // folder starts empty, for a new kitten.
+    bool start(engine::Size size = {640, 1136}, std::optional<int> level = 10, bool missingAssets = false) {
         host::DriveOptions options{.size = size, .level = level, .allowMissingAssets = missingAssets};
         options.dataDir = dir / "saves";
         if (const char* assets = std::getenv("ZUMIRA_ASSETS")) options.assets = assets;
@@ -68,9 +70,14 @@ protected:
         return false;
     }
 
+    // Ends the game as a kill would, and lets go of its saves folder.
+    void end() { game.reset(); }
+
     testing_support::TempDir dir;
     std::vector<json> said;
-    host::Drive drive{[this](const json& line) { said.push_back(line); }};
+    std::unique_ptr<host::Drive> game =
+        std::make_unique<host::Drive>([this](const json& line) { said.push_back(line); });
+    host::Drive& drive = *game;
 };
 
 }  // namespace support
