@@ -1,5 +1,5 @@
 // The real desktop window on a virtual display, played with the mouse and the keyboard as a player would:
-// the colour dialog, the name, a stroke, the back key and quitting, which saves.
+// the colour dialog, the name, a stroke, the back key and quitting, which saves; and the window's icon.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -43,6 +43,8 @@ protected:
     // Waits for the game's window and notes where it is.
     bool findWindow() {
         const std::string shell = xdotool("search --sync --onlyvisible --name '^Zumira$' getwindowgeometry --shell");
+        if (const auto id = shell.find("WINDOW="); id != std::string::npos)
+            window = shell.substr(id + 7, shell.find('\n', id) - id - 7);
         int x = 0, y = 0, w = 0, h = 0;
         for (const char* key : {"X=", "Y=", "WIDTH=", "HEIGHT="}) {
             const auto found = shell.find(std::string("\n") + key);
@@ -56,6 +58,7 @@ protected:
 
     support::VirtualDisplay display{"1000x1400x24"};
     testing_support::TempDir dir;
+    std::string window;
     float windowX = 0, windowY = 0, width = 640, height = 1136;
 };
 
@@ -65,6 +68,11 @@ TEST_F(DesktopWindow, APlayerAdoptsNamesAndStrokesAKittenWithTheMouseAndQuitsWit
     environment.push_back("ASAN_OPTIONS=detect_leaks=0");  // the display's libraries keep memory to the end
     support::Process game({"./zumira", "--data", dir / "saves", "--size", "640x1136", "--verbose"}, environment);
     ASSERT_TRUE(findWindow()) << game.errorText();
+    // The window carries the game's icon: its property starts with the picture's width and height.
+    EXPECT_NE(support::run("DISPLAY=" + display.name() + " xprop -id " + window +
+                           " -f _NET_WM_ICON 32c _NET_WM_ICON 2>&1 | head -c 200")
+                  .find("= 256, 256,"),
+              std::string::npos);
     std::this_thread::sleep_for(5s);  // the loading scene, then the colour dialog
 
     click(148, 647);  // the second fur colour
