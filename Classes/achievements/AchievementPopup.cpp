@@ -37,20 +37,23 @@ bool isWide(Size window) {
 }  // namespace
 
 AchievementPopupLayout AchievementPopupLayout::forWindow(Size window, float popupScale, int highDensity) {
-    const float k = isWide(window) ? 2.f : 1.f;
+    // A tablet shows the phone's window: halved lengths and the small tablet's halved text left it a third of
+    // the screen there, and on the large one the full-size text and button overran the halved window.
+    const int density = isWide(window) ? 2 : highDensity;
     const float w = window.width / (popupScale > 0 ? popupScale : 1.f);
     AchievementPopupLayout l{};
-    l.W = (1 / k) * 0.8f * w;
-    l.H = (1 / k) * 0.75f * w;
-    l.m = (1 / k) * 0.025f * w;
-    l.s = (1 / k) * 0.05f * w;
+    l.W = 0.8f * w;
+    l.H = 0.75f * w;
+    l.m = 0.025f * w;
+    l.s = 0.05f * w;
     l.t = l.m * 2.2f;
     l.I = l.W * 0.8f;
     l.L = (l.W - l.I) * 0.5f;
-    l.P = (1 / k) * 0.2f * w;
-    l.headlineSize = 22.f * float(highDensity);
-    l.titleSize = 15.f * float(highDensity);
-    l.descriptionSize = 13.f * float(highDensity);
+    l.P = 0.2f * w;
+    l.density = float(density);
+    l.headlineSize = 22.f * l.density;
+    l.titleSize = 15.f * l.density;
+    l.descriptionSize = 13.f * l.density;
     return l;
 }
 
@@ -71,7 +74,7 @@ AchievementPopup* AchievementPopup::createWithAchievement(AchievementItem item, 
 bool AchievementPopup::initWithAchievement(AchievementItem item, std::string headline) {
     achievement = std::move(item);
     const AchievementPopupLayout l = AchievementPopupLayout::forWindow(winSize, SCALE, highDensityFactor());
-    const float hd = float(highDensityFactor());
+    const float hd = l.density;
 
     auto* window = NineSliceSprite::create(uiStyle::kWindowFrame, kWindowCaps);
     window->setInsets({kWindowInset, kWindowInset, kWindowInset, kWindowInset});

@@ -11,10 +11,11 @@
 // The window's measures for a screen, in the points the popup is laid out in before it scales in.
 struct AchievementPopupLayout {
     float W, H, m, s, t, I, L, P;
+    float density;  // of the text, its outline and the OK button: 2 as on a high-density phone, or 1
     float headlineSize, titleSize, descriptionSize;
 
     // The lengths follow the screen's width in layout points (its width over the common popup scale), so that
-    // the window, once scaled in, covers the same share of every screen; wide screens get half of it.
+    // the window, once scaled in, covers the same share of every screen, tablets too.
     static AchievementPopupLayout forWindow(engine::Size window, float popupScale, int highDensity);
 };
 

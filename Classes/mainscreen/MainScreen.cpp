@@ -297,7 +297,6 @@ void MainScreen::onEnter() {
         nameLabel->setString(pet->getName());
         nameLabel->setFontSize(nameFontSize(pet->getName()));
     }
-    if (!settingsPopup && pet) settingsPopup = homehooks::createSettingsDialog(pet);
     if (pet && pet->getIsInitState()) showColourDialog();
     if (pet) {
         pet->setDefaultFrame();

@@ -111,6 +111,7 @@ public:
     // Closes a drop-down after one of its things was chosen, its open sub-menus at once.
     void closeDropDownMenu(DropDownMenu* menu, const std::vector<engine::Ref<DropDownMenu>>* subMenus);
     void settingsActionsHandle(engine::MenuItem* sender);
+    void showSettingsDialog();
     void shopDropDownActionHandle(engine::MenuItem* sender);
     void shopClosed();
     bool isShopClosed() const { return !isShopOpen; }
@@ -300,7 +301,6 @@ protected:
 
 private:
     void putCatBackFromRotatingHead();
-    void keepMealInSight();
     void recolorOverlays();
     // The body and head that stand in for the cat, built hidden with the screen.
     void createCatOverlays();

@@ -65,16 +65,6 @@ float MainScreen::bottomMenuTop() const {
     return food->parent()->toWorldSpace({box.midX(), box.maxY()}).y;
 }
 
-// The kitten bends to its bowl below its own place. On screens less tall than a phone's the bottom row reaches
-// higher up the kitten, so the meal is raised as far as keeps the bowl's foot just above the buttons.
-void MainScreen::keepMealInSight() {
-    engine::Sprite* sprite = pet ? pet->getPetSprite() : nullptr;
-    if (!sprite || !pet->isEating()) return;
-    const float lowest = bottomMenuTop() - 12 * sprite->scale();
-    const engine::Vec2 at = sprite->position();
-    if (at.y < lowest) sprite->setPosition({at.x, lowest});
-}
-
 void MainScreen::foodActionsHandle(engine::MenuItem* sender) {
     if (!pet || !sender) return;
     MySoundManager::shared()->onPlayEffect(0);
@@ -93,7 +83,6 @@ void MainScreen::foodActionsHandle(engine::MenuItem* sender) {
     if (!food) return;
     putCatBackFromRotatingHead();
     pet->eating();
-    keepMealInSight();
     engine::log("isCatAnimating = true");
     pet->setHealth(care::healthAfterMeal(pet->getHealth()));
     countAndCheck(care::kFirstFood, true);

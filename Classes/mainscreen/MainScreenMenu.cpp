@@ -385,13 +385,17 @@ void MainScreen::closeDropDownMenu(DropDownMenu* menu, const std::vector<engine:
     openDropDownMenu = nullptr;
 }
 
+void MainScreen::showSettingsDialog() {
+    // Made when first asked for: its backgrounds are a large sheet that a home which never opens it does not need.
+    if (!settingsPopup && pet) settingsPopup = homehooks::createSettingsDialog(pet);
+    if (settingsPopup) homehooks::showSettingsDialog(this, settingsPopup);
+}
+
 void MainScreen::settingsActionsHandle(engine::MenuItem* sender) {
     MySoundManager::shared()->onPlayEffect(0);
     closeDropDownMenu(dynamic_cast<DropDownMenu*>(sender->parent()), nullptr);
     switch (sender->tag()) {
-    case 20012:
-        if (settingsPopup) homehooks::showSettingsDialog(this, settingsPopup);
-        break;
+    case 20012: showSettingsDialog(); break;
     case 20013: homehooks::openAchievements(); break;
     case 20014:
         if (pet && pet->isInStateWithTag(kPetStateSleeping)) break;

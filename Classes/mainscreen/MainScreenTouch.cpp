@@ -43,8 +43,8 @@ bool MainScreen::touchBegan(engine::Touch* touch) {
                 homehooks::openAchievements();
                 return true;
             }
-            if (p.x >= 0 && p.x <= 0.5f * W && settingsPopup) {
-                homehooks::showSettingsDialog(this, settingsPopup);
+            if (p.x >= 0 && p.x <= 0.5f * W && pet) {
+                showSettingsDialog();
                 return true;
             }
         }

@@ -85,12 +85,15 @@ void ShopTableView::makeList() {
     const bool wide = W == 768 || W == 1536;
     const float reduction = wide ? (H > 1024 ? 640.f : 320.f) : (isTallScreen() ? 364.f : 305.f);
     const float bottom = wide ? (H > 1024 ? 308.f : 155.f) : (isTallScreen() ? 179.f : 145.f);
+    // The high-density tablet's figures are already in its own points (twice the small tablet's); stretched
+    // once more by the screen-fit factor the list would cover only the middle third of the pad.
+    const float unit = wide && H > 1024 ? H / 2048 : SCALE_Y;
     removeChildByTag(kListTag, true);
-    listSize = {W, H - reduction * SCALE_Y};
+    listSize = {W, H - reduction * unit};
     TableView* list = TableView::create(this, listSize);
     list->setDelegate(this);
     list->setFillOrder(FillOrder::TopDown);
-    list->setPosition({0, bottom * SCALE_Y});
+    list->setPosition({0, bottom * unit});
     addChild(list, 2000, kListTag);
     list->reload();
 }

@@ -64,9 +64,19 @@ TEST_F(AchievementPopups, TheWindowAndItsShareButtonsFitEveryScreen) {
             EXPECT_LE(r.origin.x + r.size.width, window.width);
             EXPECT_LE(r.origin.y + r.size.height, window.height);
         }
-        // The window covers the same share of every phone, and half of it on a tablet, whose fonts are halved.
-        bool tablet = window.width == 768 || window.width == 1536;
-        EXPECT_NEAR(parts[0].size.width / window.width, tablet ? 0.4f : 0.8f, 0.01f);
+        // The window covers the same share of every screen, with its text at one size for it.
+        EXPECT_NEAR(parts[0].size.width / window.width, 0.8f, 0.01f);
+        auto* headline = dynamic_cast<Label*>(frame->childByTag(AchievementPopup::kHeadlineTag));
+        ASSERT_NE(headline, nullptr);
+        EXPECT_NEAR(headline->fontSize() * frame->scaleX() / window.width, 44.f / 640, 0.01f);
+        // The coins sit above the OK button.
+        Rect ok = onScreen(okOf(popup));
+        for (Node* child : frame->children()) {
+            auto* reward = dynamic_cast<Label*>(child);
+            if (reward && reward->string() == "+250") {
+                EXPECT_GT(onScreen(reward).minY(), ok.maxY());
+            }
+        }
     }
 }
 

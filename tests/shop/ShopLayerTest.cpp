@@ -172,6 +172,23 @@ TEST_F(ShopPageList, TheFoodListSitsOverTheFooterAndTitleCellsAreTaller) {
     EXPECT_EQ(food->cellSize(list, second).height, 180);
 }
 
+TEST_F(ShopPageList, TheListFillsTheSpaceBetweenHeaderAndFooterOnEveryScreen) {
+    // The pad spans the window between the shop's awning and its footer, about three quarters of its height.
+    for (engine::Size window : {engine::Size{640, 1136}, engine::Size{640, 960}, engine::Size{768, 1024},
+                                engine::Size{1080, 1920}, engine::Size{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
+        InitGlobal(window);
+        engine::Ref<ShopTableView> food = ShopTableView::create();
+        food->setTableType(kFoodPage);
+        engine::TableView* list = food->getList();
+        ASSERT_NE(list, nullptr);
+        const float H = window.height, bottom = list->position().y, top = bottom + food->getListSize().height;
+        EXPECT_GT(bottom, 0.12f * H);
+        EXPECT_LT(top, 0.87f * H);
+        EXPECT_GT(top - bottom, 0.62f * H);
+    }
+}
+
 TEST_F(ShopPageList, CellsAreLaidOutOnThePhoneDesignAndTheTabletsOwnColumns) {
     EXPECT_FLOAT_EQ(640 * ShopTableView::cellImagePositionX(), 51.2f);
     EXPECT_FLOAT_EQ(640 * ShopTableView::cellButtonPositionX(), 537.6f);

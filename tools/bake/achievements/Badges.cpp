@@ -26,14 +26,14 @@ using Subject = std::function<void(cairo_t*)>;  // drawn around (0, 0), within a
 // Bronze, silver and gold first, as the first three steps of every subject; rarer stones after them.
 const char* const kMetals[] = {"#d08a4e", "#c9d2da", "#ffcf3f", "#ff7f7f", "#7fb2ff", "#7cc95a", "#b796f0", "#8ff0f0"};
 
-// The medal keeps to the upper part of its square: the achievements screen's grid puts each caption over the
-// bottom of its icon on a tablet, and just under it on a phone.
+// The medal keeps to the upper part of its square: the achievements screen's grid puts each caption just under
+// the ribbon's tails on a tablet, at about 0.72 of the square's height, and lower on a phone.
 void medal(cairo_t* c, int step, const Subject& subject) {
-    const double cx = kSize / 2, cy = kSize / 2 - 14, r = 42;
+    const double cx = kSize / 2, cy = kSize / 2 - 17, r = 40;
     const Color metal = Color::hex(kMetals[(step - 1) % 8]);
-    // The ribbon tails behind the medal.
-    path(c, "M 39 70 L 32 96 L 44 91 L 51 100 L 57 74 Z", Color::hex(palette::teal), ink, weight::detail);
-    path(c, "M 81 70 L 88 96 L 76 91 L 69 100 L 63 74 Z", Color::hex(palette::teal), ink, weight::detail);
+    // The ribbon's short swallow tails behind the medal.
+    path(c, "M 35 58 L 24 79 L 35 76 L 41 84 L 52 66 Z", Color::hex(palette::teal), ink, weight::detail);
+    path(c, "M 85 58 L 96 79 L 85 76 L 79 84 L 68 66 Z", Color::hex(palette::teal), ink, weight::detail);
     shadow(c, 3, 0, 2, Color{0.2, 0.1, 0, 0.3}, [&] { oval(c, cx, cy, r, r, "#000000"); });
     oval(c, cx, cy, r, r, ramp(cy - r, cy + r, {metal.shade(0.25), metal, metal.shade(-0.2)}), ink, weight::object);
     // The scalloped rim, then the paper disc the subject stands on.
@@ -44,15 +44,15 @@ void medal(cairo_t* c, int step, const Subject& subject) {
     oval(c, cx, cy, r - 11, r - 11, ramp(cy - r + 11, cy + r - 11, {palette::cream, palette::paper}),
          metal.shade(-0.35), weight::detail);
     {
-        At at(c, cx, cy - 3, 0.86);
+        At at(c, cx, cy - 4, 0.8);
         subject(c);
     }
-    // The step's number on a little banner at the bottom.
-    box(c, cx - 15, cy + 23, 30, 22, 8, metal.shade(-0.1), ink, weight::detail);
+    // The step's number on a little banner over the bottom of the rim.
+    box(c, cx - 14, cy + 18, 28, 20, 8, metal.shade(-0.1), ink, weight::detail);
     char number[4];
     std::snprintf(number, sizeof number, "%d", step);
-    text(c, number, cx, cy + 41,
-         {.size = 18, .fill = palette::cream, .line = palette::ink, .lineWidth = 4, .align = 0.5});
+    text(c, number, cx, cy + 34.5,
+         {.size = 16, .fill = palette::cream, .line = palette::ink, .lineWidth = 4, .align = 0.5});
 }
 
 // --- Subjects ---------------------------------------------------------------------------------------------------
