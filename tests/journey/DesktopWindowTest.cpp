@@ -40,6 +40,18 @@ protected:
         xdotool("mousemove" + at(x, y) + "click 1");
         std::this_thread::sleep_for(400ms);
     }
+    // Waits until the game's log holds that text `count` times.
+    static bool logged(support::Process& game, const std::string& text, int count) {
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < until && game.running()) {
+            const std::string& log = game.errorText();
+            int seen = 0;
+            for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++seen;
+            if (seen >= count) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
     // Waits for the game's window and notes where it is.
     bool findWindow() {
         const std::string shell = xdotool("search --sync --onlyvisible --name '^Zumira$' getwindowgeometry --shell");
@@ -73,32 +85,36 @@ TEST_F(DesktopWindow, APlayerAdoptsNamesAndStrokesAKittenWithTheMouseAndQuitsWit
                            " -f _NET_WM_ICON 32c _NET_WM_ICON 2>&1 | head -c 200")
                   .find("= 256, 256,"),
               std::string::npos);
-    std::this_thread::sleep_for(5s);  // the loading scene, then the colour dialog
-
+    // The game's log tells when each dialog is there, however slow the machine is.
+    ASSERT_TRUE(logged(game, "Main eyes index", 1)) << "the home screen with the colour dialog";
+    std::this_thread::sleep_for(1500ms);
     click(148, 647);  // the second fur colour
     click(222, 412);  // the third eye colour
     click(320, 142);  // OK
-    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(logged(game, "Main eyes index", 2)) << "the colours taken";
+    std::this_thread::sleep_for(1500ms);
     click(320, 720);  // the name field
     xdotool("type --delay 80 Pip");
     click(320, 155);  // OK
+    ASSERT_TRUE(logged(game, "writing to file", 2)) << "the named kitten saved";
     // A new kitten takes no stroke while it greets its player, nor while an idle move plays: strokes until one
     // takes, as a player would.
-    std::this_thread::sleep_for(7s);
+    std::this_thread::sleep_for(6s);
     bool stroked = false;
-    for (int attempt = 0; attempt < 10 && !stroked; ++attempt) {
+    for (int attempt = 0; attempt < 20 && !stroked; ++attempt) {
         xdotool("mousemove" + at(280, 200) + "mousedown 1 sleep 0.05 mousemove" + at(330, 205) +
                 "sleep 0.05 mousemove" + at(380, 212) + "sleep 0.05 mousemove" + at(420, 220) + "sleep 0.05 mouseup 1");
         std::this_thread::sleep_for(1200ms);
         stroked = game.errorText().find("isCatAnimating = true") != std::string::npos;
     }
     EXPECT_TRUE(stroked);
-    click(320, 409);  // the achievement's OK
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(2s);  // the achievement's popup
+    click(320, 409);                  // the achievement's OK
+    std::this_thread::sleep_for(1500ms);
 
     // Escape is the back key: it closes the open shop first, and at home it quits.
     click(320, 69);  // the shop
-    std::this_thread::sleep_for(2s);
+    std::this_thread::sleep_for(3s);
     xdotool("key Escape");
     std::this_thread::sleep_for(1500ms);
     ASSERT_TRUE(game.running()) << "the first back closes only the shop";
