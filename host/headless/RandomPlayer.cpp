@@ -99,12 +99,15 @@ bool RandomPlayer::fail(const std::string& what) {
     return false;
 }
 
-bool RandomPlayer::start() {
+bool RandomPlayer::start(bool regrow) {
     // Nothing is saved on the way out, as when the system kills a phone's app.
     drive_.reset();
     drive_ = std::make_unique<Drive>([](const nlohmann::ordered_json&) {});
     DriveOptions options = options_;
-    if (starts_ > 0) options.level = options.coins = std::nullopt, options.at = engine::clock::now();
+    if (starts_ > 0) {
+        options.at = engine::clock::now();
+        if (!regrow) options.level = options.coins = std::nullopt;
+    }
     ++starts_;
     if (!drive_->start(options)) return fail("the game did not start: " + drive_->error());
     return true;
@@ -183,6 +186,11 @@ bool RandomPlayer::step() {
     ++steps_;
     if (onStep_) onStep_(steps_);
     if (!drive_ || engine::runtime::ended()) return start();
+    // A grown kitten that was given up for a new one is grown again, so that every screen stays in reach.
+    if (options_.level && GameApplication::sharedInstance() && GameApplication::sharedInstance()->getPet() &&
+        GameApplication::sharedInstance()->getPet()->getLevel() < *options_.level &&
+        !GameApplication::sharedInstance()->getPet()->getIsInitState() && sceneName() == "MainScreen")
+        return start(true);
     std::uniform_real_distribution<double> u(0, 1);
     const double roll = u(random_);
     if (roll < 0.36) {

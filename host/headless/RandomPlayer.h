@@ -18,7 +18,8 @@ namespace host {
 
 class RandomPlayer {
 public:
-    // `options` starts the first run; later starts reuse its folder and size but not its starting save.
+    // `options` starts the first run; later starts reuse its folder and size, and its starting save only when a
+    // grown kitten was given up for a new one.
     RandomPlayer(DriveOptions options, std::uint64_t seed);
     ~RandomPlayer();
 
@@ -43,7 +44,8 @@ public:
     static std::string sceneName();
 
 private:
-    bool start();
+    // `regrow` writes the first start's save again.
+    bool start(bool regrow = false);
     bool step();
     bool command(Command c);
     bool fail(const std::string& what);

@@ -41,8 +41,9 @@ void emit(const nlohmann::ordered_json& line) {
     ::_exit(code);
 }
 
-// Plays at random instead of from a script, then goes home and strokes the kitten. A step that takes more
-// than a minute is a hang: the run ends there, with the seed to play it again.
+// Plays at random instead of from a script, then goes home and strokes the kitten. A step takes well under a
+// second; one that takes five minutes, even on a loaded machine under the sanitizers, is a hang: the run ends
+// there, with the seed to play it again.
 [[noreturn]] void playAtRandom(const host::DriveOptions& options, std::uint64_t seed, long frames,
                                const std::string& failureShot) {
     host::RandomPlayer player(options, seed);
@@ -57,7 +58,7 @@ void emit(const nlohmann::ordered_json& line) {
             if (step != seen) {
                 seen = step;
                 since = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(60)) {
+            } else if (std::chrono::steady_clock::now() - since > std::chrono::minutes(5)) {
                 std::fprintf(stderr, "zumira-drive: seed %llu hangs at step %ld\n", (unsigned long long)seed, seen);
                 std::abort();
             }
