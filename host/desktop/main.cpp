@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -16,7 +18,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/TextInput.h"
 #include "engine/platform/Runtime.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
 
 namespace {
 
@@ -59,6 +63,26 @@ public:
         vsync_ = SDL_GL_SetSwapInterval(1) == 0;
         if (!presenter_.init()) return "Cannot draw into the window";
         return {};
+    }
+
+    // The game's icon on the window, as the desktop entry shows it; a window without one if it cannot be read.
+    void setIcon(const std::string& file) {
+        auto bytes = engine::files::read(file);
+        engine::Image icon = bytes ? engine::images::decodePng(*bytes) : engine::Image{};
+        if (icon.width <= 0 || icon.height <= 0) {
+            engine::log("No window icon in %s", file.c_str());
+            return;
+        }
+        // The window manager wants straight alpha.
+        for (std::size_t i = 0; i + 3 < icon.pixels.size(); i += 4)
+            if (const int alpha = icon.pixels[i + 3]; alpha > 0 && alpha < 255)
+                for (std::size_t c = i; c < i + 3; ++c)
+                    icon.pixels[c] = std::uint8_t(std::min(255, icon.pixels[c] * 255 / alpha));
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                                  icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) return;
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
     }
 
     // The largest window of the frame's shape that the screen has room for, a pixel a pixel at most.
@@ -170,6 +194,7 @@ int main(int argc, char** argv) {
             SDL_Quit();
             return failure(error);
         }
+        window.setIcon(assets + "/graph/hd/zumira-icon.png");
         host::Services services(saves.deviceId());
         engine::host::setHandler([&services](const engine::host::Call& call) { return services.serve(call); });
         SDL_StopTextInput();

@@ -1,5 +1,5 @@
 // The real desktop window on a virtual display, played with the mouse and the keyboard as a player would:
-// the colour dialog, the name, a stroke, the back key and quitting, which saves.
+// the colour dialog, the name, a stroke, the back key and quitting, which saves; and the window's icon.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -40,9 +40,23 @@ protected:
         xdotool("mousemove" + at(x, y) + "click 1");
         std::this_thread::sleep_for(400ms);
     }
+    // Waits until the game's log holds that text `count` times.
+    static bool logged(support::Process& game, const std::string& text, int count) {
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < until && game.running()) {
+            const std::string& log = game.errorText();
+            int seen = 0;
+            for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++seen;
+            if (seen >= count) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
     // Waits for the game's window and notes where it is.
     bool findWindow() {
         const std::string shell = xdotool("search --sync --onlyvisible --name '^Zumira$' getwindowgeometry --shell");
+        if (const auto id = shell.find("WINDOW="); id != std::string::npos)
+            window = shell.substr(id + 7, shell.find('\n', id) - id - 7);
         int x = 0, y = 0, w = 0, h = 0;
         for (const char* key : {"X=", "Y=", "WIDTH=", "HEIGHT="}) {
             const auto found = shell.find(std::string("\n") + key);
@@ -56,6 +70,7 @@ protected:
 
     support::VirtualDisplay display{"1000x1400x24"};
     testing_support::TempDir dir;
+    std::string window;
     float windowX = 0, windowY = 0, width = 640, height = 1136;
 };
 
@@ -65,32 +80,41 @@ TEST_F(DesktopWindow, APlayerAdoptsNamesAndStrokesAKittenWithTheMouseAndQuitsWit
     environment.push_back("ASAN_OPTIONS=detect_leaks=0");  // the display's libraries keep memory to the end
     support::Process game({"./zumira", "--data", dir / "saves", "--size", "640x1136", "--verbose"}, environment);
     ASSERT_TRUE(findWindow()) << game.errorText();
-    std::this_thread::sleep_for(5s);  // the loading scene, then the colour dialog
-
+    // The window carries the game's icon: its property starts with the picture's width and height.
+    EXPECT_NE(support::run("DISPLAY=" + display.name() + " xprop -id " + window +
+                           " -f _NET_WM_ICON 32c _NET_WM_ICON 2>&1 | head -c 200")
+                  .find("= 256, 256,"),
+              std::string::npos);
+    // The game's log tells when each dialog is there, however slow the machine is.
+    ASSERT_TRUE(logged(game, "Main eyes index", 1)) << "the home screen with the colour dialog";
+    std::this_thread::sleep_for(1500ms);
     click(148, 647);  // the second fur colour
     click(222, 412);  // the third eye colour
     click(320, 142);  // OK
-    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(logged(game, "Main eyes index", 2)) << "the colours taken";
+    std::this_thread::sleep_for(1500ms);
     click(320, 720);  // the name field
     xdotool("type --delay 80 Pip");
     click(320, 155);  // OK
+    ASSERT_TRUE(logged(game, "writing to file", 2)) << "the named kitten saved";
     // A new kitten takes no stroke while it greets its player, nor while an idle move plays: strokes until one
     // takes, as a player would.
-    std::this_thread::sleep_for(7s);
+    std::this_thread::sleep_for(6s);
     bool stroked = false;
-    for (int attempt = 0; attempt < 10 && !stroked; ++attempt) {
+    for (int attempt = 0; attempt < 20 && !stroked; ++attempt) {
         xdotool("mousemove" + at(280, 200) + "mousedown 1 sleep 0.05 mousemove" + at(330, 205) +
                 "sleep 0.05 mousemove" + at(380, 212) + "sleep 0.05 mousemove" + at(420, 220) + "sleep 0.05 mouseup 1");
         std::this_thread::sleep_for(1200ms);
         stroked = game.errorText().find("isCatAnimating = true") != std::string::npos;
     }
     EXPECT_TRUE(stroked);
-    click(320, 409);  // the achievement's OK
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(2s);  // the achievement's popup
+    click(320, 409);                  // the achievement's OK
+    std::this_thread::sleep_for(1500ms);
 
     // Escape is the back key: it closes the open shop first, and at home it quits.
     click(320, 69);  // the shop
-    std::this_thread::sleep_for(2s);
+    std::this_thread::sleep_for(3s);
     xdotool("key Escape");
     std::this_thread::sleep_for(1500ms);
     ASSERT_TRUE(game.running()) << "the first back closes only the shop";
