@@ -6,6 +6,7 @@
 // as set text. The places are the game's own, in design points, y up.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -178,22 +179,58 @@ void ropePiece(cairo_t* c, Pt a, Pt b) {
     cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
 }
 
-// The seven pieces in tearing order: the side ropes from the bottom up, by turns, then the rope above the knot.
-std::vector<std::pair<Pt, Pt>> ropePieces() {
-    const double cx = kRigW / 2, cy = kRigH / 2;
-    const Pt knot{cx, cy - kKnotUp};
-    const Pt left{cx - kBoardHalf + 10, cy + kBoardTop + 4}, right{cx + kBoardHalf - 10, cy + kBoardTop + 4};
-    const Pt top{cx, 0};
-    auto part = [](Pt a, Pt b, int i) {
-        return std::pair{lerp(a, b, i / 3.0 + 0.02), lerp(a, b, (i + 1) / 3.0 - 0.02)};
+// The board hangs from the knot by two side ropes, each a core with three strands twisted round it, and the
+// knot from the branch by one rope. Each miss tears a strand, left and right by turns, so the side ropes grow
+// visibly thinner; the seventh miss tears the rope above the knot and drops the board. The cores belong to the
+// board and fall with it.
+constexpr double kStrandWidth = 3.4, kTwistPitch = 40, kTwist = 3.6;
+
+Pt knotPoint() {
+    return {kRigW / 2, kRigH / 2 - kKnotUp};
+}
+Pt boardEnd(double side) {
+    return {kRigW / 2 + side * (kBoardHalf - 10), kRigH / 2 + kBoardTop + 4};
+}
+
+// A strand from a to b winding round that line with the given phase; a phase below 0 runs straight (a core).
+void strand(cairo_t* c, Pt a, Pt b, double phase, double width, const char* colour) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    const double nx = -dy / len, ny = dx / len;
+    auto path = [&] {
+        cairo_move_to(c, a.x, a.y);
+        for (double t = 2; t <= len; t += 2) {
+            // The strands gather where the rope is tied, at both ends.
+            const double gather = std::clamp(std::min(t, len - t) / 16.0, 0.0, 1.0);
+            const double off = phase < 0 ? 0 : kTwist * gather * std::sin(2 * M_PI * t / kTwistPitch + phase);
+            cairo_line_to(c, a.x + dx * t / len + nx * off, a.y + dy * t / len + ny * off);
+        }
     };
-    return {part(left, knot, 0),
-            part(right, knot, 0),
-            part(left, knot, 1),
-            part(right, knot, 1),
-            part(left, knot, 2),
-            part(right, knot, 2),
-            {{top.x, top.y}, {knot.x, knot.y + 4}}};
+    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+    path();
+    Source(ink).use(c);
+    cairo_set_line_width(c, width + 2.4);
+    cairo_stroke(c);
+    path();
+    Source(Color::hex(colour)).use(c);
+    cairo_set_line_width(c, width);
+    cairo_stroke(c);
+}
+
+// Piece i (0 to 6) in tearing order: the strands of the side ropes, left and right by turns, then the rope
+// above the knot.
+void ropePicture(cairo_t* c, int i) {
+    if (i == 6) {
+        ropePiece(c, {kRigW / 2, 0}, {knotPoint().x, knotPoint().y - 4});
+        return;
+    }
+    const double side = i % 2 ? 1.0 : -1.0;
+    const int turn = i / 2;
+    strand(c, boardEnd(side), knotPoint(), 2 * M_PI * turn / 3, kStrandWidth, turn == 1 ? "#e4c286" : "#d8b070");
+}
+
+void sideRopeCores(cairo_t* c) {
+    for (double side : {-1.0, 1.0}) strand(c, boardEnd(side), knotPoint(), -1, 3.0, "#b88a4c");
 }
 
 void knot(cairo_t* c) {
@@ -201,6 +238,7 @@ void knot(cairo_t* c) {
 }
 
 void platform(cairo_t* c) {
+    sideRopeCores(c);
     const double cx = kRigW / 2, top = kRigH / 2 + kBoardTop;
     shadow(c, 4, 0, 3, Color::hex("#00000040"),
            [&] { box(c, cx - kBoardHalf, top, 2 * kBoardHalf, 20, 8, "#000000"); });
@@ -375,14 +413,11 @@ BAKE_GROUP("words") {
                             [h, tall](cairo_t* c) { lettersPad(c, h, tall); }});
     }
     pictures.push_back({d + "platform.png", kRigW, kRigH, 2, [](cairo_t* c) { platform(c); }});
-    const auto pieces = ropePieces();
-    for (int i = 0; i < 7; ++i) {
-        const auto piece = pieces[std::size_t(i)];
-        pictures.push_back({d + "rope" + std::to_string(i + 1) + ".png", kRigW, kRigH, 2, [piece, i](cairo_t* c) {
-                                ropePiece(c, piece.first, piece.second);
+    for (int i = 0; i < 7; ++i)
+        pictures.push_back({d + "rope" + std::to_string(i + 1) + ".png", kRigW, kRigH, 2, [i](cairo_t* c) {
+                                ropePicture(c, i);
                                 if (i == 6) knot(c);
                             }});
-    }
     pictures.push_back(
         {d + "pond_shadow.png", 200, 40, 2, [](cairo_t* c) {
              oval(c, 100, 20, 90, 14, glow(100, 20, 90, {Color::hex("#10305080"), Color::hex("#10305000")}));
