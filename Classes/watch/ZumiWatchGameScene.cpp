@@ -43,7 +43,7 @@ constexpr Anchor kDayDigits{578, 811, 735}, kDateLine{0, 811, 735}, kHourDigits{
     kMinuteDigits{540, 544, 475}, kSecondDigits{540, 385, 325}, kIntLamp{385, 280, 225}, kAmLamp{488, 280, 225},
     kPmLamp{560, 280, 225};
 // Where the plate behind the digits stands, and how tall it is, in design points.
-constexpr Anchor kPlate{466, 548, 481};
+constexpr Anchor kPlate{454, 548, 481};
 
 struct DigitKind {
     int base;

@@ -128,7 +128,9 @@ bool GlProgram::build() {
     program = 0;
     uniforms.clear();
     owner = nullptr, ownerVersion = projectionVersion = 0;
-    GLuint vs = compile(GL_VERTEX_SHADER, withPrecision(vertex), name);
+    // Vertex shaders keep GL ES's own high precision: at medium precision a corner far across a large screen
+    // lands a fraction of a pixel off, which blurs a picture meant to be copied pixel for pixel.
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex, name);
     GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, withPrecision(fragment), name) : 0;
     if (!fs) {
         if (vs) glDeleteShader(vs);

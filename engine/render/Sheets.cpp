@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -24,6 +25,11 @@ bool SpriteFrame::init(Texture* texture, Rect pixelRect, Size originalSize, Vec2
     offset_ = offset;
     name_ = std::move(name);
     return true;
+}
+
+void SpriteFrame::setTiles(std::vector<FrameTile> tiles) {
+    tiled_ = true;
+    tiles_ = std::move(tiles);
 }
 
 Size SpriteFrame::trimmedSize() const {
@@ -65,6 +71,29 @@ pugi::xml_node lookUp(pugi::xml_node dict, const char* key) {
     for (pugi::xml_node child = dict.child("key"); child; child = child.next_sibling("key"))
         if (std::string_view(child.child_value()) == key) return child.next_sibling();
     return {};
+}
+
+// A tiled frame's tiles: six whole numbers each (x, y, width and height in the trimmed frame, x and y in the
+// texture), every tile inside the frame and its bordered pixels inside the texture. Null when any is not.
+std::optional<std::vector<FrameTile>> tilesOf(const char* text, Size frame, Size texture) {
+    std::vector<FrameTile> tiles;
+    const char* p = text;
+    for (;;) {
+        while (*p == ' ' || *p == ',' || *p == '\n' || *p == '\t') ++p;
+        if (!*p) return tiles;
+        long n[6];
+        for (long& value : n) {
+            while (*p == ' ' || *p == ',') ++p;
+            char* end = nullptr;
+            value = std::strtol(p, &end, 10);
+            if (end == p) return std::nullopt;
+            p = end;
+        }
+        if (n[0] < 0 || n[1] < 0 || n[2] <= 0 || n[3] <= 0 || n[0] + n[2] > frame.width || n[1] + n[3] > frame.height ||
+            n[4] < 1 || n[5] < 1 || n[4] + n[2] + 1 > texture.width || n[5] + n[3] + 1 > texture.height)
+            return std::nullopt;
+        tiles.push_back({{{float(n[0]), float(n[1])}, {float(n[2]), float(n[3])}}, {float(n[4]), float(n[5])}});
+    }
 }
 
 std::string directoryOf(const std::string& path) {
@@ -109,15 +138,24 @@ public:
             pugi::xml_node entry = key.next_sibling();
             if (cache.count(name)) continue;
             float r[4], o[2], s[2];
-            if (!numbers(lookUp(entry, "rect").child_value(), r, 4) ||
-                !numbers(lookUp(entry, "offset").child_value(), o, 2) ||
-                !numbers(lookUp(entry, "size").child_value(), s, 2) || r[2] < 0 || r[3] < 0 || r[0] < 0 || r[1] < 0 ||
-                r[0] + r[2] > texture->pixelSize().width || r[1] + r[3] > texture->pixelSize().height) {
+            pugi::xml_node tileList = lookUp(entry, "tiles");
+            bool sound = numbers(lookUp(entry, "rect").child_value(), r, 4) &&
+                         numbers(lookUp(entry, "offset").child_value(), o, 2) &&
+                         numbers(lookUp(entry, "size").child_value(), s, 2) && r[2] >= 0 && r[3] >= 0 && r[0] >= 0 &&
+                         r[1] >= 0;
+            // A tiled frame's rectangle is only its size; its tiles say where its pixels are.
+            std::optional<std::vector<FrameTile>> tiles;
+            if (sound && tileList) tiles = tilesOf(tileList.child_value(), {r[2], r[3]}, texture->pixelSize());
+            sound = sound && (tileList ? tiles.has_value()
+                                       : r[0] + r[2] <= texture->pixelSize().width &&
+                                             r[1] + r[3] <= texture->pixelSize().height);
+            if (!sound) {
                 log("Sheet: frame %s of %s is damaged", name.c_str(), plist.c_str());
                 continue;
             }
             auto* frame = new SpriteFrame();
             frame->init(texture, {{r[0], r[1]}, {r[2], r[3]}}, {s[0], s[1]}, {o[0], o[1]}, name);
+            if (tiles) frame->setTiles(std::move(*tiles));
             frame->inAtlas_ = true;
             cache.emplace(name, frame);
             frame->release();

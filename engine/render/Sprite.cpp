@@ -97,16 +97,53 @@ Quad Sprite::localQuad() const {
     return quad;
 }
 
+void Sprite::localQuads(std::vector<Quad>& out) const {
+    if (!frame_) return;
+    if (!frame_->tiled()) {
+        out.push_back(localQuad());
+        return;
+    }
+    // Each tile lands where its pixels sit in the trimmed frame. Neighbouring tiles compute their shared edge
+    // from the same pixel number, so they meet exactly, and each samples its own border of the frame's
+    // neighbouring pixels there, as the whole frame would.
+    const Quad whole = localQuad();
+    const float left = whole.corners[0].position.x, right = whole.corners[1].position.x;
+    const float bottom = whole.corners[0].position.y, top = whole.corners[2].position.y;
+    const float d = frame_->texture()->density();
+    const Size pixels = frame_->texture()->pixelSize();
+    auto x = [&](float px) { return flipX_ ? right - px / d : left + px / d; };
+    auto y = [&](float py) { return flipY_ ? bottom + py / d : top - py / d; };
+    for (const FrameTile& tile : frame_->tiles()) {
+        const Rect& r = tile.inFrame;
+        float x0 = x(r.minX()), x1 = x(r.maxX()), yTop = y(r.minY()), yBottom = y(r.maxY());
+        float u0 = tile.inTexture.x / pixels.width, u1 = (tile.inTexture.x + r.size.width) / pixels.width;
+        float vTop = tile.inTexture.y / pixels.height, vBottom = (tile.inTexture.y + r.size.height) / pixels.height;
+        // A flip mirrors the tile's place and its pixels alike; keep the corners' order bottom-left first.
+        if (flipX_) std::swap(x0, x1), std::swap(u0, u1);
+        if (flipY_) std::swap(yTop, yBottom), std::swap(vTop, vBottom);
+        Quad quad;
+        quad.corners[0] = {{x0, yBottom}, u0, vBottom, {}};
+        quad.corners[1] = {{x1, yBottom}, u1, vBottom, {}};
+        quad.corners[2] = {{x0, yTop}, u0, vTop, {}};
+        quad.corners[3] = {{x1, yTop}, u1, vTop, {}};
+        out.push_back(quad);
+    }
+}
+
 void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
     if (!frame_ || displayedOpacity() == 0) return;
-    Quad quad = localQuad();
+    static std::vector<Quad> quads;  // drawing happens on one thread; kept to spare an allocation a sprite
+    quads.clear();
+    localQuads(quads);
     Color tint = displayedColor();
     tint.a = displayedOpacity();
-    for (Vertex& corner : quad.corners) {
-        corner.position = toWorld.apply(corner.position);
-        corner.color = tint;
+    for (Quad& quad : quads) {
+        for (Vertex& corner : quad.corners) {
+            corner.position = toWorld.apply(corner.position);
+            corner.color = tint;
+        }
     }
-    renderer.drawQuads(frame_->texture(), program_, blend_, &quad, 1);
+    if (!quads.empty()) renderer.drawQuads(frame_->texture(), program_, blend_, quads.data(), quads.size());
 }
 
 NodeInfo Sprite::info() const {

@@ -1,6 +1,7 @@
 #pragma once
 // A picture on screen: a sheet frame or a picture file, tinted, faded, flipped, optionally through a program.
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -41,8 +42,11 @@ public:
     void draw(Renderer& renderer, const Affine& toWorld) override;
     NodeInfo info() const override;
 
-    // The quad that draw() emits, in the node's own points.
+    // The quad that draw() emits, in the node's own points: the trimmed frame's. A tiled frame emits a quad a
+    // tile instead, which together cover the same place with the same pixels.
     Quad localQuad() const;
+    // Appends the quads that draw() emits, in the node's own points.
+    void localQuads(std::vector<Quad>& out) const;
 
 private:
     Ref<SpriteFrame> frame_;

@@ -2,6 +2,7 @@
 // GPU pictures. A picture carries its density in pixels a point, so art is sharp while sizes stay in points.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
@@ -63,7 +64,15 @@ std::size_t bytes();
 void restoreAll();
 }  // namespace textures
 
-// One picture in a sheet: the rectangle in its texture, and the untrimmed size and offset in points.
+// A square of a tiled frame: the pixel rectangle `inFrame` of the trimmed frame (y down from its top-left) is
+// stored at `inTexture` of the texture (y down), with the frame's neighbouring pixels around it.
+struct FrameTile {
+    Rect inFrame;
+    Vec2 inTexture;
+};
+
+// One picture in a sheet: the rectangle in its texture, and the untrimmed size and offset in points. A tiled
+// frame is stored as tiles in place of one rectangle; its pixel rectangle then holds only its trimmed size.
 class SpriteFrame : public Object {
 public:
     // A frame of a texture's pixel rectangle (y down from the top), untrimmed unless told otherwise.
@@ -84,12 +93,17 @@ public:
     const std::string& name() const { return name_; }
     // Whether the frame came from a sheet, rather than being a loose picture or a texture's rectangle.
     bool inAtlas() const { return inAtlas_; }
+    bool tiled() const { return tiled_; }
+    const std::vector<FrameTile>& tiles() const { return tiles_; }
+    // Makes the frame a tiled one; a tiled frame with no tiles shows nothing.
+    void setTiles(std::vector<FrameTile> tiles);
 
 private:
     friend class SheetLoader;
     Ref<Texture> texture_;
     Rect rect_;
-    bool rotated_ = false, inAtlas_ = false;
+    bool rotated_ = false, inAtlas_ = false, tiled_ = false;
+    std::vector<FrameTile> tiles_;
     Size original_;
     Vec2 offset_;
     std::string name_;

@@ -36,8 +36,10 @@ const char* const kTexts[] = {
     "Zoë 🐱", "日本の猫", "\n",        "0123456789012345678901234567890123456789012345678901234567890123456789",
     "\t\t",  "%s%n%d",   "Ω≈ç√∫˜µ≤≥÷"};
 
-// Buttons that close what is open, tried when the back key alone does not lead home.
-const std::vector<std::string> kClosers = {"ok button.png",
+// Buttons that close what is open, tried when the back key alone does not lead home; a question is answered
+// "no" first, so that a kitten is never given up on the way home.
+const std::vector<std::string> kClosers = {"no",
+                                           "ok button.png",
                                            "buttons/cancel_button.png",
                                            "small_okbutton.png",
                                            "btn_ok.png",

@@ -127,6 +127,84 @@ TEST(Atlas, PlistNamesEveryFrameWithRectOffsetSizeAndTheTexture) {
         EXPECT_NE(plist.find(expected), std::string::npos) << expected;
 }
 
+// A picture of `width` x `height` pixels at density 1 whose pixels all differ, clear outside the given box.
+Image noise(int width, int height, PixelRect shown, uint32_t seed) {
+    Image image{width, height, 1, std::vector<uint8_t>(size_t(width) * height * 4)};
+    for (int y = shown.y; y < shown.y + shown.height; ++y)
+        for (int x = shown.x; x < shown.x + shown.width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            uint8_t* p = image.at(x, y);
+            p[0] = uint8_t(seed >> 24), p[1] = uint8_t(seed >> 16), p[2] = uint8_t(seed >> 8);
+            p[3] = uint8_t(1 + (seed >> 4) % 255);
+        }
+    return image;
+}
+
+// The frame put together again from its tiles in the texture, with each tile's border checked against the
+// frame's own neighbouring pixels, its edge repeated where the frame ends.
+Image reassembled(const Atlas& atlas, const AtlasFrame& frame, const Image& trimmed) {
+    Image out{frame.rect.width, frame.rect.height, 1,
+              std::vector<uint8_t>(size_t(frame.rect.width) * frame.rect.height * 4)};
+    for (const AtlasTile& tile : frame.tiles) {
+        for (int y = -1; y <= tile.height; ++y)
+            for (int x = -1; x <= tile.width; ++x) {
+                const uint8_t* stored = atlas.texture.at(tile.u + x, tile.v + y);
+                const int fx = std::clamp(tile.x + x, 0, trimmed.width - 1),
+                          fy = std::clamp(tile.y + y, 0, trimmed.height - 1);
+                if (x < 0 || y < 0 || x == tile.width || y == tile.height)
+                    EXPECT_EQ(0, std::memcmp(stored, trimmed.at(fx, fy), 4))
+                        << "border of tile at " << tile.x << "," << tile.y;
+                else
+                    std::memcpy(out.at(tile.x + x, tile.y + y), stored, 4);
+            }
+    }
+    return out;
+}
+
+TEST(Atlas, TiledFramesAreTheirTilesWithTheFramesOwnBorders) {
+    // Trimmed to a box that starts off the grid, so its edge tiles are cut short; the clear band inside the
+    // picture leaves a row of tiles out.
+    Image picture = noise(150, 140, {7, 5, 130, 120}, 1);
+    for (int y = 40; y < 100; ++y) std::memset(picture.at(0, y), 0, size_t(picture.width) * 4);
+    const Atlas atlas = pack({{"a", picture}}, Trim::Yes, Layout::Tiles);
+    const AtlasFrame& frame = atlas.frames[0];
+    ASSERT_TRUE(frame.tiled);
+    EXPECT_EQ(frame.rect, (PixelRect{0, 0, 130, 120}));
+    EXPECT_DOUBLE_EQ(frame.offsetX, (7 + 65 - 75) / 1.0);  // as a whole frame reports it
+    EXPECT_DOUBLE_EQ(frame.width, 150);
+    const Image trimmed = picture.crop({7, 5, 130, 120});
+    EXPECT_EQ(reassembled(atlas, frame, trimmed).rgba, trimmed.rgba);
+    // Canvas rows 64 to 95 are clear border and all; rows 32 to 63 and 96 on have pixels or border.
+    for (const AtlasTile& tile : frame.tiles) EXPECT_FALSE(tile.y + 5 == 64) << tile.y;
+    // The grid is the canvas's: the first column of tiles is cut at canvas x 32.
+    EXPECT_EQ(frame.tiles[0].width, 32 - 7);
+    // The same picture again gives the same bytes.
+    const Atlas again = pack({{"a", picture}}, Trim::Yes, Layout::Tiles);
+    EXPECT_EQ(again.texture.rgba, atlas.texture.rgba);
+    EXPECT_EQ(atlasPlist(again, "t"), atlasPlist(atlas, "t"));
+}
+
+TEST(Atlas, EqualTilesAreStoredOnceButOnlyWithEqualBorders) {
+    // Two frames that differ in one pixel, in the first column of the third tile of the top row: that tile
+    // differs, and so does the second, whose border holds the pixel; a tile shared with it would show a seam.
+    Image a = noise(128, 64, {0, 0, 128, 64}, 7), b = a;
+    b.at(64, 10)[0] ^= 0x55;
+    const Atlas atlas = pack({{"a", a}, {"b", b}}, Trim::No, Layout::Tiles);
+    ASSERT_EQ(atlas.frames[0].tiles.size(), 8u);
+    int shared = 0;
+    for (size_t t = 0; t < 8; ++t) {
+        const AtlasTile &ta = atlas.frames[0].tiles[t], &tb = atlas.frames[1].tiles[t];
+        const bool same = ta.u == tb.u && ta.v == tb.v;
+        shared += same;
+        EXPECT_EQ(same, !(ta.y == 0 && (ta.x == 32 || ta.x == 64))) << ta.x << "," << ta.y;
+    }
+    EXPECT_EQ(shared, 6);
+    EXPECT_EQ(atlas.texture.width * atlas.texture.height, 10 * 34 * 34);
+    // The plist lists each tile as six numbers.
+    const std::string plist = atlasPlist(atlas, "t");
+    EXPECT_NE(plist.find("<key>tiles</key>\n            <string>0,0,32,32,"), std::string::npos);
+}
+
 TEST(Atlas, NumbersAreShortAndNeverNegativeZero) {
     EXPECT_EQ(formatNumber(-0.00001), "0");
     EXPECT_EQ(formatNumber(1.0 / 3), "0.3333");

@@ -33,6 +33,9 @@ std::string slurp(const fs::path& file) {
 struct Frame {
     int x = 0, y = 0, width = 0, height = 0;
     double offsetX = 0, offsetY = 0, sizeWidth = 0, sizeHeight = 0;
+    std::string tiles;  // of a tiled frame, whose rectangle is then only its size
+    // Whether two frames show the same stored pixels.
+    bool samePixels(const Frame& o) const { return x == o.x && y == o.y && width == o.width && tiles == o.tiles; }
 };
 
 // The frames of one sheet's property list by name.
@@ -41,11 +44,13 @@ std::map<std::string, Frame> framesOf(const std::string& sheet) {
     const std::string text = slurp(assetFolder() / (sheet + ".plist"));
     static const std::regex entry(
         R"(<key>([^<]+\.png)</key>\s*<dict>\s*<key>rect</key>\s*<string>\{\{(-?\d+),(-?\d+)\},\{(\d+),(\d+)\}\}</string>)"
-        R"(\s*<key>offset</key>\s*<string>\{([-\d.]+),([-\d.]+)\}</string>\s*<key>size</key>\s*<string>\{([\d.]+),([\d.]+)\}</string>)");
+        R"(\s*<key>offset</key>\s*<string>\{([-\d.]+),([-\d.]+)\}</string>\s*<key>size</key>\s*<string>\{([\d.]+),([\d.]+)\}</string>)"
+        R"((?:\s*<key>tiles</key>\s*<string>([^<]*)</string>)?)");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
-        frames[m[1]] = {std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]),
-                        std::stod(m[6]), std::stod(m[7]), std::stod(m[8]), std::stod(m[9])};
+        frames[m[1]] = {std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]),
+                        std::stoi(m[5]), std::stod(m[6]), std::stod(m[7]),
+                        std::stod(m[8]), std::stod(m[9]), m[10]};
     }
     return frames;
 }
@@ -111,15 +116,16 @@ TEST(KittenSheets, HeadAndBodyFramesAreUntrimmedAndOfTheCatsOwnSize) {
         EXPECT_EQ(head.offsetY, 0) << k;
     }
     // Each cell has a head of its own, so none of the 55 may collapse into another.
-    std::map<std::pair<int, int>, int> seen;
     for (int k = 1; k <= 55; ++k) {
         const Frame& head = frames.at("head0" + std::to_string(k) + ".png");
-        EXPECT_EQ(seen[std::make_pair(head.x, head.y)]++, 0) << "head " << k << " repeats another";
+        for (int j = 1; j < k; ++j)
+            EXPECT_FALSE(head.samePixels(frames.at("head0" + std::to_string(j) + ".png")))
+                << "head " << k << " repeats head " << j;
     }
 }
 
 TEST(KittenSheets, ClipsThatLeaveTheStillComeBackToIt) {
-    // Byte-equal frames are stored once, so the same drawing shows as the same rectangle.
+    // Byte-equal frames are stored once, so the same drawing shows as the same rectangle or tiles.
     struct RoundTrip {
         const char* sheet;
         const char* first;
@@ -146,7 +152,7 @@ TEST(KittenSheets, ClipsThatLeaveTheStillComeBackToIt) {
         const auto frames = framesOf(trip.sheet);
         const Frame& a = frames.at(trip.first);
         const Frame& b = frames.at(trip.last);
-        EXPECT_TRUE(a.x == b.x && a.y == b.y && a.width == b.width) << trip.first << " and " << trip.last;
+        EXPECT_TRUE(a.samePixels(b)) << trip.first << " and " << trip.last;
     }
 }
 

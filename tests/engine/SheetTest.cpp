@@ -92,5 +92,33 @@ TEST_F(Sheets, ABrokenSheetIsLoggedAndItsGoodFramesStillLoad) {
     EXPECT_TRUE(loggedSomething("outside.png"));
 }
 
+TEST_F(Sheets, ATiledFrameLoadsItsTilesAndOneThatReachesOutsideIsRefused) {
+    // An 8 by 8 texture: a tile's pixels start inside its 1-pixel border, which must lie in the texture too.
+    asset("tiles.pvr.ccz", pvrCcz(solid(8, 8, {255, 0, 0, 255})));
+    asset("tiles.plist",
+          sheetPlist(frameEntry("fine.png", "{{0,0},{12,3}}", "{0,0}", "{12,3}", "0,0,6,3,1,1 6,0,6,2,1,4") +
+                         frameEntry("empty.png", "{{0,0},{4,4}}", "{0,0}", "{4,4}", "") +
+                         frameEntry("past texture.png", "{{0,0},{4,4}}", "{0,0}", "{4,4}", "0,0,4,4,4,1") +
+                         frameEntry("no border.png", "{{0,0},{4,4}}", "{0,0}", "{4,4}", "0,0,4,4,0,1") +
+                         frameEntry("past frame.png", "{{0,0},{4,4}}", "{0,0}", "{4,4}", "2,0,3,3,1,1") +
+                         frameEntry("short.png", "{{0,0},{4,4}}", "{0,0}", "{4,4}", "0,0,4,4,1"),
+                     "tiles.pvr.ccz", "1"));
+    ASSERT_TRUE(sheets::add("tiles.plist"));
+    SpriteFrame* fine = sheets::frame("fine.png");
+    ASSERT_NE(fine, nullptr);
+    ASSERT_TRUE(fine->tiled());
+    ASSERT_EQ(fine->tiles().size(), 2u);
+    EXPECT_EQ(fine->tiles()[1].inFrame, (Rect{{6, 0}, {6, 2}}));
+    EXPECT_EQ(fine->tiles()[1].inTexture, (Vec2{1, 4}));
+    // A frame wider than its texture is fine when tiled: its rectangle is only its size.
+    EXPECT_EQ(fine->trimmedSize(), (Size{12, 3}));
+    ASSERT_NE(sheets::frame("empty.png"), nullptr);
+    EXPECT_TRUE(sheets::frame("empty.png")->tiled());
+    for (const char* name : {"past texture.png", "no border.png", "past frame.png", "short.png"}) {
+        EXPECT_EQ(sheets::frame(name), nullptr) << name;
+        EXPECT_TRUE(loggedSomething(name)) << name;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -40,10 +40,12 @@ inline std::string pvrCcz(const engine::Image& image, PvrHeader header = {}, std
     return zlibCompress(raw);
 }
 
+// A frame's entry; `tiles`, when given, makes it a tiled frame ("x,y,w,h,u,v ...").
 inline std::string frameEntry(const std::string& name, const std::string& rect, const std::string& offset,
-                              const std::string& size) {
+                              const std::string& size, const char* tiles = nullptr) {
     return "<key>" + name + "</key><dict><key>rect</key><string>" + rect + "</string><key>offset</key><string>" +
-           offset + "</string><key>size</key><string>" + size + "</string></dict>";
+           offset + "</string><key>size</key><string>" + size + "</string>" +
+           (tiles ? "<key>tiles</key><string>" + std::string(tiles) + "</string>" : std::string()) + "</dict>";
 }
 
 inline std::string sheetPlist(const std::string& frames, const std::string& texture,

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "GLTest.h"
 #include "SheetWriter.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -119,6 +122,28 @@ TEST_F(Sprites, APictureAtTheScreensDensityIsCopiedPixelForPixel) {
             const std::uint8_t* want = checks.at(x, 5 - y);
             EXPECT_EQ(pixel(x, y, false), (Color{want[0], want[1], want[2], want[3]})) << x << "," << y;
         }
+}
+
+TEST_F(Sprites, APictureFarAcrossALargeTargetIsStillCopiedPixelForPixel) {
+    // Corners 1980 pixels from the origin of a 2000-pixel target, where positions of medium precision are off by
+    // a fraction of a pixel and smooth sampling would blend neighbouring pixels.
+    Image checks = solid(6, 6, kRed, 2);
+    for (int y = 0; y < 6; ++y)
+        for (int x = (y % 2); x < 6; x += 2) std::copy_n(&kBlue.r, 4, checks.at(x, y));
+    asset("checks.png", images::encodePng(checks));
+    Sprite* sprite = Sprite::create("checks.png");
+    sprite->setAnchor({0, 0});
+    sprite->setPosition({990, 990});
+    Renderer& renderer = Director::shared().renderer();
+    RenderTarget* target = RenderTarget::create({1000, 1000}, 2);
+    target->begin(renderer);
+    target->clear(kBlack);
+    target->draw(renderer, sprite);
+    target->end(renderer);
+    const Image drawn = target->image();  // top row first, as the picture's
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(0, std::memcmp(drawn.at(1980 + x, 14 + y), checks.at(x, y), 4)) << x << "," << y;
 }
 
 TEST_F(Sprites, SpritesOfOneSheetAreOneDrawCallAndAProgramOfTheirOwnIsAnother) {

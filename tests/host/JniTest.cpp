@@ -14,9 +14,15 @@
 #include "engine/platform/OffscreenGL.h"
 #include "jni/Bridge.h"
 
-// The JVM keeps what it allocates until the process ends; under the leak checker that is not ours to find.
+// The JVM, and the system libraries that it and the sound output load, keep what they allocate until the
+// process ends; under the leak checker that is not ours to find.
 extern "C" [[gnu::visibility("default"), gnu::used]] const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\n";
+    return "leak:libjvm.so\nleak:libglib-2.0.so\nleak:libSDL2\nleak:libpulse\nleak:add_to_global_resize\n"
+           "leak:_dl_map_object_deps\n";
+}
+// The leak checker's tracer crashes reading the thread-local storage of the JVM's threads; it leaves it unread.
+extern "C" [[gnu::visibility("default"), gnu::used]] const char* __lsan_default_options() {
+    return "use_tls=0";
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "app/Settings.h"
 #include "engine/TempDir.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -39,6 +40,8 @@ inline void openSaves(const std::string& dir) {
 inline engine::Ref<ZumiCat> loadKitten() {
     engine::Ref<ZumiCat> cat = ZumiCat::create("ZumiCat");
     cat->deserialize();
+    // No frame runs here to let go of what loading made and did not keep.
+    engine::Object::drainReleasePool();
     return cat;
 }
 

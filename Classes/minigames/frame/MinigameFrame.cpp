@@ -429,7 +429,7 @@ bool MinigameFrame::touchBegan(Touch* touch) {
     const Vec2 p = touchPoint(touch);
     lastTouch = p;
     if (leaving_) return true;
-    if (musicCallback(p) || soundCallback(p)) return true;
+    if (!setup_.switchesOnTouchEnd && (musicCallback(p) || soundCallback(p))) return true;
     const bool panelWasOpen = levelPanelOpen();
     if (pauseCallback(p) && !panelWasOpen) return true;
     if (tip && tip->isReallyVisible() && tip->boundingBox().contains(p)) sliderDragging = true;
@@ -445,9 +445,15 @@ void MinigameFrame::touchMoved(Touch* touch) {
 }
 
 void MinigameFrame::touchEnded(Touch* touch) {
-    if (!sliderDragging) return;
-    sliderStep(touchPoint(touch).y, false);
-    sliderDragging = false;
+    const Vec2 p = touchPoint(touch);
+    if (sliderDragging) {
+        sliderStep(p.y, false);
+        sliderDragging = false;
+    }
+    if (setup_.switchesOnTouchEnd) {
+        musicCallback(p);
+        soundCallback(p);
+    }
 }
 
 // The way home -----------------------------------------------------------------------------------------------

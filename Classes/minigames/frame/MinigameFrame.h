@@ -68,9 +68,10 @@ struct MinigameSetup {
     std::vector<std::string> effects;  // preloaded on entry, unloaded on exit
     std::string gameOverText = "Game Over";
     std::string completeText = "Game complete!";
-    float hpSpeed = 15;       // percent a second at which the HP bar follows a change
-    float tallAspect = 1.5f;  // height over width above which the tall layout is used
-    bool sideways = false;    // laid out for a device held on its side, turned in a wide window
+    float hpSpeed = 15;               // percent a second at which the HP bar follows a change
+    float tallAspect = 1.5f;          // height over width above which the tall layout is used
+    bool sideways = false;            // laid out for a device held on its side, turned in a wide window
+    bool switchesOnTouchEnd = false;  // the music and sound switches answer when a touch ends, not begins
     // The pause button and the open level panel hold the whole director, not only the game's layer.
     bool pauseHoldsDirector = false;
     bool pauseButton = true;  // a game that is never paused by the player shows no pause button

@@ -42,6 +42,7 @@ MinigameSetup wordSetup() {
     setup.completeText = "Game complete! Tap to restart.";
     setup.okPressed = "doveriri/btn_ok.png";
     setup.levelTip = false;  // a level up shows only its rising number
+    setup.switchesOnTouchEnd = true;
     // The level panel holds the whole director; the game has no pause button and shows achievements at once.
     setup.pauseHoldsDirector = true;
     setup.pauseButton = false;

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/GameApplication.h"
+#include "app/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
@@ -177,6 +178,15 @@ TEST_F(Words, TheLevelPanelHoldsThePlayAndTheTouchThatClosesItPressesNoKey) {
     ASSERT_TRUE(game->isGameEnabled());
     EXPECT_EQ(game->getFoundLetterCount(), 0) << "the level starts again with a new turn";
     (void)key;
+
+    // The switches answer when a touch ends: held on the sound button nothing changes yet; lifted, it switches.
+    const engine::Vec2 sound = centre(game->getSoundOnPicture());
+    run("down 1 " + std::to_string(sound.x) + " " + std::to_string(sound.y));
+    EXPECT_TRUE(Settings::sharedSettings()->isSFXOn());
+    run("up 1");
+    EXPECT_FALSE(Settings::sharedSettings()->isSFXOn());
+    tap(centre(game->getSoundOffPicture()));
+    EXPECT_TRUE(Settings::sharedSettings()->isSFXOn());
 
     // Home with the panel open: the director is running again on the home screen.
     tap(centre(game->getLevelSelectItem()));

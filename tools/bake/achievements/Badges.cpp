@@ -418,17 +418,26 @@ constexpr double kScreenWidth = 640, kScreenHeight = 1136;
 void screenBackground(cairo_t* c) {
     const double w = kScreenWidth, h = kScreenHeight;
     const double band = h * 148 / 1106, bar = h * 135 / 1106;
-    // A calm sky blue, on which the white of reached rows and the grey of the others both read.
-    box(c, 0, 0, w, h, 0, ramp(0, h, {"#9fd3d8", "#6fb4bd"}));
+    // The home's striped wallpaper in a deeper teal, on which the white of reached rows and the grey of the others
+    // both read; it darkens towards the floor.
+    box(c, 0, 0, w, h, 0, ramp(0, h, {"#93ccd0", "#6aaeb6"}));
+    for (double x = 20; x < w; x += 80) box(c, x, 0, 40, h, 0, Color{1, 1, 1, 0.07});
+    for (double x = 58; x < w; x += 80) box(c, x, 0, 3, h, 0, Color{0.2, 0.4, 0.45, 0.06});
     // Soft paw prints on the paper.
     for (int i = 0; i < 14; ++i) {
         double x = 60 + (i * 197) % 540, y = band + 40 + (i * 131) % int(h - band - bar - 80);
         At at(c, x, y, 0.5, 0, (i * 37) % 60 - 30);
-        oval(c, 0, 8, 14, 12, Color{1, 1, 1, 0.18});
-        for (int t = 0; t < 4; ++t) oval(c, -15 + t * 10, -10 - (t == 1 || t == 2 ? 6 : 0), 5, 6, Color{1, 1, 1, 0.18});
+        oval(c, 0, 8, 14, 12, Color{1, 1, 1, 0.16});
+        for (int t = 0; t < 4; ++t) oval(c, -15 + t * 10, -10 - (t == 1 || t == 2 ? 6 : 0), 5, 6, Color{1, 1, 1, 0.16});
     }
+    // The wooden bands cast a soft shadow on the wall.
+    box(c, 0, band, w, 22, 0, ramp(band, band + 22, {Color{0.2, 0.1, 0, 0.22}, Color{0.2, 0.1, 0, 0}}));
+    box(c, 0, h - bar - 16, w, 16, 0, ramp(h - bar - 16, h - bar, {Color{0.2, 0.1, 0, 0}, Color{0.2, 0.1, 0, 0.16}}));
     woodPanel(c, -30, -30, w + 60, band + 30, 30);
     woodPanel(c, -30, h - bar, w + 60, bar + 30, 30);
+    // A cream trim along the bands' inner edges, as the room's molding.
+    box(c, 0, band - 7, w, 5, 0, Color::hex("#fff6e8a0"));
+    box(c, 0, h - bar + 3, w, 4, 0, Color::hex("#fff6e870"));
 }
 
 void backArrow(cairo_t* c) {

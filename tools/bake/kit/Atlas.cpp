@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace bake {
 
@@ -22,20 +23,103 @@ struct Extent {
     int width, height;
 };
 
-// Shelves, tallest first, no wider than `width`; returns the width and height used, the height above the limit
-// when they do not fit.
-Extent shelve(const std::vector<Unique*>& items, int width, bool place) {
+// Shelves, tallest first, no wider than `width`, each item in `padding` pixels of its own; returns the width and
+// height used, the height above the limit when they do not fit.
+Extent shelve(const std::vector<Unique*>& items, int width, int padding, bool place) {
     int x = 0, y = 0, shelf = 0, used = 0;
     for (Unique* item : items) {
-        const int w = item->image.width + 2 * framePadding, h = item->image.height + 2 * framePadding;
+        const int w = item->image.width + 2 * padding, h = item->image.height + 2 * padding;
         if (w > width) return {width, maxTextureSide + 1};
         if (x + w > width) x = 0, y += shelf, shelf = 0;
-        if (place) item->placed = {x + framePadding, y + framePadding, item->image.width, item->image.height};
+        if (place) item->placed = {x + padding, y + padding, item->image.width, item->image.height};
         x += w;
         used = std::max(used, x);
         shelf = std::max(shelf, h);
     }
     return {used, y + shelf};
+}
+
+// Places the items in the smallest texture that holds them, squarer on a tie, and returns its size. The texture
+// is as wide as its shelves reach, which may be less than the width tried.
+Extent arrange(std::vector<Unique>& uniques, int padding) {
+    // Tallest first; ties by width, then by first appearance, so the layout never depends on chance.
+    std::vector<Unique*> order;
+    for (Unique& unique : uniques) order.push_back(&unique);
+    std::stable_sort(order.begin(), order.end(), [](const Unique* a, const Unique* b) {
+        if (a->image.height != b->image.height) return a->image.height > b->image.height;
+        return a->image.width > b->image.width;
+    });
+    long area = 0;
+    int widest = 0;
+    for (const Unique& unique : uniques) {
+        const int w = unique.image.width + 2 * padding, h = unique.image.height + 2 * padding;
+        area += long(w) * h;
+        widest = std::max(widest, w);
+    }
+    if (widest > maxTextureSide) throw std::runtime_error("a frame is wider than a texture may be");
+    int bestWidth = 0, bestHeight = 0;
+    int bestLimit = 0;
+    for (int width = std::max(widest, 16); width <= maxTextureSide; width += 4) {
+        const Extent used = shelve(order, width, padding, false);
+        if (used.height > maxTextureSide) continue;
+        const long size = long(used.width) * used.height, best = long(bestWidth) * bestHeight;
+        if (!bestWidth || size < best ||
+            (size == best && std::abs(used.width - used.height) < std::abs(bestWidth - bestHeight)))
+            bestWidth = used.width, bestHeight = used.height, bestLimit = width;
+        if (long(width) * width > 4 * area && bestWidth) break;
+    }
+    if (!bestWidth) throw std::runtime_error("the frames do not fit into one texture of 4096 pixels a side");
+    shelve(order, bestLimit, padding, true);
+    return {bestWidth, bestHeight};
+}
+
+// Keeps one copy of equal pixels: the index of the copy of `image`, added when it is new.
+class Store {
+public:
+    explicit Store(std::vector<Unique>& uniques) : uniques_(uniques) {}
+    size_t add(Image image) {
+        const size_t hash = std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size()));
+        const auto key = std::make_pair(hash, std::make_pair(image.width, image.height));
+        for (auto [it, end] = byHash_.equal_range(key); it != end; ++it)
+            if (uniques_[it->second].image.rgba == image.rgba) return it->second;
+        byHash_.emplace(key, uniques_.size());
+        uniques_.push_back({std::move(image), {}});
+        return uniques_.size() - 1;
+    }
+
+private:
+    std::vector<Unique>& uniques_;
+    std::multimap<std::pair<size_t, std::pair<int, int>>, size_t> byHash_;
+};
+
+// Cuts a trimmed frame, which sat at `at` of its canvas, on the canvas's grid of tiles. Each tile takes a
+// border of the frame's neighbouring pixels, its edge repeated where the frame ends; a tile that is clear
+// border and all is left out, since nothing sampled near it could show.
+std::vector<AtlasTile> cut(const Image& image, const PixelRect& at, Store& store, std::vector<size_t>& stored) {
+    std::vector<AtlasTile> tiles;
+    const int left = at.x / tileSide * tileSide, top = at.y / tileSide * tileSide;
+    for (int gy = top; gy < at.y + at.height; gy += tileSide) {
+        const int y0 = std::max(gy, at.y) - at.y, y1 = std::min(gy + tileSide, at.y + at.height) - at.y;
+        for (int gx = left; gx < at.x + at.width; gx += tileSide) {
+            const int x0 = std::max(gx, at.x) - at.x, x1 = std::min(gx + tileSide, at.x + at.width) - at.x;
+            Image tile{x1 - x0 + 2, y1 - y0 + 2, image.density, {}};
+            tile.rgba.resize(size_t(tile.width) * tile.height * 4);
+            bool seen = false;
+            for (int y = 0; y < tile.height; ++y) {
+                const int sy = std::clamp(y0 + y - 1, 0, image.height - 1);
+                for (int x = 0; x < tile.width; ++x) {
+                    const uint8_t* p = image.at(std::clamp(x0 + x - 1, 0, image.width - 1), sy);
+                    std::memcpy(tile.at(x, y), p, 4);
+                    seen = seen || p[3] != 0;
+                }
+            }
+            if (!seen) continue;
+            tiles.push_back({x0, y0, x1 - x0, y1 - y0, 0, 0});
+            stored.push_back(store.add(std::move(tile)));
+        }
+    }
+    return tiles;
 }
 
 // Copies the frame, then repeats its outermost pixels once around it.
@@ -72,14 +156,14 @@ std::string formatNumber(double value) {
     return std::string(buffer, result.ptr);
 }
 
-Atlas pack(const std::vector<NamedImage>& frames, Trim trim) {
+Atlas pack(const std::vector<NamedImage>& frames, Trim trim, Layout layout) {
     Atlas atlas;
     if (frames.empty()) throw std::runtime_error("a sheet needs at least one frame");
     atlas.density = frames.front().image.density;
 
     // Trim, then keep one copy of equal pixels; frames refer to their copy by index.
     std::vector<Unique> uniques;
-    std::multimap<std::pair<size_t, std::pair<int, int>>, size_t> byHash;
+    Store store(uniques);
     std::vector<size_t> uniqueOf;
     std::vector<PixelRect> trimmed;
     for (const NamedImage& frame : frames) {
@@ -91,55 +175,46 @@ Atlas pack(const std::vector<NamedImage>& frames, Trim trim) {
             rect = image.opaqueBounds();
             if (rect.width == 0) rect = {image.width / 2, image.height / 2, 1, 1};
         }
-        Image cropped = image.crop(rect);
-        const size_t hash = std::hash<std::string_view>{}(
-            std::string_view(reinterpret_cast<const char*>(cropped.rgba.data()), cropped.rgba.size()));
-        const auto key = std::make_pair(hash, std::make_pair(cropped.width, cropped.height));
-        size_t index = uniques.size();
-        for (auto [it, end] = byHash.equal_range(key); it != end; ++it)
-            if (uniques[it->second].image.rgba == cropped.rgba) index = it->second;
-        if (index == uniques.size()) {
-            byHash.emplace(key, index);
-            uniques.push_back({std::move(cropped), {}});
-        }
-        uniqueOf.push_back(index);
+        uniqueOf.push_back(store.add(image.crop(rect)));
         trimmed.push_back(rect);
     }
 
-    // Tallest first; ties by width, then by first appearance, so the layout never depends on chance.
-    std::vector<Unique*> order;
-    for (Unique& unique : uniques) order.push_back(&unique);
-    std::stable_sort(order.begin(), order.end(), [](const Unique* a, const Unique* b) {
-        if (a->image.height != b->image.height) return a->image.height > b->image.height;
-        return a->image.width > b->image.width;
-    });
-
-    // Try a range of widths and keep the one with the smallest texture, squarer on a tie. The texture is as wide
-    // as its shelves reach, which may be less than the width tried.
-    long area = 0;
-    int widest = 0;
-    for (const Unique& unique : uniques) {
-        const int w = unique.image.width + 2 * framePadding, h = unique.image.height + 2 * framePadding;
-        area += long(w) * h;
-        widest = std::max(widest, w);
+    // A tiled sheet stores the tiles of its frames in place of the frames. Equal frames that sat at the same
+    // place on the grid are cut once.
+    std::vector<Unique> tiles;
+    Store tileStore(tiles);
+    std::vector<std::vector<AtlasTile>> tilesOf(frames.size());
+    std::vector<std::vector<size_t>> storedOf(frames.size());
+    if (layout == Layout::Tiles) {
+        std::map<std::tuple<size_t, int, int>, size_t> cutAlready;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const PixelRect& rect = trimmed[i];
+            const auto key = std::make_tuple(uniqueOf[i], rect.x % tileSide, rect.y % tileSide);
+            if (auto found = cutAlready.find(key); found != cutAlready.end()) {
+                tilesOf[i] = tilesOf[found->second];
+                storedOf[i] = storedOf[found->second];
+                continue;
+            }
+            cutAlready.emplace(key, i);
+            tilesOf[i] = cut(uniques[uniqueOf[i]].image, rect, tileStore, storedOf[i]);
+        }
     }
-    if (widest > maxTextureSide) throw std::runtime_error("a frame is wider than a texture may be");
-    int bestWidth = 0, bestHeight = 0;
-    int bestLimit = 0;
-    for (int width = std::max(widest, 16); width <= maxTextureSide; width += 4) {
-        const Extent used = shelve(order, width, false);
-        if (used.height > maxTextureSide) continue;
-        const long size = long(used.width) * used.height, best = long(bestWidth) * bestHeight;
-        if (!bestWidth || size < best ||
-            (size == best && std::abs(used.width - used.height) < std::abs(bestWidth - bestHeight)))
-            bestWidth = used.width, bestHeight = used.height, bestLimit = width;
-        if (long(width) * width > 4 * area && bestWidth) break;
-    }
-    if (!bestWidth) throw std::runtime_error("the frames do not fit into one texture of 4096 pixels a side");
-    shelve(order, bestLimit, true);
 
-    atlas.texture = {bestWidth, bestHeight, atlas.density, std::vector<uint8_t>(size_t(bestWidth) * bestHeight * 4)};
-    for (const Unique& unique : uniques) blit(atlas.texture, unique.image, unique.placed);
+    std::vector<Unique>& placed = layout == Layout::Tiles ? tiles : uniques;
+    const int padding = layout == Layout::Tiles ? 0 : framePadding;
+    if (placed.empty()) placed.push_back({Image{1, 1, atlas.density, std::vector<uint8_t>(4)}, {}});
+    const Extent size = arrange(placed, padding);
+    atlas.texture = {size.width, size.height, atlas.density,
+                     std::vector<uint8_t>(size_t(size.width) * size.height * 4)};
+    for (const Unique& unique : placed) {
+        if (padding) {
+            blit(atlas.texture, unique.image, unique.placed);
+            continue;
+        }
+        for (int y = 0; y < unique.image.height; ++y)
+            std::memcpy(atlas.texture.at(unique.placed.x, unique.placed.y + y), unique.image.at(0, y),
+                        size_t(unique.image.width) * 4);
+    }
 
     for (size_t i = 0; i < frames.size(); ++i) {
         const Image& image = frames[i].image;
@@ -149,6 +224,16 @@ Atlas pack(const std::vector<NamedImage>& frames, Trim trim) {
         frame.offsetY = -(rect.y + rect.height / 2.0 - image.height / 2.0) / atlas.density;
         frame.width = image.width / atlas.density;
         frame.height = image.height / atlas.density;
+        if (layout == Layout::Tiles) {
+            frame.rect = {0, 0, rect.width, rect.height};
+            frame.tiled = true;
+            frame.tiles = tilesOf[i];
+            for (size_t t = 0; t < frame.tiles.size(); ++t) {
+                // The tile's own pixels start inside its border.
+                const PixelRect& at = tiles[storedOf[i][t]].placed;
+                frame.tiles[t].u = at.x + 1, frame.tiles[t].v = at.y + 1;
+            }
+        }
         atlas.frames.push_back(std::move(frame));
     }
     std::sort(atlas.frames.begin(), atlas.frames.end(),
@@ -171,8 +256,19 @@ std::string atlasPlist(const Atlas& atlas, const std::string& texture) {
                "}</string>\n";
         out +=
             "            <key>offset</key>\n            <string>" + pair(frame.offsetX, frame.offsetY) + "</string>\n";
-        out += "            <key>size</key>\n            <string>" + pair(frame.width, frame.height) +
-               "</string>\n        </dict>\n";
+        out += "            <key>size</key>\n            <string>" + pair(frame.width, frame.height) + "</string>\n";
+        if (frame.tiled) {
+            // Six whole numbers a tile: x, y, width and height in the trimmed frame, then x and y in the texture.
+            out += "            <key>tiles</key>\n            <string>";
+            for (size_t t = 0; t < frame.tiles.size(); ++t) {
+                const AtlasTile& tile = frame.tiles[t];
+                if (t) out += ' ';
+                out += std::to_string(tile.x) + ',' + std::to_string(tile.y) + ',' + std::to_string(tile.width) + ',' +
+                       std::to_string(tile.height) + ',' + std::to_string(tile.u) + ',' + std::to_string(tile.v);
+            }
+            out += "</string>\n";
+        }
+        out += "        </dict>\n";
     }
     out += "    </dict>\n    <key>metadata</key>\n    <dict>\n";
     out += "        <key>texture</key>\n        <string>" + escape(texture) + "</string>\n";

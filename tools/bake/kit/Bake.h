@@ -24,11 +24,14 @@ struct Picture {
 };
 
 enum class Trim { Yes, No };
+// Whole frames, or frames cut into tiles with equal tiles stored once: for large frames that differ in places.
+enum class Layout { Whole, Tiles };
 
 struct Sheet {
     std::string name;  // "cat_animation3": writes cat_animation3.plist and cat_animation3.pvr.ccz
     std::vector<Picture> frames;
     Trim trim = Trim::Yes;  // trimmed frames keep their untrimmed size and offset in the sheet
+    Layout layout = Layout::Whole;
 };
 
 // Mono or stereo samples in [-1, 1].

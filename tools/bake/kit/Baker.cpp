@@ -165,8 +165,8 @@ public:
         parallelFor(sheet.frames.size(), [&](size_t i) {
             (*frames)[i] = {sheet.frames[i].name, render(sheet.frames[i])};
         });
-        background_.run([this, frames, name = sheet.name, trim = sheet.trim] {
-            Atlas atlas = pack(*frames, trim);
+        background_.run([this, frames, name = sheet.name, trim = sheet.trim, layout = sheet.layout] {
+            Atlas atlas = pack(*frames, trim, layout);
             const std::string texture = fs::path(name).filename().string() + ".pvr.ccz";
             write(picturePath(name + ".plist"), atlasPlist(atlas, texture));
             write(picturePath(name + ".pvr.ccz"), pvrCcz(atlas.texture));

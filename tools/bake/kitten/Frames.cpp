@@ -51,7 +51,8 @@ void add(CatSheet& sheet, const Clip& clip) {
 }
 
 CatSheet overlaySheet() {
-    CatSheet sheet{"cat_animation11", true, {}};
+    // Small pictures at the screen's own scale gain nothing from tiles.
+    CatSheet sheet{"cat_animation11", true, {}, false};
     for (int i = 0; i < kStinkFrames; ++i)
         sheet.frames.push_back({frameName("stink0", i + 1), kStinkWidth, kStinkHeight,
                                 [i](cairo_t* cr) { drawStink(cr, i); }, kPictureDensity});

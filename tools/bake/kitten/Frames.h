@@ -9,11 +9,11 @@
 
 namespace kitten {
 
-// Pixels a point of the cat's own frames and stills. The cat is shown at up to 2.2 times its canvas, and all
-// its sheets stay loaded together, so this is the sharpness that their texture budget buys. Every canvas must
-// come out in whole pixels (200 x 215 and the eating cat's 200 x 255 do at 1.8), or its frames would report a
-// size that is not the drawing's own.
-constexpr double kDensity = 1.8;
+// Pixels a point of the cat's own frames and stills: the cat is shown at up to 2.2 times its canvas on a screen
+// 640 pixels wide, so at level 20 a texel is no larger than a pixel. All its sheets stay loaded together, which
+// this density affords because they are stored as tiles. Every canvas must come out in whole pixels (200 x 215
+// and the eating cat's 200 x 255 do at 2.2), or its frames would report a size that is not the drawing's own.
+constexpr double kDensity = 2.2;
 // The pictures shown beside the cat at the screen's own scale (dirt, flies, stink, thermometer, hand, shadow)
 // and the clothes, which are drawn at twice the cat's size.
 constexpr double kPictureDensity = 1.6;
@@ -29,6 +29,8 @@ struct CatSheet {
     std::string name;  // "cat_animation3"
     bool trim = true;
     std::vector<Drawing> frames;
+    // Stored as tiles, with equal tiles once: the frames of a clip differ only where the cat moves.
+    bool tiled = true;
 };
 
 // The eleven numbered animation sheets and the sheet that stays loaded (the hungry turn, the body and the

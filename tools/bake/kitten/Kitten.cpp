@@ -12,7 +12,10 @@ bake::Picture pictureOf(const kitten::Drawing& d) {
 
 BAKE_GROUP("kitten") {
     for (const kitten::CatSheet& sheet : kitten::catSheets()) {
-        bake::Sheet baked{sheet.name, {}, sheet.trim ? bake::Trim::Yes : bake::Trim::No};
+        bake::Sheet baked{sheet.name,
+                          {},
+                          sheet.trim ? bake::Trim::Yes : bake::Trim::No,
+                          sheet.tiled ? bake::Layout::Tiles : bake::Layout::Whole};
         for (const kitten::Drawing& frame : sheet.frames) baked.frames.push_back(pictureOf(frame));
         out.sheet(baked);
     }

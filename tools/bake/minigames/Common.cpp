@@ -130,15 +130,14 @@ std::vector<Picture> infoPictures() {
     pictures.push_back(digitStrip(g + "highscore_num.png", "0123456789", 30, 34, 2, gold));
     pictures.push_back(digitStrip(g + "score_num.png", "0123456789", 30, 34, 2, cream));
 
-    // The pad of a game's end: a cream card with a ribbon of stars, a light band for the blue words that the
-    // game writes a little below its middle, and room for the OK button under them.
+    // The pad of a game's end: a cream card with a ribbon of stars, the blue words that the game writes a little
+    // below its middle standing on the cream itself, as its OK button comes up close under them.
     pictures.push_back({g + "popupPad.png", 440, 250, 2, [](cairo_t* c) {
                             paperPanel(c, 10, 10, 420, 230, 30);
                             ribbon(c, 90, 18, 260, 52, Color::hex(palette::teal));
                             for (int i = 0; i < 3; ++i)
                                 star(c, 180 + 40 * i, 44 - (i == 1 ? 4 : 0), i == 1 ? 15 : 12, i == 1 ? 6.5 : 5, 5,
                                      Color::hex(palette::gold), ink, 2);
-                            box(c, 60, 106, 320, 46, 18, "#ffe9c4", {}, 0);
                         }});
     // The cloud that covers a finished game: a sky of soft clouds, thick in the middle, with the corner of the
     // back button left clear, as that is the way on.

@@ -296,8 +296,7 @@ BAKE_GROUP("piano") {
                        cairo_set_line_width(c, 1.5);
                        cairo_stroke(c);
                    }
-                   for (int i : {0, 1, 2})
-                       if (i != 1 || true) box(c, -26 + 9 + i * 13, -18, 8, 20, 2, ink);
+                   for (int i : {0, 1, 2}) box(c, -26 + 9 + i * 13, -18, 8, 20, 2, ink);
                });
     };
     pictures.push_back({d + "piano icon.png", 88, 86, 2, [pianoIcon](cairo_t* c) { pianoIcon(c, true); }});

@@ -834,14 +834,14 @@ struct Category {
 std::vector<Category> categories() {
     return {
         {"ceiling colors", "shop/FURNITURE/ceiling colors/%03d.png", Place::Wall, wallColor},
-        {"ceiling lamps", "shop/FURNITURE/ceiling lamps/%03d.png", Place::Lamp, lamp, 320, 190, 1, 0.9, 20},
+        {"ceiling lamps", "shop/FURNITURE/ceiling lamps/%03d.png", Place::Lamp, lamp, 320, 190, 1, 0.7, 28},
         {"ceiling styles", "shop/FURNITURE/ceiling styles/%03d.png", Place::Ceiling, ceilingStyle},
         {"beds", "shop/FURNITURE/beds/bed graphics%04d.png", Place::AgainstWall, bed, 0.6, 0, 1, 0.33, 95},
         {"bookshelves", "shop/FURNITURE/bookshelves/bookshelves graphics%04d.png", Place::AgainstWall, bookshelf, 0.7,
          0, 1, 0.34, 112},
         {"wardrobe", "shop/FURNITURE/wardrobe/wardrobe graphics%03d.png", Place::AgainstWall, wardrobe, 0.68, 0, 1, 0.3,
          112},
-        {"carpets", "shop/FURNITURE/carpets/carpet graphics%03d.png", Place::Carpet, carpet, 320, 958, 1, 0.24, 60},
+        {"carpets", "shop/FURNITURE/carpets/carpet graphics%03d.png", Place::Carpet, carpet, 320, 958, 1, 0.22, 60},
         {"couches", "shop/FURNITURE/couches/couch graphics%03d.png", Place::AgainstWall, couch, 0.58, 0, 0.8, 0.32, 95},
         {"chairs", "shop/FURNITURE/chairs/chair graphics%04d.png", Place::FloorSpot, chair, 488, 1000, 0.8, 0.5, 106},
         {"plants", "shop/FURNITURE/plants/plants graphics%04d.png", Place::FloorSpot, plant, 64, 1000, 0.8, 0.4, 110},
@@ -920,8 +920,10 @@ void onCard(cairo_t* c, const Category& cat, int k) {
         box(c, 6, 6, kCard - 12, kCard - 12, 18, {}, Color::hex(ink), weight::detail);
         return;
     }
+    // A list cell puts its name 118 points right of the card's left edge, so what a card shows stays within
+    // about 108 points of the card's width.
     if (cat.place == Place::Wall) {
-        At a(c, kCard / 2, -10, 0.19);
+        At a(c, kCard / 2, -4, 0.165);
         cairo_translate(c, -320, 0);
         cairo_rectangle(c, 0, 0, 640, 640);
         cairo_clip(c);

@@ -1,6 +1,7 @@
 // The alarm clock's face: big outlined digits in white, which the clock tints, stacked hours over minutes over
 // seconds on a frosted plate; the date line above them; the 24-hour, AM and PM lamps below; the menu's bars and
 // buttons and the ringing screen. The group that bakes the whole alarm clock is here too.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -55,8 +56,9 @@ Picture wheelDigit(int digit) {
             [digit](cairo_t* c) { text(c, std::to_string(digit), 22, 49, {.size = 52, .fill = ink, .align = 0.5}); }};
 }
 
-Picture dateText(const std::string& name, const std::string& label) {
-    const double size = 27, w = measure(label, size) + 12;
+// A word of the date line. The weekday stands left of the month within the plate, so a long one is set smaller.
+Picture dateText(const std::string& name, const std::string& label, double widest = 1000) {
+    const double size = std::min(27.0, 27 * widest / measure(label, 27)), w = measure(label, size) + 12;
     return {name, w, 40, 2, [=](cairo_t* c) {
                 text(c, label, w / 2, 30,
                      {.size = size,
@@ -95,7 +97,7 @@ Picture lamp(const std::string& name, const std::string& label, double w, bool l
 }
 
 void clockPlate(cairo_t* c) {
-    const double w = 320, h = 640;
+    const double w = 344, h = 640;
     shadow(c, 10, 0, 6, Color::hex("#00000040"), [&] { box(c, 10, 10, w - 20, h - 20, 44, "#000000"); });
     box(c, 10, 10, w - 20, h - 20, 44, ramp(10, h - 10, {Color::hex("#fff6e8d8"), Color::hex("#ffe9c4d0")}),
         Color::hex("#663300b0"), weight::object);
@@ -204,7 +206,7 @@ std::vector<Picture> clockPictures() {
     std::vector<Picture> p;
     // The face itself is only the frame of reference for what is on it; its plate is a picture of its own.
     p.push_back({"Time_Bg.png", 640, 1136, 0.05, [](cairo_t*) {}});
-    p.push_back({"watch_elements/clock_plate.png", 320, 640, 2, clockPlate});
+    p.push_back({"watch_elements/clock_plate.png", 344, 640, 2, clockPlate});
     for (int d = 0; d <= 9; ++d) {
         p.push_back(clockDigit("watch_elements/hour_numbers/hour_" + std::to_string(d) + ".png", d, 120, 150, 140));
         p.push_back(clockDigit("watch_elements/date_numbers/date_" + std::to_string(d) + ".png", d, 50, 60, 46));
@@ -220,7 +222,8 @@ std::vector<Picture> clockPictures() {
     for (const char* m : months)
         p.push_back(
             dateText(std::string("watch_elements/texts/months/") + m + ".png", upper(std::string(m).substr(0, 3))));
-    for (const char* d : days) p.push_back(dateText(std::string("watch_elements/texts/days/") + d + ".png", upper(d)));
+    for (const char* d : days)
+        p.push_back(dateText(std::string("watch_elements/texts/days/") + d + ".png", upper(d), 140));
     const std::string lamps = "watch_elements/am_pm_int/";
     p.push_back(lamp(lamps + "int.png", "24H", 76, true));
     p.push_back(lamp(lamps + "int_off.png", "24H", 76, false));
