@@ -6,28 +6,19 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
 #include <string>
-#include <vector>
 
-#include "achievements/AchievementManager.h"
-#include "achievements/AchievementModel.h"
 #include "app/GameApplication.h"
 #include "app/GameManager.h"
-#include "engine/TempDir.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Runtime.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "engine/storage/Value.h"
-#include "headless/Drive.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
 #include "minigames/climb/CZumiClimbGameScene.h"
