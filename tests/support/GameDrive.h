@@ -13,6 +13,7 @@
 #include "engine/TempDir.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Store.h"
 #include "headless/Drive.h"
 
 namespace support {
@@ -31,6 +32,21 @@ protected:
         if (!drive.start(options)) return false;
         wait(2.5f);
         return true;
+    }
+    // Starts the game the first time a test asks, in the window of that first call.
+    bool startOnce(engine::Size size) {
+        if (!started_) started_ = start(size);
+        return started_;
+    }
+    // Brings in a game with its stored level and score, kept under `prefix`, and waits until its level plays.
+    template <class Game>
+    Game* enterPlaying(const std::string& prefix, int savedLevel, engine::Size size) {
+        if (!startOnce(size)) return nullptr;
+        engine::store::setInt(prefix + "LEVEL", savedLevel);
+        engine::store::setInt(prefix + "SCORE", 0);
+        engine::Director::shared().replaceScene(Game::scene());
+        for (int i = 0; i < 120 && !(screen<Game>() && screen<Game>()->isPlaying()); ++i) wait(1.f / 60);
+        return screen<Game>();
     }
     bool run(const std::string& line) {
         said.clear();
@@ -78,6 +94,7 @@ protected:
     std::unique_ptr<host::Drive> game =
         std::make_unique<host::Drive>([this](const json& line) { said.push_back(line); });
     host::Drive& drive = *game;
+    bool started_ = false;
 };
 
 }  // namespace support

@@ -27,15 +27,7 @@ class ClimbGame : public support::GameDrive {
 protected:
     // Enters the game with these records and waits for the HP bar's fill, so that the level has started.
     Climb* enter(int savedLevel = 0, engine::Size size = {640, 1136}) {
-        if (!started_) {
-            started_ = start(size);
-            if (!started_) return nullptr;
-        }
-        engine::store::setInt("ClimbLEVEL", savedLevel);
-        engine::store::setInt("ClimbSCORE", 0);
-        engine::Director::shared().replaceScene(Climb::scene());
-        for (int i = 0; i < 120 && !(screen<Climb>() && screen<Climb>()->isPlaying()); ++i) wait(1.f / 60);
-        return screen<Climb>();
+        return enterPlaying<Climb>("Climb", savedLevel, size);
     }
     Climb* game() const { return screen<Climb>(); }
 
@@ -111,8 +103,6 @@ protected:
                 ++count;
         return count;
     }
-
-    bool started_ = false;
 };
 
 TEST_F(ClimbGame, LevelOneTakesFiveHundredTicksAndPaysItsReward) {

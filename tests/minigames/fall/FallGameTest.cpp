@@ -25,15 +25,7 @@ using engine::Vec2;
 class FallGame : public support::GameDrive {
 protected:
     Fall* enter(int savedLevel = 0, engine::Size size = {640, 1136}) {
-        if (!started_) {
-            started_ = start(size);
-            if (!started_) return nullptr;
-        }
-        engine::store::setInt("FallLEVEL", savedLevel);
-        engine::store::setInt("FallSCORE", 0);
-        engine::Director::shared().replaceScene(Fall::scene());
-        for (int i = 0; i < 120 && !(screen<Fall>() && screen<Fall>()->isPlaying()); ++i) wait(1.f / 60);
-        return screen<Fall>();
+        return enterPlaying<Fall>("Fall", savedLevel, size);
     }
     Fall* game() const { return screen<Fall>(); }
     void clearCourse() {
@@ -79,8 +71,6 @@ protected:
         tap(item->parent()->toWorldSpace(item->position()));
     }
     Vec2 centreOf(Node* node) const { return node->parent()->toWorldSpace(node->position()); }
-
-    bool started_ = false;
 };
 
 TEST_F(FallGame, TheFirstLevelFallsTwoHundredAndPaysOnEachHundred) {

@@ -23,10 +23,7 @@ class HeroGame : public support::GameDrive {
 protected:
     // Enters the game with these records and lets the HP bar fill, so that the first level has started.
     Hero* enter(int savedLevel = 0, engine::Size size = {640, 1136}) {
-        if (!started_) {
-            started_ = start(size);
-            if (!started_) return nullptr;
-        }
+        if (!startOnce(size)) return nullptr;
         engine::store::setInt("HeroLEVEL", savedLevel);
         engine::Director::shared().replaceScene(engine::tiledFade(1, Hero::scene(), engine::Corner::BottomLeft));
         wait(0.9f);
@@ -179,7 +176,6 @@ protected:
             EXPECT_NEAR(crossings[i], notes[i].time, 0.15) << "head " << i;
     }
 
-    bool started_ = false;
     double melodyStart = -1;
     std::vector<json> heard;
 };
