@@ -87,9 +87,13 @@ TEST_F(DesktopWindow, APlayerAdoptsNamesAndStrokesAKittenWithTheMouseAndQuitsWit
               std::string::npos);
     // The game's log tells when each dialog is there, however slow the machine is.
     ASSERT_TRUE(logged(game, "Main eyes index", 1)) << "the home screen with the colour dialog";
-    std::this_thread::sleep_for(1500ms);
-    click(148, 647);  // the second fur colour
-    click(222, 412);  // the third eye colour
+    // The dialog comes in over a few frames, which a loaded machine draws slowly; choosing a colour again
+    // changes nothing, so the choices are made again until it has surely settled.
+    for (int round = 0; round < 3; ++round) {
+        std::this_thread::sleep_for(1500ms);
+        click(148, 647);  // the second fur colour
+        click(222, 412);  // the third eye colour
+    }
     click(320, 142);  // OK
     ASSERT_TRUE(logged(game, "Main eyes index", 2)) << "the colours taken";
     std::this_thread::sleep_for(1500ms);
