@@ -2,6 +2,7 @@
 // bytes and the resident memory where the first round left them, and a minigame takes all its pictures with it.
 // ZUMIRA_TRIPS sets how many trips (24 here).
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <unistd.h>
 
@@ -42,6 +43,8 @@ const Trip kTrips[] = {
 };
 
 long residentKilobytes() {
+    // What the allocator has freed but still holds is handed back first, so that only what is in use counts.
+    ::malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;
