@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "SoakSaves.h"
 #include "app/GameManager.h"
@@ -54,8 +55,15 @@ struct Told {
     long bought = -1, saved = -1;  // the last that landed; -1 when none did
 };
 
-Told readAll(int in) {
-    std::string text;
+// Reads from `in` until `lines` whole lines have come, or the writer is gone; `text` keeps everything read.
+void readLines(int in, int lines, std::string& text) {
+    for (char c; lines > 0 && ::read(in, &c, 1) == 1;) {
+        text += c;
+        lines -= c == '\n';
+    }
+}
+
+Told readAll(int in, std::string text) {
     char buffer[4096];
     for (ssize_t got; (got = ::read(in, buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(got));
     Told told;
@@ -95,18 +103,16 @@ TEST(Kills, FiveHundredKillsWhileBuyingAndSavingLoseNothingThatHadLanded) {
             buyAndSaveUntilKilled(dir.path(), saved, pipe[1]);
         }
         ::close(pipe[1]);
-        // Mostly while it buys and saves; one time in ten while it is still starting.
-        if (random() % 10) {
-            char c;
-            while (::read(pipe[0], &c, 1) == 1 && c != '\n') {
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+        // Mostly while it buys and saves, after a few of its steps have landed, however fast the disk syncs; one time
+        // in ten while it is still starting.
+        std::string heard;
+        if (random() % 10) readLines(pipe[0], 1 + int(random() % 7), heard);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
-        const Told told = readAll(pipe[0]);
+        const Told told = readAll(pipe[0], std::move(heard));
         ::close(pipe[0]);
 
         soak::openSaves(dir.path());
