@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "GLTest.h"
 #include "SheetWriter.h"
 #include "engine/render/Texture.h"
@@ -56,6 +58,18 @@ TEST_F(Sheets, AFrameAlreadyInTheCacheKeepsItsPlaceAndRemovingASheetTakesOnlyIts
     sheets::remove("cat/meow.plist");
     EXPECT_EQ(sheets::frame("meow0001.png"), nullptr);
     EXPECT_EQ(sheets::frame("meow0003.png"), nullptr);
+}
+
+TEST_F(Sheets, AnAssetRootGivenFromTheWorkingFolderStillFindsASheetsTexture) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::filesystem::path root = assets.path();
+    std::filesystem::current_path(root.parent_path());
+    files::setAssetRoot(root.filename().string());
+    const bool added = sheets::add("cat/meow.plist");
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(added);
+    ASSERT_NE(sheets::frame("meow0001.png"), nullptr);
+    EXPECT_EQ(sheets::frame("meow0001.png")->texture()->size(), (Size{32, 16}));
 }
 
 TEST_F(Sheets, ALoosePictureIsAFrameTrimmedToWhatItShows) {
