@@ -97,13 +97,21 @@ TEST_F(Sheets, ABrokenSheetIsLoggedAndItsGoodFramesStillLoad) {
     asset("mixed.pvr.ccz", pvrCcz(solid(8, 8, {255, 0, 0, 255})));
     asset("mixed.plist", sheetPlist(frameEntry("fine.png", "{{0,0},{8,8}}", "{0,0}", "{8,8}") +
                                         frameEntry("outside.png", "{{4,4},{8,8}}", "{0,0}", "{8,8}") +
-                                        frameEntry("garbled.png", "{{a,b}}", "{0,0}", "{8,8}"),
+                                        frameEntry("garbled.png", "{{a,b}}", "{0,0}", "{8,8}") +
+                                        frameEntry("nan rect.png", "{{nan,0},{4,4}}", "{0,0}", "{8,8}") +
+                                        frameEntry("nan width.png", "{{0,0},{nan,4}}", "{0,0}", "{8,8}") +
+                                        frameEntry("nan offset.png", "{{0,0},{4,4}}", "{nan,0}", "{8,8}") +
+                                        frameEntry("endless size.png", "{{0,0},{4,4}}", "{0,0}", "{inf,8}") +
+                                        frameEntry("endless tiled.png", "{{0,0},{inf,4}}", "{0,0}", "{8,8}", "") +
+                                        frameEntry("negative size.png", "{{0,0},{4,4}}", "{0,0}", "{-8,8}"),
                                     "mixed.pvr.ccz", "1"));
     EXPECT_TRUE(sheets::add("mixed.plist"));
     EXPECT_NE(sheets::frame("fine.png"), nullptr);
-    EXPECT_EQ(sheets::frame("outside.png"), nullptr);
-    EXPECT_EQ(sheets::frame("garbled.png"), nullptr);
+    for (const char* name : {"outside.png", "garbled.png", "nan rect.png", "nan width.png", "nan offset.png",
+                             "endless size.png", "endless tiled.png", "negative size.png"})
+        EXPECT_EQ(sheets::frame(name), nullptr) << name;
     EXPECT_TRUE(loggedSomething("outside.png"));
+    EXPECT_TRUE(loggedSomething("nan offset.png"));
 }
 
 TEST_F(Sheets, ATiledFrameLoadsItsTilesAndOneThatReachesOutsideIsRefused) {
