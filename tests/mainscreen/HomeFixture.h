@@ -47,6 +47,14 @@ public:
         isCatAnimating = false;
     }
 
+    // The kitten as its first start leaves it, named and coloured, with its stats counted from now. Without the
+    // count's start its first check would catch up on the years since 1970, and the sickness that such an
+    // absence may bring by chance would hang on what the tests before had drawn from the random numbers.
+    void adopt() {
+        cat->removeStateWithTag(kPetStateInit);
+        cat->setLastStatsComputeTimeInInitState();
+    }
+
     // Goes home, as every other screen does, and lets the screen settle.
     MainScreen* goHome() {
         engine::Director& director = engine::Director::shared();
@@ -81,7 +89,7 @@ protected:
         if (!std::getenv("ZUMIRA_ASSETS")) GTEST_SKIP() << "no baked assets";
         HomeTest::SetUp();
         engine::files::setSearchPaths({"graph/hd"});
-        cat->removeStateWithTag(kPetStateInit);
+        adopt();
     }
     void TearDown() override {
         HomeTest::TearDown();

@@ -148,6 +148,10 @@ TEST_F(Piano, TheFreePianoOnlySingsAndLeavingItStartsLevelOne) {
     EXPECT_EQ(game->childByTag(CZumiPianoGameScene::kTagTitle), nullptr);
     tap(game->keyPosition(3));
     EXPECT_TRUE(played("zumipiano/tones/4L.mp3"));
+    // A key sounds as the finger lands, even when the finger slides on before it lifts.
+    const engine::Vec2 key = game->keyPosition(2);
+    drag(key, {{key.x + 4, key.y}, {key.x + 8, key.y}});
+    EXPECT_TRUE(played("zumipiano/tones/3L.mp3"));
     const float hp = game->getHp();
     wait(3);
     EXPECT_EQ(game->getHp(), hp) << "no countdown runs";
