@@ -236,11 +236,16 @@ bool MinigameFrame::pauseCallback(Vec2 point) {
 void MinigameFrame::pauseGame() {
     pauseTimersAndActions();
     for (Node* child : children()) child->pauseTimersAndActions();
+    // A popup on the turned stand is paused as one on the layer would be.
+    if (popupStand)
+        for (Node* child : popupStand->children()) child->pauseTimersAndActions();
 }
 
 void MinigameFrame::resumeGame() {
     resumeTimersAndActions();
     for (Node* child : children()) child->resumeTimersAndActions();
+    if (popupStand)
+        for (Node* child : popupStand->children()) child->resumeTimersAndActions();
 }
 
 bool MinigameFrame::isPaused() const {
@@ -383,6 +388,7 @@ void MinigameFrame::showGameComplete() {
     stopAllActions();
     cancelPendingPlay();
     if (cloud) cloud->setVisible(true);
+    if (completePad) completePad->setVisible(true);
     const Size box{setup_.completeBox.width * fitX, setup_.completeBox.height * fitY};
     showLabel(setup_.completeText, {320 * fitX, winHeight / 2 + setup_.completeRaise * fitY}, box,
               setup_.completeSize * fitMin);
@@ -394,6 +400,7 @@ void MinigameFrame::clearGameEnd() {
     complete_ = false;
     gameOver_ = false;
     if (cloud) cloud->setVisible(false);
+    if (completePad) completePad->setVisible(false);
     if (levelSelectItem) levelSelectItem->setEnabled(true);
 }
 
