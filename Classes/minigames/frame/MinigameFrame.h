@@ -204,6 +204,7 @@ public:
     engine::Sprite* getSoundOffPicture() const { return soundOffPicture; }
     engine::Sprite* getPopupPad() const { return popupPad; }
     engine::Sprite* getCloud() const { return cloud; }
+    engine::Sprite* getCompletePad() const { return completePad; }
     engine::Sprite* getPanelPad() const { return panelPad; }
     engine::Sprite* getUnlitLine() const { return unlitLine; }
     engine::Sprite* getTip() const { return tip; }
@@ -283,7 +284,7 @@ private:
     engine::Sprite* unlitMarks[5] = {};
     engine::Sprite* litMarks[5] = {};
     engine::ProgressBar *litLine = nullptr, *hpBar = nullptr, *hpFollower = nullptr;
-    engine::Sprite *cloud = nullptr, *popupPad = nullptr;
+    engine::Sprite *cloud = nullptr, *completePad = nullptr, *popupPad = nullptr;
     engine::Node* popupStand = nullptr;  // where a game on its side shows its popups, turned with it
     engine::Menu *buttonsMenu = nullptr, *okMenu = nullptr;
     engine::MenuItem *backItem = nullptr, *levelSelectItem = nullptr, *okItem = nullptr;

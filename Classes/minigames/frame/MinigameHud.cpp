@@ -173,6 +173,9 @@ void MinigameFrame::buildHud() {
                     z.overlay, false);
     if (const Size size = cloud->contentSize(); size.width > 0 && size.height > 0)
         cloud->setScale(winWidth / size.width, winHeight / size.height);
+    // A card under the words of the finished game, so that they stand on a light ground above the cloud.
+    completePad = picture(named(kInfo, "completePad.png"), {320 * fitX, winHeight / 2 + setup_.completeRaise * fitY},
+                          fitMin, fitMin, z.overlay, false);
     popupPad =
         picture(named(kInfo, "popupPad.png"), {winWidth / 2, winHeight / 2 + 60 * fitY}, fitX, fitY, z.overlay, false);
     const std::string ok = named(kButtons, "btn_ok.png");
