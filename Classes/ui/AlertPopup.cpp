@@ -10,13 +10,7 @@
 using namespace engine;
 
 AlertPopup* AlertPopup::createWithMessage(const char* text) {
-    auto* popup = new AlertPopup();
-    if (!popup->initWithMessage(text)) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::createWith<AlertPopup>(&AlertPopup::initWithMessage, text);
 }
 
 bool AlertPopup::initWithMessage(const char* text) {
