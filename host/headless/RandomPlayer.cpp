@@ -16,7 +16,11 @@
 #include "engine/storage/Store.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
+#include "minigames/fish/FishRules.h"
+#include "minigames/fish/ZumiFishGameScene.h"
 #include "minigames/frame/MinigameFrame.h"
+#include "minigames/whack/CCatchMouseGameScene.h"
+#include "minigames/whack/WhackRules.h"
 #include "pet/Pet.h"
 #include "shop/NewShopScene.h"
 #include "ui/PopupView.h"
@@ -54,6 +58,9 @@ const std::vector<std::string> kClosers = {"no",
                                            "achievements/btn_back_brown.png",
                                            "minigame_common/button/btn_back.png",
                                            "btn_back.png"};
+
+// The buttons that close a popup over a game; its back button would leave the game.
+const std::vector<std::string> kPopupClosers = {"ok button.png", "small_okbutton.png", "btn_ok.png", "close.png"};
 
 // The places a child who knows the game goes to from the home screen, each for a stint: the home itself, the
 // dialogs, the shop, the outdoor places (by their number), the achievements, the games and the clock.
@@ -182,9 +189,13 @@ bool RandomPlayer::start(bool regrow) {
     ++starts_;
     if (!drive_->start(options)) return fail("the game did not start: " + drive_->error());
     if (grown) {
-        // Some games played to their end, others hardly begun.
-        for (const char* prefix : kGamePrefixes)
-            engine::store::setInt(std::string(prefix) + "LEVEL", std::uniform_int_distribution<int>(0, 20)(random_));
+        // Some games hardly begun, others played to their last level or through it.
+        for (const char* prefix : kGamePrefixes) {
+            const int level = std::bernoulli_distribution(0.4)(random_)
+                                  ? std::uniform_int_distribution<int>(19, 20)(random_)
+                                  : std::uniform_int_distribution<int>(0, 18)(random_);
+            engine::store::setInt(std::string(prefix) + "LEVEL", level);
+        }
         engine::store::flush();
     }
     levelGame_ = nullptr;
@@ -414,9 +425,63 @@ bool RandomPlayer::aimInGame(MinigameFrame& game) {
     } else if (game.isGameOver()) {
         tapNode(game.getOkItem());
     } else {
-        tapWhatMoves();
+        // A while of playing to win, until the level advances or the game ends.
+        const int level = game.getLevel();
+        const int moves = std::uniform_int_distribution<int>(20, 400)(random_);
+        for (int i = 0; i < moves && error_.empty(); ++i) {
+            if (layerOf<MinigameFrame>(engine::Director::shared().runningScene()) != &game || game.isGameOver() ||
+                game.isComplete() || game.isPaused() || game.levelPanelOpen() || game.getLevel() != level)
+                break;
+            if (topPopup(game.parent())) {
+                if (!tapIfShown(kPopupClosers)) break;
+                command({.kind = K::Wait, .seconds = 0.5});
+            } else {
+                playToWin(game);
+            }
+        }
     }
     return error_.empty();
+}
+
+void RandomPlayer::playToWin(MinigameFrame& game) {
+    if (auto* whack = dynamic_cast<CCatchMouseGameScene*>(&game)) {
+        // The first mouse that has risen, once the paw is back.
+        for (int hole = 0; hole < whack::kHoles && !whack->isPawBusy(); ++hole) {
+            const engine::Node* target = whack->target(hole);
+            if (!target || CCatchMouseGameScene::isBomb(target) || !target->visible() || target->opacity() < 255 ||
+                target->position().y < whack->mousePosition(hole).y - 0.5f)
+                continue;
+            command({.kind = K::TapAt, .at = target->parent()->toWorldSpace(target->position())});
+            command({.kind = K::Wait, .seconds = 0.2});
+            return;
+        }
+        command({.kind = K::Wait, .seconds = 1.0 / 30});
+        return;
+    }
+    if (auto* fish = dynamic_cast<ZumiFishGameScene*>(&game)) {
+        // A fish, struck where the paw that hangs from the finger covers it.
+        const engine::Sprite* paw = fish->getPaw();
+        const fishrules::Pond& pond = fish->pond();
+        std::vector<const engine::Node*> fishes;
+        for (const engine::Node* creature : fish->getFishLayer()->children())
+            if (creature->visible() && !fishrules::isShark(fishrules::kindOf(creature->tag())) &&
+                creature->boundingBox().minX() > 20 && creature->boundingBox().maxX() < pond.w - 20)
+                fishes.push_back(creature);
+        if (fishes.empty() || !paw) {
+            command({.kind = K::Wait, .seconds = 1.0 / 30});
+            return;
+        }
+        const engine::Node* target = fishes[std::uniform_int_distribution<std::size_t>(0, fishes.size() - 1)(random_)];
+        const engine::Size size = paw->contentSize();
+        const float sx = 0.5f * pond.sx, sy = 0.5f * pond.sy;
+        const engine::Rect hanging{{-paw->anchor().x * size.width * sx, -paw->anchor().y * size.height * sy},
+                                   {size.width * sx, size.height * sy}};
+        const engine::Vec2 at = target->boundingBox().center() - fishrules::pawBox(pond, hanging).center();
+        command({.kind = K::TapAt, .at = fish->getFishLayer()->toWorldSpace(at)});
+        command({.kind = K::Wait, .seconds = 0.1});
+        return;
+    }
+    tapWhatMoves();
 }
 
 bool RandomPlayer::aimInClock(CZumiWatchGameScene& clock) {
@@ -578,7 +643,8 @@ bool RandomPlayer::strokeAtHome() {
     for (int i = 0; i < 40 && error_.empty(); ++i) {
         if (engine::runtime::ended()) {
             if (!start()) return false;
-        } else if (nameTheKitten()) {
+        } else if (shown("namebox.png")) {
+            nameTheKitten();
         } else if (atHome()) {
             command({.kind = K::Wait, .seconds = i == 0 ? 6.0 : 1.0});
             const Stroke stroke = strokeTheKitten();

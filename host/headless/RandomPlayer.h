@@ -87,7 +87,9 @@ private:
     // Inside a game or the alarm clock: goes for what it has seen least there.
     bool aimInGame(MinigameFrame& game);
     bool aimInClock(CZumiWatchGameScene& clock);
-    // Taps what has appeared or moved since the last look, as a child who wants to win does.
+    // One move of a child who plays to win: a risen mouse, a fish that the paw can reach, or what moves.
+    void playToWin(MinigameFrame& game);
+    // Taps what has appeared or moved since the last look.
     void tapWhatMoves();
     enum class Stroke { Stroked, Refused, NotShown };
     Stroke strokeTheKitten();
