@@ -366,7 +366,7 @@ long RandomPlayer::framesIn(const std::string& key) const {
 }
 
 bool RandomPlayer::nextStint() {
-    std::uniform_int_distribution<long> stint(1200, 4800);
+    std::uniform_int_distribution<long> stint(2400, 9600);
     stintEnd_ = frames_ + stint(random_);
     if (!reachHome()) return error_.empty();
     // The place played least so far, counting each time it could not be reached (a game still locked at the
