@@ -368,26 +368,30 @@ long RandomPlayer::framesIn(const std::string& key) const {
 bool RandomPlayer::nextStint() {
     std::uniform_int_distribution<long> stint(2400, 9600);
     stintEnd_ = frames_ + stint(random_);
-    if (!reachHome()) return error_.empty();
     // The place played least so far, counting each time it could not be reached (a game still locked at the
-    // kitten's level, a place the sick kitten will not go to) as a stint spent there.
+    // kitten's level, a place the sick kitten will not go to) as a stint spent there. One that is not reached
+    // is left for the next.
     std::vector<std::size_t> order(kErrands.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::shuffle(order.begin(), order.end(), random_);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return framesIn(kErrands[a].key) + misses_[a] * 3000 < framesIn(kErrands[b].key) + misses_[b] * 3000;
     });
-    stint_ = order.front();
-    const Errand& errand = kErrands[stint_];
-    // A kitten with no wish to play is left for an hour or two first, as the game asks.
-    Pet* pet = GameApplication::sharedInstance() ? GameApplication::sharedInstance()->getPet() : nullptr;
-    if (pet && pet->getPlayful() < 1 && errand.taps.size() == 3 && errand.key != "CZumiWatchGameScene") {
-        if (!command({.kind = K::Background}) || !command({.kind = K::Skip, .seconds = 5400}) ||
-            !command({.kind = K::Foreground}))
-            return false;
+    for (std::size_t i = 0; i < 4 && error_.empty(); ++i) {
+        if (!reachHome()) return error_.empty();
+        stint_ = order[i];
+        const Errand& errand = kErrands[stint_];
+        // A kitten with no wish to play is left for an hour or two first, as the game asks.
+        Pet* pet = GameApplication::sharedInstance() ? GameApplication::sharedInstance()->getPet() : nullptr;
+        if (pet && pet->getPlayful() < 1 && errand.taps.size() == 3 && errand.key != "CZumiWatchGameScene") {
+            if (!command({.kind = K::Background}) || !command({.kind = K::Skip, .seconds = 5400}) ||
+                !command({.kind = K::Foreground}))
+                return false;
+        }
+        if (!run(errand)) return false;
+        if (where().compare(0, errand.key.size(), errand.key) == 0) break;
+        ++misses_[stint_];
     }
-    if (!run(errand)) return false;
-    if (where().compare(0, errand.key.size(), errand.key) != 0) ++misses_[stint_];
     return error_.empty();
 }
 
