@@ -21,6 +21,7 @@
 #include "minigames/frame/MinigameFrame.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
 #include "minigames/whack/WhackRules.h"
+#include "minigames/words/CDoveRiriGameScene.h"
 #include "pet/Pet.h"
 #include "shop/NewShopScene.h"
 #include "ui/PopupView.h"
@@ -483,6 +484,17 @@ void RandomPlayer::playToWin(MinigameFrame& game) {
         const engine::Vec2 at = target->boundingBox().center() - fishrules::pawBox(pond, hanging).center();
         command({.kind = K::TapAt, .at = fish->getFishLayer()->toWorldSpace(at)});
         command({.kind = K::Wait, .seconds = 0.1});
+        return;
+    }
+    if (auto* words = dynamic_cast<CDoveRiriGameScene*>(&game)) {
+        // A good guess mostly: a letter of the word, now and then any letter.
+        std::string letters;
+        for (char c : words->getCurrentWord())
+            if (c >= 'a' && c <= 'z') letters += c;
+        if (letters.empty() || std::bernoulli_distribution(0.3)(random_)) letters = "abcdefghijklmnopqrstuvwxyz";
+        const char letter = letters[std::uniform_int_distribution<std::size_t>(0, letters.size() - 1)(random_)];
+        command({.kind = K::TapAt, .at = words->keyPosition(letter)});
+        command({.kind = K::Wait, .seconds = 0.3});
         return;
     }
     tapWhatMoves();

@@ -87,7 +87,8 @@ private:
     // Inside a game or the alarm clock: goes for what it has seen least there.
     bool aimInGame(MinigameFrame& game);
     bool aimInClock(CZumiWatchGameScene& clock);
-    // One move of a child who plays to win: a risen mouse, a fish that the paw can reach, or what moves.
+    // One move of a child who plays to win: a risen mouse, a fish that the paw can reach, a letter of the word,
+    // or what moves.
     void playToWin(MinigameFrame& game);
     // Taps what has appeared or moved since the last look.
     void tapWhatMoves();
