@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/GameApplication.h"
 #include "engine/TempDir.h"
 #include "headless/Drive.h"
 
@@ -64,8 +65,13 @@ std::string playInChild(const std::string& saves, const std::function<void()>& l
         } catch (...) {
             std::_Exit(4);
         }
-        for (const std::string& line : script)
+        for (const std::string& line : script) {
+            // The kitten has changed since its last save, so that going to the background has something to write.
+            GameApplication* app = GameApplication::sharedInstance();
+            if (line == "background" && app && app->getPet())
+                app->getPet()->setPlayful(app->getPet()->getPlayful() / 2);
             if (!drive.runLine(line)) std::_Exit(3);
+        }
         std::_Exit(0);
     }
     ::close(pipe[1]);
