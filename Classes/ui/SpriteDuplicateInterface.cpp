@@ -39,9 +39,13 @@ Sprite* SpriteDuplicateInterface::duplicateSpriteBySpriteFrameOf(Sprite* source)
 
 Sprite* SpriteDuplicateInterface::duplicateSpriteByTextureOf(Sprite* source) {
     if (!ENGINE_CHECK(source, "a sprite to copy is needed")) return nullptr;
-    Sprite* copy = source->texture() ? Sprite::create(source->texture()) : Sprite::create();
+    // A tiled frame's texture holds its tiles scattered and shared with other frames: shown whole it would be a
+    // jumble, so such a copy shows the frame itself.
+    SpriteFrame* frame = source->frame();
+    Sprite* copy = frame && frame->tiled() ? Sprite::create(frame)
+                   : source->texture()     ? Sprite::create(source->texture())
+                                           : Sprite::create();
     copyLook(copy, source);
-    copy->setContentSize(source->contentSize());
     for (Node* child : source->children()) {
         auto* sprite = dynamic_cast<Sprite*>(child);
         // Every part of a tree copied this way is a sprite; anything else is reported and left out.

@@ -1,5 +1,6 @@
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -53,14 +54,14 @@ std::map<std::string, Sheet>& loadedSheets() {
     return sheets;
 }
 
-// The numbers of "{{x,y},{w,h}}", "{x,y}" or "{w,h}", in order; as many as asked or none.
+// The numbers of "{{x,y},{w,h}}", "{x,y}" or "{w,h}", in order; as many as asked, all finite, or none.
 bool numbers(const char* text, float* out, int count) {
     const char* p = text;
     for (int i = 0; i < count; ++i) {
         while (*p && (*p == '{' || *p == '}' || *p == ',' || *p == ' ')) ++p;
         char* end = nullptr;
         out[i] = std::strtof(p, &end);
-        if (end == p) return false;
+        if (end == p || !std::isfinite(out[i])) return false;
         p = end;
     }
     return true;
@@ -129,7 +130,7 @@ public:
         Ref<Texture> texture = textures::load(texturePath);
         if (!texture) return false;
         float density = std::strtof(lookUp(metadata, "density").child_value(), nullptr);
-        if (density > 0) texture->setDensity(density);
+        if (density > 0 && std::isfinite(density)) texture->setDensity(density);
 
         Sheet& sheet = loadedSheets()[path];
         auto& cache = frames();
@@ -142,7 +143,7 @@ public:
             bool sound = numbers(lookUp(entry, "rect").child_value(), r, 4) &&
                          numbers(lookUp(entry, "offset").child_value(), o, 2) &&
                          numbers(lookUp(entry, "size").child_value(), s, 2) && r[2] >= 0 && r[3] >= 0 && r[0] >= 0 &&
-                         r[1] >= 0;
+                         r[1] >= 0 && s[0] >= 0 && s[1] >= 0;
             // A tiled frame's rectangle is only its size; its tiles say where its pixels are.
             std::optional<std::vector<FrameTile>> tiles;
             if (sound && tileList) tiles = tilesOf(tileList.child_value(), {r[2], r[3]}, texture->pixelSize());

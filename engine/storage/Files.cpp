@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
@@ -63,7 +64,15 @@ bool writeAll(int fd, std::string_view bytes) {
 }  // namespace
 
 void setAssetRoot(const std::string& directory) {
-    state().assetRoot = directory.empty() ? std::string() : withSlash(directory);
+    // Held in full: a path made from the root (a sheet's texture beside its list) must come back unchanged
+    // when it is looked up again.
+    if (directory.empty()) {
+        state().assetRoot.clear();
+        return;
+    }
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::absolute(directory, error);
+    state().assetRoot = withSlash(error ? directory : root.string());
 }
 
 void setWritableDir(const std::string& directory) {

@@ -7,7 +7,8 @@
 
 namespace engine::files {
 
-// The asset root that search paths are relative to, and the writable directory; the host sets both.
+// The asset root that search paths are relative to (a relative one is taken from the working folder at once),
+// and the writable directory; the host sets both.
 void setAssetRoot(const std::string& directory);
 void setWritableDir(const std::string& directory);
 // Always ends with '/'.

@@ -45,29 +45,55 @@ void uvAt(const SpriteFrame& frame, float fx, float fy, float& u, float& v) {
 
 }  // namespace
 
-bool frameQuad(const FramePicture& picture, Rect part, Rect local, const Affine& toWorld, Color color, Quad& quad) {
-    if (!picture.frame || !picture.frame->texture() || part.size.width <= 0 || part.size.height <= 0) return false;
+std::size_t frameQuads(const FramePicture& picture, Rect part, Rect local, const Affine& toWorld, Color color,
+                       std::vector<Quad>& out) {
+    const SpriteFrame* frame = picture.frame;
+    if (!frame || !frame->texture() || part.size.width <= 0 || part.size.height <= 0) return 0;
     const Rect& t = picture.trimmed;
-    float x0 = std::max(part.minX(), t.minX()), x1 = std::min(part.maxX(), t.maxX());
-    float y0 = std::max(part.minY(), t.minY()), y1 = std::min(part.maxY(), t.maxY());
-    if (x1 <= x0 || y1 <= y0 || t.size.width <= 0 || t.size.height <= 0) return false;
+    if (t.size.width <= 0 || t.size.height <= 0) return 0;
+    const float sx = local.size.width / part.size.width, sy = local.size.height / part.size.height;
 
-    // Where the cut part lands in the node, by the same linear map that takes `part` to `local`.
-    float sx = local.size.width / part.size.width, sy = local.size.height / part.size.height;
-    float lx0 = local.minX() + (x0 - part.minX()) * sx, lx1 = local.minX() + (x1 - part.minX()) * sx;
-    float ly0 = local.minY() + (y0 - part.minY()) * sy, ly1 = local.minY() + (y1 - part.minY()) * sy;
-    float fx0 = (x0 - t.minX()) / t.size.width, fx1 = (x1 - t.minX()) / t.size.width;
-    float fy0 = (y0 - t.minY()) / t.size.height, fy1 = (y1 - t.minY()) / t.size.height;
+    // The piece of `part` inside `cut` (both in box points), drawn with the texture coordinates that `uv` gives
+    // a point of the box.
+    const std::size_t before = out.size();
+    auto add = [&](Rect cut, auto uv) {
+        float x0 = std::max(part.minX(), cut.minX()), x1 = std::min(part.maxX(), cut.maxX());
+        float y0 = std::max(part.minY(), cut.minY()), y1 = std::min(part.maxY(), cut.maxY());
+        if (x1 <= x0 || y1 <= y0) return;
+        // Where the cut piece lands in the node, by the same linear map that takes `part` to `local`.
+        float lx0 = local.minX() + (x0 - part.minX()) * sx, lx1 = local.minX() + (x1 - part.minX()) * sx;
+        float ly0 = local.minY() + (y0 - part.minY()) * sy, ly1 = local.minY() + (y1 - part.minY()) * sy;
+        const Vec2 corners[4] = {{lx0, ly0}, {lx1, ly0}, {lx0, ly1}, {lx1, ly1}};
+        const Vec2 points[4] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+        Quad& quad = out.emplace_back();
+        for (int i = 0; i < 4; ++i) {
+            Vertex& vertex = quad.corners[i];
+            vertex.position = toWorld.apply(corners[i]);
+            uv(points[i], vertex.u, vertex.v);
+            vertex.color = color;
+        }
+    };
 
-    const Vec2 corners[4] = {{lx0, ly0}, {lx1, ly0}, {lx0, ly1}, {lx1, ly1}};
-    const float fxs[4] = {fx0, fx1, fx0, fx1}, fys[4] = {fy0, fy0, fy1, fy1};
-    for (int i = 0; i < 4; ++i) {
-        Vertex& vertex = quad.corners[i];
-        vertex.position = toWorld.apply(corners[i]);
-        uvAt(*picture.frame, fxs[i], fys[i], vertex.u, vertex.v);
-        vertex.color = color;
+    if (!frame->tiled()) {
+        add(t, [&](Vec2 p, float& u, float& v) {
+            uvAt(*frame, (p.x - t.minX()) / t.size.width, (p.y - t.minY()) / t.size.height, u, v);
+        });
+        return out.size() - before;
     }
-    return true;
+    // A tiled frame's pixels lie scattered over its texture: each tile is a piece of its own, placed where its
+    // pixels sit in the trimmed picture, as a sprite places them.
+    const float d = frame->texture()->density();
+    const Size pixels = frame->texture()->pixelSize();
+    for (const FrameTile& tile : frame->tiles()) {
+        const Rect& r = tile.inFrame;
+        const float left = t.minX() + r.minX() / d, top = t.maxY() - r.minY() / d;
+        const Rect cut{{left, t.maxY() - r.maxY() / d}, {r.size.width / d, r.size.height / d}};
+        add(cut, [&](Vec2 p, float& u, float& v) {
+            u = (tile.inTexture.x + (p.x - left) * d) / pixels.width;
+            v = (tile.inTexture.y + (top - p.y) * d) / pixels.height;
+        });
+    }
+    return out.size() - before;
 }
 
 Color vertexColor(Color displayed, std::uint8_t opacity) {

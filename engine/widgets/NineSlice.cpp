@@ -76,13 +76,13 @@ void NineSliceSprite::draw(Renderer& renderer, const Affine& toWorld) {
     Size size = contentSize();
     if (size.width <= 0 || size.height <= 0) return;
     Color color = widgets::vertexColor(displayedColor(), displayedOpacity());
-    Quad quads[9];
-    std::size_t count = 0;
+    static std::vector<Quad> quads;  // drawing happens on one thread; kept to spare an allocation a frame
+    quads.clear();
     for (const SlicePiece& piece : nineSlices(picture.box, insets_, size)) {
         if (piece.local.size.width <= 0 || piece.local.size.height <= 0) continue;
-        if (widgets::frameQuad(picture, piece.part, piece.local, toWorld, color, quads[count])) ++count;
+        widgets::frameQuads(picture, piece.part, piece.local, toWorld, color, quads);
     }
-    renderer.drawQuads(frame_->texture(), nullptr, Blend::Normal, quads, count);
+    if (!quads.empty()) renderer.drawQuads(frame_->texture(), nullptr, Blend::Normal, quads.data(), quads.size());
 }
 
 }  // namespace engine

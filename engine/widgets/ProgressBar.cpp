@@ -44,9 +44,10 @@ void ProgressBar::draw(Renderer& renderer, const Affine& toWorld) {
     float kx = picture.box.width / size.width, ky = picture.box.height / size.height;
     Rect part{{shown.minX() * kx, shown.minY() * ky}, {shown.size.width * kx, shown.size.height * ky}};
     Color color = widgets::vertexColor(displayedColor(), displayedOpacity());
-    Quad quad;
-    if (widgets::frameQuad(picture, part, shown, toWorld, color, quad))
-        renderer.drawQuads(sprite_->frame()->texture(), sprite_->program(), Blend::Normal, &quad, 1);
+    static std::vector<Quad> quads;  // drawing happens on one thread; kept to spare an allocation a frame
+    quads.clear();
+    if (widgets::frameQuads(picture, part, shown, toWorld, color, quads))
+        renderer.drawQuads(sprite_->frame()->texture(), sprite_->program(), Blend::Normal, quads.data(), quads.size());
 }
 
 NodeInfo ProgressBar::info() const {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace host {
@@ -66,11 +67,22 @@ bool DataDir::open(const std::string& path) {
     std::filesystem::create_directories(path_, error);
     if (error) return fail("Cannot make the save folder " + path_ + ": " + error.message());
     if (!std::filesystem::is_directory(path_)) return fail("The save folder " + path_ + " is not a folder");
-    if (::access(path_.c_str(), W_OK | X_OK) != 0)
-        return fail("Cannot write in the save folder " + path_ + ": " + std::strerror(errno));
+    if (::access(path_.c_str(), R_OK | X_OK) != 0)
+        return fail("Cannot read the save folder " + path_ + ": " + std::strerror(errno));
+    // A folder the game may read but not write is played from as it stands: every save then fails, is logged,
+    // and leaves the files there whole, as on a full disk.
+    readOnly_ = ::access(path_.c_str(), W_OK) != 0;
+    if (readOnly_) {
+        const int why = errno;
+        engine::logLine(engine::LogLevel::Error, "Cannot write in the save folder " + path_ + ": " +
+                                                     std::strerror(why) + "; the game plays, but keeps nothing");
+    }
 
+    // A read-only folder is locked through its lock file where an earlier game left one, else as a whole.
     std::string lockPath = path_ + "/" + kLockFile;
-    lock_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    lock_ = readOnly_ ? ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC)
+                      : ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock_ < 0 && readOnly_) lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock_ < 0) return fail("Cannot open " + lockPath + ": " + std::strerror(errno));
     if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) return fail("Zumira is already running with the saves in " + path_);
@@ -85,8 +97,9 @@ bool DataDir::open(const std::string& path) {
         deviceId_ = trimmedLine(*text);
         if (!validId(deviceId_)) return fail(idPath + " does not hold a device identifier");
     } else {
+        // Without one, no save there can be vouched for; a read-only folder then plays a new game.
         deviceId_ = newDeviceId();
-        if (!engine::files::writeAtomic(idPath, deviceId_ + "\n")) return fail("Cannot write " + idPath);
+        if (!readOnly_ && !engine::files::writeAtomic(idPath, deviceId_ + "\n")) return fail("Cannot write " + idPath);
     }
     return true;
 }

@@ -12,18 +12,20 @@ public:
     static std::string defaultPath();
 
     // Makes the folder, takes its lock and reads or makes the device identifier. On failure, error() says why
-    // in one line and nothing is held.
+    // in one line and nothing is held. A folder that can be read but not written opens read-only, logged.
     bool open(const std::string& path);
     ~DataDir();
 
     const std::string& path() const { return path_; }
     const std::string& deviceId() const { return deviceId_; }
     const std::string& error() const { return error_; }
+    bool readOnly() const { return readOnly_; }
 
 private:
     bool fail(std::string message);
     std::string path_, deviceId_, error_;
     int lock_ = -1;
+    bool readOnly_ = false;
 };
 
 // A fresh random identifier: 32 lower-case hexadecimal digits.

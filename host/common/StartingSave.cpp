@@ -15,19 +15,22 @@ bool writeStartingSave(const StartingSave& save, const std::string& deviceId, st
     if (!save.level && !save.coins) return true;
     saves::setDeviceId(deviceId);
 
-    // A kitten past the first start: named, fed, rested and happy, its stats just computed.
-    petsave::Record pet;
-    pet.name = save.name;
-    pet.stats = {.level = save.level.value_or(1), .xp = 0, .playful = 100, .hunger = 0, .health = 100};
-    pet.coins = float(save.coins.value_or(0));
-    pet.states = {kPetStateHappy};
-    pet.statsMark = pet.playfulMark = engine::clock::now();
-    engine::Ref<DictionarySerializable> file = DictionarySerializable::create();
-    for (auto& [key, value] : petsave::entries(pet)) file->setObject(key, value);
-    std::string path = engine::files::writableDir() + petsave::kFileName;
-    if (!saves::writeFileWithDigest(path, file->toXml(), petsave::kDigestKey, petsave::statsText(pet.stats))) {
-        error = "cannot write the starting save " + path;
-        return false;
+    // A kitten past the first start: named, fed, rested and happy, its stats just computed. The coins alone
+    // leave the kitten, new or grown, as it is.
+    if (save.level) {
+        petsave::Record pet;
+        pet.name = save.name;
+        pet.stats = {.level = *save.level, .xp = 0, .playful = 100, .hunger = 0, .health = 100};
+        pet.coins = float(save.coins.value_or(0));
+        pet.states = {kPetStateHappy};
+        pet.statsMark = pet.playfulMark = engine::clock::now();
+        engine::Ref<DictionarySerializable> file = DictionarySerializable::create();
+        for (auto& [key, value] : petsave::entries(pet)) file->setObject(key, value);
+        std::string path = engine::files::writableDir() + petsave::kFileName;
+        if (!saves::writeFileWithDigest(path, file->toXml(), petsave::kDigestKey, petsave::statsText(pet.stats))) {
+            error = "cannot write the starting save " + path;
+            return false;
+        }
     }
 
     if (save.coins) {

@@ -1,6 +1,6 @@
 #pragma once
-// Writes a save in which the kitten exists, named and happy, at a level and with coins, so that a scripted
-// run can reach any screen without playing through the first start.
+// Writes a save in which the kitten exists, named and happy, at a level, and the coins, so that a scripted run
+// can reach any screen without playing through the first start. Coins without a level change only the coins.
 #include <optional>
 #include <string>
 

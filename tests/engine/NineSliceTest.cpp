@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "GLTest.h"
@@ -58,6 +60,16 @@ protected:
         asset("pad.png", images::encodePng(pad));
         showScene({32, 32});  // 2 pixels a point
     }
+    // The pad's pixels, one for one, with its bottom-left pixel at the window's (x, y).
+    void expectPadAt(int left, int bottom) {
+        pixel(0, 0);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const std::uint8_t* want = pad.at(x, 5 - y);
+                EXPECT_EQ(pixel(left + x, bottom + y, false), (Color{want[0], want[1], want[2], want[3]}))
+                    << x << "," << y;
+            }
+    }
     Image pad;
 };
 
@@ -92,12 +104,44 @@ TEST_F(Pads, APadFromASheetAtItsOwnSizeIsCopiedPixelForPixel) {
     sliced->setAnchor({0, 0});
     sliced->setContentSize({3, 3});
     scene->addChild(sliced);
-    pixel(0, 0);
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 6; ++x) {
-            const std::uint8_t* want = pad.at(x, 5 - y);
-            EXPECT_EQ(pixel(x, y, false), (Color{want[0], want[1], want[2], want[3]})) << x << "," << y;
-        }
+    expectPadAt(0, 0);
+}
+
+TEST_F(Pads, APadFromATiledFrameDrawsEachTileWhereItsPixelsBelong) {
+    // The pad cut into four 3 x 3 tiles, each in a border of its neighbouring pixels, stored in the texture in
+    // the reverse order.
+    Image atlas = testing_support::solid(10, 10, {0, 0, 0, 0});
+    std::string tiles;
+    for (int tile = 0; tile < 4; ++tile) {
+        const int fx = tile % 2 * 3, fy = tile / 2 * 3, slot = 3 - tile, tx = slot % 2 * 5 + 1, ty = slot / 2 * 5 + 1;
+        for (int y = -1; y <= 3; ++y)
+            for (int x = -1; x <= 3; ++x)
+                std::copy_n(pad.at(std::clamp(fx + x, 0, 5), std::clamp(fy + y, 0, 5)), 4, atlas.at(tx + x, ty + y));
+        tiles += fmt::format("{},{},3,3,{},{} ", fx, fy, tx, ty);
+    }
+    asset("tiled.pvr.ccz", testing_support::pvrCcz(atlas));
+    asset("tiled.plist", testing_support::sheetPlist(
+                             testing_support::frameEntry("tiled pad", "{{0,0},{6,6}}", "{0,0}", "{3,3}", tiles.c_str()),
+                             "tiled.pvr.ccz"));
+    ASSERT_TRUE(sheets::add("tiled.plist"));
+    ASSERT_TRUE(sheets::frame("tiled pad")->tiled());
+    // At its own size, and stretched with its caps in their corners.
+    NineSliceSprite* own = NineSliceSprite::create("#tiled pad", {{1, 1}, {1, 1}});
+    own->setAnchor({0, 0});
+    own->setContentSize({3, 3});
+    scene->addChild(own);
+    NineSliceSprite* wide = NineSliceSprite::create("#tiled pad", {{1, 1}, {1, 1}});
+    wide->setAnchor({0, 0});
+    wide->setPosition({8, 8});
+    wide->setContentSize({12, 12});
+    scene->addChild(wide);
+    expectPadAt(0, 0);
+    EXPECT_EQ(pixel(17, 17, false), kBottomLeft);
+    EXPECT_EQ(pixel(38, 17, false), kBottomRight);
+    EXPECT_EQ(pixel(17, 38, false), kTopLeft);
+    EXPECT_EQ(pixel(38, 38, false), kTopRight);
+    EXPECT_EQ(pixel(28, 17, false), kEdge);
+    EXPECT_EQ(pixel(28, 28, false), kMiddle);
 }
 
 }  // namespace

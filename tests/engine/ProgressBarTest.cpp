@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GLTest.h"
 #include "SceneFixture.h"
+#include "SheetWriter.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Image.h"
 #include "engine/render/Shader.h"
@@ -68,6 +71,32 @@ TEST_F(BarPictures, AHalfFullBarShowsTheLeftHalfOfItsPicture) {
     EXPECT_EQ(pixel(34, 32, false), (Color{0, 0, 0, 255}));
     hp->setPercentage(0);
     EXPECT_EQ(pixel(14, 32), (Color{0, 0, 0, 255})) << "an empty bar draws nothing";
+}
+
+TEST_F(BarPictures, ABarOfATiledFrameCutsThroughTheTileWhereItEnds) {
+    // An 8 x 2 picture, red on the left and blue on the right, as two 4 x 2 tiles stored right one first.
+    constexpr Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+    Image atlas = testing_support::solid(12, 8, {0, 0, 0, 0});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            std::copy_n(&kBlue.r, 4, atlas.at(x, y));
+            std::copy_n(&kRed.r, 4, atlas.at(x, y + 4));
+        }
+    asset("bar.pvr.ccz", testing_support::pvrCcz(atlas));
+    asset("bar.plist", testing_support::sheetPlist(testing_support::frameEntry("bar", "{{0,0},{8,2}}", "{0,0}", "{4,1}",
+                                                                               "4,0,4,2,1,1 0,0,4,2,1,5"),
+                                                   "bar.pvr.ccz"));
+    ASSERT_TRUE(sheets::add("bar.plist"));
+    showScene({32, 32});  // 2 pixels a point, as the sheet's density
+    ProgressBar* hp = ProgressBar::create(Sprite::create("#bar"));
+    hp->setOrigin({0, 0.5f});
+    hp->setGrowth({1, 0});
+    hp->setPercentage(75);
+    hp->setAnchor({0, 0});
+    hp->setPosition({0, 0});  // window pixels 0 to 8 across, of which 0 to 6 show
+    scene->addChild(hp);
+    for (auto [x, want] : {std::pair{0, kRed}, {3, kRed}, {4, kBlue}, {5, kBlue}, {6, Color{0, 0, 0, 255}}})
+        EXPECT_EQ(pixel(x, 1, x == 0), want) << x;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "GLTest.h"
 #include "SheetWriter.h"
 #include "engine/render/Texture.h"
@@ -58,6 +60,18 @@ TEST_F(Sheets, AFrameAlreadyInTheCacheKeepsItsPlaceAndRemovingASheetTakesOnlyIts
     EXPECT_EQ(sheets::frame("meow0003.png"), nullptr);
 }
 
+TEST_F(Sheets, AnAssetRootGivenFromTheWorkingFolderStillFindsASheetsTexture) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::filesystem::path root = assets.path();
+    std::filesystem::current_path(root.parent_path());
+    files::setAssetRoot(root.filename().string());
+    const bool added = sheets::add("cat/meow.plist");
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(added);
+    ASSERT_NE(sheets::frame("meow0001.png"), nullptr);
+    EXPECT_EQ(sheets::frame("meow0001.png")->texture()->size(), (Size{32, 16}));
+}
+
 TEST_F(Sheets, ALoosePictureIsAFrameTrimmedToWhatItShows) {
     Image picture = solid(10, 8, {0, 0, 0, 0});
     for (int y = 1; y < 3; ++y)
@@ -83,13 +97,21 @@ TEST_F(Sheets, ABrokenSheetIsLoggedAndItsGoodFramesStillLoad) {
     asset("mixed.pvr.ccz", pvrCcz(solid(8, 8, {255, 0, 0, 255})));
     asset("mixed.plist", sheetPlist(frameEntry("fine.png", "{{0,0},{8,8}}", "{0,0}", "{8,8}") +
                                         frameEntry("outside.png", "{{4,4},{8,8}}", "{0,0}", "{8,8}") +
-                                        frameEntry("garbled.png", "{{a,b}}", "{0,0}", "{8,8}"),
+                                        frameEntry("garbled.png", "{{a,b}}", "{0,0}", "{8,8}") +
+                                        frameEntry("nan rect.png", "{{nan,0},{4,4}}", "{0,0}", "{8,8}") +
+                                        frameEntry("nan width.png", "{{0,0},{nan,4}}", "{0,0}", "{8,8}") +
+                                        frameEntry("nan offset.png", "{{0,0},{4,4}}", "{nan,0}", "{8,8}") +
+                                        frameEntry("endless size.png", "{{0,0},{4,4}}", "{0,0}", "{inf,8}") +
+                                        frameEntry("endless tiled.png", "{{0,0},{inf,4}}", "{0,0}", "{8,8}", "") +
+                                        frameEntry("negative size.png", "{{0,0},{4,4}}", "{0,0}", "{-8,8}"),
                                     "mixed.pvr.ccz", "1"));
     EXPECT_TRUE(sheets::add("mixed.plist"));
     EXPECT_NE(sheets::frame("fine.png"), nullptr);
-    EXPECT_EQ(sheets::frame("outside.png"), nullptr);
-    EXPECT_EQ(sheets::frame("garbled.png"), nullptr);
+    for (const char* name : {"outside.png", "garbled.png", "nan rect.png", "nan width.png", "nan offset.png",
+                             "endless size.png", "endless tiled.png", "negative size.png"})
+        EXPECT_EQ(sheets::frame(name), nullptr) << name;
     EXPECT_TRUE(loggedSomething("outside.png"));
+    EXPECT_TRUE(loggedSomething("nan offset.png"));
 }
 
 TEST_F(Sheets, ATiledFrameLoadsItsTilesAndOneThatReachesOutsideIsRefused) {

@@ -174,6 +174,30 @@ TEST_F(Driving, AStartingSaveGivesANamedHappyKittenWithItsLevelAndCoins) {
     EXPECT_EQ(GameManager::getInstance()->money, 1234);
 }
 
+TEST_F(Driving, CoinsAloneChangeOnlyTheCoinsOfAKittenThatHasPlayed) {
+    DriveOptions options{.level = 7, .coins = 1234, .allowMissingAssets = true};
+    options.dataDir = dir / "saves";
+    if (const char* assets = std::getenv("ZUMIRA_ASSETS")) options.assets = assets;
+    options.at = 1780315200;
+    {
+        Drive first([](const json&) {});
+        ASSERT_TRUE(first.start(options)) << first.error();
+        ASSERT_TRUE(first.runLine("wait 1"));
+        GameApplication::sharedInstance()->getPet()->setHunger(60);
+        ASSERT_TRUE(first.runLine("background"));
+    }
+    options.level = std::nullopt;
+    options.coins = 50;
+    Drive again([](const json&) {});
+    ASSERT_TRUE(again.start(options)) << again.error();
+    ASSERT_TRUE(again.runLine("wait 1"));
+    Pet* pet = GameApplication::sharedInstance()->getPet();
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(pet->getLevel(), 7);
+    EXPECT_NEAR(pet->getHunger(), 60, 1);
+    EXPECT_EQ(GameManager::getInstance()->money, 50);
+}
+
 TEST_F(Driving, AFailedCheckOfTheGameEndsTheCommand) {
     ASSERT_TRUE(start());
     ENGINE_CHECK(false, "Pet instance can't be NULL");  // as the game reports one

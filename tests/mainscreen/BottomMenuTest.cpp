@@ -17,7 +17,7 @@ public:
     void SetUp() override {
         HomeTest::SetUp();
         // A named kitten, so that no colour dialog lies over the screen.
-        cat->removeStateWithTag(kPetStateInit);
+        adopt();
         cat->setName("Mochi");
         home = goHome();
     }

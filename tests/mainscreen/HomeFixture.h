@@ -15,6 +15,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "mainscreen/MainScreen.h"
+#include "pet/PetState.h"
 #include "pet/ZumiCat.h"
 #include "support/SaveFolder.h"
 
@@ -40,6 +41,14 @@ public:
         GameManager::discardInstance();
         Settings::discardInstance();
         isCatAnimating = false;
+    }
+
+    // The kitten as its first start leaves it, named and coloured, with its stats counted from now. Without the
+    // count's start its first check would catch up on the years since 1970, and the sickness that such an
+    // absence may bring by chance would hang on what the tests before had drawn from the random numbers.
+    void adopt() {
+        cat->removeStateWithTag(kPetStateInit);
+        cat->setLastStatsComputeTimeInInitState();
     }
 
     // Goes home, as every other screen does, and lets the screen settle.

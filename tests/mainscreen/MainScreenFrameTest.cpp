@@ -27,7 +27,7 @@ TEST_F(HomeTest, FirstVisitWritesThePlaceFileAtHome) {
 }
 
 TEST_F(HomeTest, TheCatStandsOnTheHomeScreenAndTheBlackFadeLiesJustBelowIt) {
-    cat->removeStateWithTag(kPetStateInit);  // a new kitten stands in its colour dialog instead
+    adopt();  // a new kitten stands in its colour dialog instead
     MainScreen* home = goHome();
     EXPECT_EQ(cat->getParent(), home);
     EXPECT_EQ(cat->getZOrder(), kZCat);
@@ -42,7 +42,7 @@ TEST_F(HomeTest, TheCatStandsOnTheHomeScreenAndTheBlackFadeLiesJustBelowIt) {
 }
 
 TEST_F(HomeTest, EveryReturnHomeBuildsANewScreenAroundTheSameCat) {
-    cat->removeStateWithTag(kPetStateInit);
+    adopt();
     MainScreen* first = goHome();
     MainScreen* second = goHome();
     tick(0.1f);

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         HomeTest::SetUp();
         // A kitten that has its name and colours already, so that no colour dialog covers the places.
-        cat->removeStateWithTag(kPetStateInit);
+        adopt();
         home = goHome();
         ASSERT_NE(home, nullptr);
     }

@@ -8,7 +8,7 @@
 using namespace mainscreen;
 
 TEST_F(HomeTest, ScrappingTheCatStartsANewKittenCleanAndVisible) {
-    cat->removeStateWithTag(kPetStateInit);
+    adopt();
     cat->setLevel(12);
     MainScreen* home = goHome();
     cat->addStateWithTag(kPetStateSick);

@@ -34,7 +34,7 @@ protected:
             calls.push_back(call);
             return engine::host::Result();
         });
-        cat->removeStateWithTag(kPetStateInit);
+        adopt();
         home = goHome();
         ASSERT_NE(home, nullptr);
     }

@@ -17,6 +17,7 @@
 #include "app/GameApplication.h"
 #include "engine/TempDir.h"
 #include "headless/Drive.h"
+#include "pet/Pet.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ Files filesIn(const std::string& dir) {
     return files;
 }
 
-// Plays the game in a child process, puts `limit` on it once it has started, and hands back what it logged.
-// A new start writes a grown kitten first.
+// Plays the game in a child process, puts `limit` on it once it has started (or, `limitFirst`, before), and
+// hands back what it logged. A new start writes a grown kitten first.
 std::string playInChild(const std::string& saves, const std::function<void()>& limit,
-                        const std::vector<std::string>& script, bool grown = false) {
+                        const std::vector<std::string>& script, bool grown = false, bool limitFirst = false) {
     int pipe[2];
     if (::pipe(pipe) != 0) return "no pipe";
     const pid_t child = ::fork();
@@ -54,23 +55,32 @@ std::string playInChild(const std::string& saves, const std::function<void()>& l
             (void)!::write(out, text.data(), text.size());
         };
         host::Drive drive([](const nlohmann::ordered_json&) {});
+        auto limited = [&] {
+            try {
+                limit();
+            } catch (...) {
+                std::_Exit(4);
+            }
+        };
+        if (limitFirst) limited();
         if (!drive.start(options)) {
             std::string why = "the game did not start: " + drive.error() + "\n";
             (void)!::write(out, why.data(), why.size());
             std::_Exit(2);
         }
         // The disk fills up, or the folder turns read-only, while the game is running.
-        try {
-            limit();
-        } catch (...) {
-            std::_Exit(4);
-        }
+        if (!limitFirst) limited();
         for (const std::string& line : script) {
             // The kitten has changed since its last save, so that going to the background has something to write.
             GameApplication* app = GameApplication::sharedInstance();
             if (line == "background" && app && app->getPet())
                 app->getPet()->setPlayful(app->getPet()->getPlayful() / 2);
             if (!drive.runLine(line)) std::_Exit(3);
+        }
+        // Which kitten played: the saved one, or a new one.
+        if (Pet* pet = GameApplication::sharedInstance() ? GameApplication::sharedInstance()->getPet() : nullptr) {
+            std::string played = "played level " + std::to_string(pet->getLevel()) + "\n";
+            (void)!::write(out, played.data(), played.size());
         }
         std::_Exit(0);
     }
@@ -97,7 +107,7 @@ protected:
         // A grown kitten, saved once as it should be.
         std::string logged = playInChild(
             saves, [] {}, {"wait 3", "background"}, true);
-        ASSERT_EQ(logged, "");
+        ASSERT_EQ(logged, "played level 20\n");
         before = filesIn(saves);
         ASSERT_TRUE(before.count("store.plist") && before.count("pet.plist"));
     }
@@ -110,6 +120,25 @@ protected:
             EXPECT_EQ(after.at(name), bytes) << name << " changed";
         }
         for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name)) << name << " was left behind";
+    }
+
+    // Makes the saves folder read-only to the game.
+    std::function<void()> readOnly() const {
+        return [root = dir.path(), folder = saves] {
+            using std::filesystem::perms;
+            // The administrator may write anywhere; the game runs as an ordinary user here, as it would.
+            if (::geteuid() == 0) {
+                constexpr uid_t kNobody = 65534;
+                std::filesystem::permissions(root, perms::owner_all | perms::others_exec);
+                if (::chown(folder.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                    std::_Exit(5);
+            }
+            std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec);
+        };
+    }
+    void writable() {
+        if (::geteuid() == 0) (void)!::chown(saves.c_str(), 0, 0);
+        std::filesystem::permissions(saves, std::filesystem::perms::owner_all);
     }
 
     testing_support::TempDir dir;
@@ -131,23 +160,16 @@ TEST_F(Unwritable, AFullDiskIsLoggedAndLeavesTheOldSavesWhole) {
 }
 
 TEST_F(Unwritable, AReadOnlyFolderIsLoggedAndLeavesTheOldSavesWhole) {
-    const std::string root = dir.path(), folder = saves;
-    std::string logged = playInChild(
-        saves,
-        [root, folder] {
-            using std::filesystem::perms;
-            // The administrator may write anywhere; the game runs as an ordinary user here, as it would.
-            if (::geteuid() == 0) {
-                constexpr uid_t kNobody = 65534;
-                std::filesystem::permissions(root, perms::owner_all | perms::others_exec);
-                if (::chown(folder.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-                    std::_Exit(5);
-            }
-            std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec);
-        },
-        kChangeAndSave);
-    if (::geteuid() == 0) (void)!::chown(folder.c_str(), 0, 0);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::string logged = playInChild(saves, readOnly(), kChangeAndSave);
+    writable();
+    expectOldSavesWhole(logged);
+}
+
+TEST_F(Unwritable, AFolderReadOnlyFromTheStartPlaysTheSavedKittenAndKeepsItsSavesWhole) {
+    std::string logged = playInChild(saves, readOnly(), kChangeAndSave, false, true);
+    writable();
+    EXPECT_NE(logged.find("the game plays, but keeps nothing"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("played level 20"), std::string::npos) << logged;
     expectOldSavesWhole(logged);
 }
 

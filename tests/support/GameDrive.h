@@ -48,20 +48,21 @@ protected:
         for (int i = 0; i < 120 && !(screen<Game>() && screen<Game>()->isPlaying()); ++i) wait(1.f / 60);
         return screen<Game>();
     }
+    // One step of the test, whose answers replace the last step's in `said`.
     bool run(const std::string& line) {
         said.clear();
-        const bool ok = drive.runLine(line);
-        EXPECT_TRUE(ok) << line << ": " << drive.error();
-        return ok;
+        return command(line);
     }
     void wait(float seconds) { run("wait " + std::to_string(seconds)); }
     void tap(engine::Vec2 at) { run("tap " + std::to_string(at.x) + " " + std::to_string(at.y)); }
     bool tap(const std::string& name) { return run("tap \"" + name + "\""); }
     // A finger put down at `from`, moved to each point in turn, and lifted at the last.
+    // It is one step: what the finger's first touch set off is still in `said` when it is lifted.
     void drag(engine::Vec2 from, const std::vector<engine::Vec2>& path) {
-        run("down 7 " + std::to_string(from.x) + " " + std::to_string(from.y));
-        for (engine::Vec2 p : path) run("move 7 " + std::to_string(p.x) + " " + std::to_string(p.y));
-        run("up 7");
+        said.clear();
+        command("down 7 " + std::to_string(from.x) + " " + std::to_string(from.y));
+        for (engine::Vec2 p : path) command("move 7 " + std::to_string(p.x) + " " + std::to_string(p.y));
+        command("up 7");
     }
     // The window box of the topmost visible node that shows that picture or text.
     std::optional<engine::Rect> box(const std::string& name) const {
@@ -78,7 +79,7 @@ protected:
             if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
         return nullptr;
     }
-    // Whether a sound or music of that file was started since the last command.
+    // Whether a sound or music of that file was started in the last step (a tap, a wait, a drag or a run).
     bool played(const std::string& file) const {
         for (const json& line : said)
             if ((line.contains("sound") && line["sound"] == file) || (line.contains("music") && line["music"] == file))
@@ -86,11 +87,18 @@ protected:
         return false;
     }
 
+    // Runs one command, adding its answers to the step's.
+    bool command(const std::string& line) {
+        const bool ok = drive.runLine(line);
+        EXPECT_TRUE(ok) << line << ": " << drive.error();
+        return ok;
+    }
+
     // Ends the game as a kill would, and lets go of its saves folder.
     void end() { game.reset(); }
 
     testing_support::TempDir dir;
-    std::vector<json> said;
+    std::vector<json> said;  // what the last step's commands answered, in order
     std::unique_ptr<host::Drive> game =
         std::make_unique<host::Drive>([this](const json& line) { said.push_back(line); });
     host::Drive& drive = *game;

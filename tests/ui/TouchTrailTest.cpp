@@ -112,6 +112,14 @@ TEST_F(Trail, ACopiedSpriteKeepsItsPlacingAndOnlyItsSpriteChildren) {
         EXPECT_EQ(copy->children()[0]->position(), (Vec2{5, 6}));
     }
     EXPECT_EQ(SpriteDuplicateInterface::duplicateSpriteBySpriteFrameOf(source)->frame(), source->frame());
+
+    // By texture, a sheet's frame is copied as its whole sheet; a tiled frame's texture holds only scattered
+    // tiles, so its copy shows the frame.
+    EXPECT_EQ(SpriteDuplicateInterface::duplicateSpriteByTextureOf(source)->frame()->pixelRect().size,
+              source->texture()->pixelSize());
+    SpriteFrame* tiled = SpriteFrame::create(source->texture(), {{0, 0}, {8, 8}});
+    tiled->setTiles({{{{0, 0}, {8, 8}}, {1, 1}}});
+    EXPECT_EQ(SpriteDuplicateInterface::duplicateSpriteByTextureOf(Sprite::create(tiled))->frame(), tiled);
 }
 
 }  // namespace

@@ -236,11 +236,16 @@ bool MinigameFrame::pauseCallback(Vec2 point) {
 void MinigameFrame::pauseGame() {
     pauseTimersAndActions();
     for (Node* child : children()) child->pauseTimersAndActions();
+    // A popup on the turned stand is paused as one on the layer would be.
+    if (popupStand)
+        for (Node* child : popupStand->children()) child->pauseTimersAndActions();
 }
 
 void MinigameFrame::resumeGame() {
     resumeTimersAndActions();
     for (Node* child : children()) child->resumeTimersAndActions();
+    if (popupStand)
+        for (Node* child : popupStand->children()) child->resumeTimersAndActions();
 }
 
 bool MinigameFrame::isPaused() const {

@@ -280,6 +280,7 @@ private:
     engine::Sprite* litMarks[5] = {};
     engine::ProgressBar *litLine = nullptr, *hpBar = nullptr, *hpFollower = nullptr;
     engine::Sprite *cloud = nullptr, *popupPad = nullptr;
+    engine::Node* popupStand = nullptr;  // where a game on its side shows its popups, turned with it
     engine::Menu *buttonsMenu = nullptr, *okMenu = nullptr;
     engine::MenuItem *backItem = nullptr, *levelSelectItem = nullptr, *okItem = nullptr;
     unsigned playRound_ = 0;  // counts restarts, level choices and ends, so a step of an earlier round is dropped

@@ -238,8 +238,25 @@ void MinigameFrame::placeNotificationCenter() {
             corner = stats->toWorldSpace({stats->contentSize().width, 0});
     corner = toNodeSpace(corner);
     corner.x += 0.015f * winWidth;
+    Node* parent = this;
+    if (setup_.sideways) {
+        // A game laid out for a device on its side draws its pictures a quarter turn back; its popups, which lay
+        // themselves out by the window's width, stand on a node of the window's size turned the same way about
+        // the layout's middle, so that they read with the game. A wide window shrinks them to the size that
+        // they have in the upright one, where the whole game turned keeps them inside it.
+        const Size shown = Director::shared().winSize();
+        popupStand = Node::create();
+        popupStand->setContentSize(shown);
+        popupStand->setAnchor({0.5f, 0.5f});
+        popupStand->setPosition({winWidth / 2, winHeight / 2});
+        popupStand->setRotation(-90);
+        popupStand->setScale(std::min(shown.width, shown.height) / shown.width);
+        addChild(popupStand, NotificationCenter::kZOrder);
+        corner = popupStand->toNodeSpace(toWorldSpace(corner));
+        parent = popupStand;
+    }
     notificationCenter =
-        NotificationCenter::createWithParent(this, corner, NotificationCenter::kTag, NotificationCenter::kZOrder);
+        NotificationCenter::createWithParent(parent, corner, NotificationCenter::kTag, NotificationCenter::kZOrder);
 }
 
 // Digits -----------------------------------------------------------------------------------------------------

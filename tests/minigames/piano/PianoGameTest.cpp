@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "achievements/AchievementManager.h"
+#include "achievements/AchievementModel.h"
 #include "app/GameApplication.h"
 #include "app/Settings.h"
 #include "engine/render/Sprite.h"
@@ -148,6 +150,10 @@ TEST_F(Piano, TheFreePianoOnlySingsAndLeavingItStartsLevelOne) {
     EXPECT_EQ(game->childByTag(CZumiPianoGameScene::kTagTitle), nullptr);
     tap(game->keyPosition(3));
     EXPECT_TRUE(played("zumipiano/tones/4L.mp3"));
+    // A key sounds as the finger lands, even when the finger slides on before it lifts.
+    const engine::Vec2 key = game->keyPosition(2);
+    drag(key, {{key.x + 4, key.y}, {key.x + 8, key.y}});
+    EXPECT_TRUE(played("zumipiano/tones/3L.mp3"));
     const float hp = game->getHp();
     wait(3);
     EXPECT_EQ(game->getHp(), hp) << "no countdown runs";
@@ -269,6 +275,40 @@ TEST_P(PianoSizes, TheSoundButtonKeepsClearOfTheLevelPadAndEveryButtonStaysOnScr
 INSTANTIATE_TEST_SUITE_P(Windows, PianoSizes,
                          ::testing::Values(engine::Size{640, 1136}, engine::Size{640, 960}, engine::Size{768, 1024},
                                            engine::Size{1080, 1920}, engine::Size{1136, 640}),
+                         [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
+
+// An achievement popup reads the way the turned game does, stays inside the window and closes by its button,
+// whether the window stands upright or lies wide.
+class PianoPopups : public PianoSizes {};
+
+TEST_P(PianoPopups, AnAchievementPopupTurnsWithTheGame) {
+    const engine::Size size = GetParam();
+    // The achievements are the process's: each window starts from none received.
+    AchievementModel::discardInstance();
+    AchievementManager::discardInstance();
+    ASSERT_TRUE(start(size, 45));
+    CZumiPianoGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    while (game->getLevel() < 5) game->advanceLevel();
+    ASSERT_FALSE(game->getPendingAchievements().empty());
+    game->showPendingAchievements();
+    wait(0.6f);
+    const std::optional<engine::Rect> headline = box("New achievement"), ok = box("small_okbutton.png");
+    ASSERT_TRUE(headline && ok);
+    const engine::Rect title = onWindow(game->childByTag(CZumiPianoGameScene::kTagTitle));
+    EXPECT_EQ(headline->size.width > headline->size.height, title.size.width > title.size.height)
+        << "the headline runs along the title";
+    const engine::Rect window{0, 0, size.width, size.height};
+    for (const engine::Rect& r : {*headline, *ok})
+        EXPECT_TRUE(window.contains(r.origin) && window.contains({r.maxX(), r.maxY()}));
+    closePopups();
+    EXPECT_FALSE(shows("small_okbutton.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PianoPopups, ::testing::Values(engine::Size{640, 1136}, engine::Size{1136, 640}),
                          [](const auto& info) {
                              return std::to_string(int(info.param.width)) + "x" +
                                     std::to_string(int(info.param.height));
