@@ -21,6 +21,10 @@ class AchievementsScreen : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        open();
+    }
+    // A fresh screen in the current window.
+    void open() {
         AchievementModel::discardInstance();
         AchievementManager::discardInstance();
         screen = AchievementsScene::createScene();
@@ -136,3 +140,22 @@ TEST(AchievementsProgress, ThousandsShortenAboveTenThousand) {
 }
 
 }  // namespace
+
+TEST_F(AchievementsScreen, OnEveryScreenTheGridStandsInTheMiddleClearOfTheBottomBar) {
+    for (Size window : {Size{640, 1136}, Size{768, 1024}, Size{1536, 2048}}) {
+        SCOPED_TRACE(testing::Message() << window.width << " x " << window.height);
+        TearDown();
+        setUpWindow(window);
+        open();
+        ShopCategoryView* grid = screen->getCategoryView();
+        const std::vector<Sprite*>& icons = grid->getIcons();
+        const float middle = (icons[0]->position().x + icons[2]->position().x) / 2 + grid->position().x;
+        EXPECT_NEAR(middle / window.width, 0.5f, 0.02f);
+        // The last row's caption ("Secret") keeps above the bar that holds the close button.
+        const auto& names = grid->getNames();
+        auto* caption = grid->childByTag(ShopCategoryView::kCaptionTag + int(names.size()) - 1);
+        ASSERT_NE(caption, nullptr);
+        const float bottom = grid->toWorldSpace(caption->position()).y - caption->contentSize().height / 2;
+        EXPECT_GT(bottom, 0.122f * window.height + 4);
+    }
+}
