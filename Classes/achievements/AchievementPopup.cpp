@@ -62,13 +62,8 @@ AchievementPopup* AchievementPopup::createWithAchievement(AchievementItem item) 
 }
 
 AchievementPopup* AchievementPopup::createWithAchievement(AchievementItem item, std::string headline) {
-    auto* popup = new AchievementPopup();
-    if (!popup->initWithAchievement(std::move(item), std::move(headline))) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::createWith<AchievementPopup>(&AchievementPopup::initWithAchievement, std::move(item),
+                                                std::move(headline));
 }
 
 bool AchievementPopup::initWithAchievement(AchievementItem item, std::string headline) {
@@ -137,7 +132,8 @@ bool AchievementPopup::initWithAchievement(AchievementItem item, std::string hea
 
     auto* reward = Label::create("+" + std::to_string(achievement.reward), uiStyle::kMessageFont, l.titleSize);
     reward->setColor(kWhite);
-    reward->enableStroke(kBlack, 1);
+    // As thick as the headline's, so that the white figure reads on the cream window.
+    reward->enableStroke(uiStyle::kMessageBrown, hd);
     reward->setAnchor({0, 0.5f});
     reward->setPosition(middle);
     addChild(reward);
@@ -156,6 +152,17 @@ bool AchievementPopup::initWithAchievement(AchievementItem item, std::string hea
                                 shareItem(kEmailPicture, l.W / 4, &AchievementPopup::emailActionhandle)});
     share->setPosition({l.W / 2, 0});
     addChild(share, 1);
+
+    // The share buttons hang below the window; a tab of the window's own frame, tucked under its lower edge,
+    // holds them, so that they read as the popup's and not as buttons of the screen behind it.
+    const float margin = 1.5f * l.m;
+    auto* tab = NineSliceSprite::create(uiStyle::kWindowFrame, kWindowCaps);
+    tab->setInsets({kWindowInset, kWindowInset, kWindowInset, kWindowInset});
+    tab->setAnchor({0.5f, 1});
+    tab->setPosition({l.W / 2, kWindowInset});
+    tab->setContentSize({l.W / 2 + l.P / 2 + 2 * margin, kWindowInset - (y - l.P / 4 - margin)});
+    tab->setTag(kShareTabTag);
+    addChild(tab, -1);
     return true;
 }
 
@@ -180,6 +187,9 @@ void AchievementPopup::autoClose() {
 void AchievementPopup::setSemitransparent() {
     for (Node* child : children())
         if (auto* frame = dynamic_cast<NineSliceSprite*>(child)) frame->setOpacity(128);
+    // The share buttons' tab is of the frame too.
+    if (background)
+        if (Node* tab = background->childByTag(kShareTabTag)) tab->setOpacity(128);
 }
 
 std::string AchievementPopup::shareText(const std::string& leadIn, const std::string& petName,

@@ -21,7 +21,7 @@ struct AchievementPopupLayout {
 
 class AchievementPopup : public NotificationPopup {
 public:
-    static constexpr int kHeadlineTag = 101, kOkTag = 102, kWindowTag = 103;
+    static constexpr int kHeadlineTag = 101, kOkTag = 102, kWindowTag = 103, kShareTabTag = 104;
     static constexpr int kAutoCloseActionTag = 200;
     static constexpr float kAutoCloseDelay = 2.5f, kAutoCloseHold = 0.5f;
     static constexpr const char* kNewHeadline = "New achievement";

@@ -1,6 +1,7 @@
 #include "achievements/AchievementsScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementModel.h"
@@ -31,6 +32,7 @@ constexpr const char* kTextFont = "fonts/proximanovabold.ttf";
 constexpr const char* kGrayscaleShader = "Shaders/Shader_Grayscale.fsh";
 constexpr Color kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255}, kGrey{100, 100, 100, 255};
 constexpr int kCloseZ = 200, kBackZ = 220, kTableZ = 200, kGridZ = 2000, kPopupZ = 9000;
+constexpr int kGridColumns = 3;
 
 bool isWide() {
     return winSize.width == 768 || winSize.width == 1536;
@@ -44,6 +46,16 @@ float bottomBar() {
 }
 float titleBand() {
     return winSize.height * 0.13381556f;
+}
+
+// The category grid is laid out from the shop's left margin; on a tablet its three columns stand left of the
+// middle, so the grid moves over until the first and the last column are as far from the edges.
+Vec2 gridPlace(const ShopCategoryView* grid, int columns) {
+    if (!isWide() || !grid) return {0, 0};
+    const Node* first = grid->childByTag(ShopCategoryView::kIconTag);
+    const Node* last = grid->childByTag(ShopCategoryView::kIconTag + columns - 1);
+    if (!first || !last) return {0, 0};
+    return {std::round(winSize.width / 2 - (first->position().x + last->position().x) / 2), 0};
 }
 
 std::string shortNumber(int n) {
@@ -64,8 +76,11 @@ void AchievementsCell::setup(AchievementItem item, int required, int current) {
     achieved = required >= 0 && current >= required;
     const bool big = isWideHighDensity();
     const float pictureWidth = big ? 330 : 220 * SCALE_X;
-    const float progressSize = big ? 46 : 26, smallProgressSize = big ? 42 : 23;
-    const float titleSize = 40, descriptionSize = 23;
+    // The words grow with the row as its places do: at fixed sizes a large phone showed them at half the share of
+    // the row that the small one does. The large tablet's places are its own, half as large again as the design's.
+    const float text = big ? 1.5f : SCALE_X;
+    const float progressSize = big ? 46 : 26 * text, smallProgressSize = big ? 42 : 23 * text;
+    const float titleSize = 40 * text, descriptionSize = 23 * text;
 
     if (!childByTag(kBandTag)) {
         auto* band = ColorLayer::create({100, 100, 100, 150}, {winSize.width, big ? 288.f : 144.f});
@@ -185,7 +200,7 @@ void AchievementsScene::addBackground() {
 }
 
 void AchievementsScene::addAchievementsLabel() {
-    auto* title = Label::create(kTitle, kTitleFont, isWideHighDensity() ? 100.f : 50.f);
+    auto* title = Label::create(kTitle, kTitleFont, isWideHighDensity() ? 100.f : 50.f * SCALE_X);
     title->enableStroke(kBlack, 1);
     title->setAnchor({0.5f, 0.5f});
     title->setPosition({winSize.width / 2, winSize.height - titleBand() / 2});
@@ -200,7 +215,8 @@ void AchievementsScene::addBackButton() {
     auto back = [this](MenuItem*) { backActionHandle(); };
     auto* button = MenuItemSpriteWithThirdState::create(Sprite::create(kBackButton), Sprite::create(kBackButton), back);
     button->setAnchor({0.5f, 0.5f});
-    button->setScale(SCALE * 0.5f);
+    // On a tablet the arrow is drawn as large as its touch area: at half that it was a speck in the corner.
+    button->setScale(SCALE * (isWide() ? 0.9f : 0.5f));
     button->setPosition(at);
     // A larger, invisible target around the small arrow, for small fingers.
     auto* area = MenuItemSpriteWithThirdState::create(Sprite::create(kBackButton), Sprite::create(kBackButton), back);
@@ -237,9 +253,9 @@ void AchievementsScene::addTableView() {
 }
 
 void AchievementsScene::addCategoryView() {
-    categoryView = ShopCategoryView::create(3);
+    categoryView = ShopCategoryView::create(kGridColumns);
     categoryView->setAnchor({0, 0});
-    categoryView->setPosition({0, 0});
+    categoryView->setPosition(gridPlace(categoryView, kGridColumns));
     categoryView->setVisible(true);
     addChild(categoryView, kGridZ, kGridTag);
 }
@@ -253,7 +269,7 @@ void AchievementsScene::showAllCategories() {
     categoryView->updateWithItems(AchievementManager::sharedInstance()->categories);
     tableView->setVisible(false);
     categoryView->setDelegate(this);
-    categoryView->setPosition({0, 0});
+    categoryView->setPosition(gridPlace(categoryView, kGridColumns));
     backMenu->setVisible(false);
 }
 

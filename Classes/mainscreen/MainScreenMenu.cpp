@@ -257,10 +257,12 @@ engine::Menu* MainScreen::createMainMenu() {
         }
         placeItems.push_back(item);
     }
-    placeMenu = MinimizableMenu::create(placeItems, p);
+    // The pad and its items are scaled to the screen, so their gaps are measured before that scale, as the
+    // drop-down menus' are: on a tablet the screen's gap would make room for a fourth column past the pad's edge.
+    placeMenu = MinimizableMenu::create(placeItems, gap);
     const engine::Vec2 placeRight = place->toWorldSpace({place->contentSize().width, 0});
     placeMenu->setPosition({placeRight.x - p, place->position().y + h * SCALE * SCALE + 2 * p});
-    placeMenu->setContentSize({3 * w + 4 * p, 3 * h + 4 * p});
+    placeMenu->setContentSize({3 * w + 4 * gap, 3 * h + 4 * gap});
     addChild(placeMenu, kZMenus);
     placeMenu->needsLayout();
 

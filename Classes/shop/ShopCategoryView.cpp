@@ -77,7 +77,11 @@ bool ShopCategoryView::generalInit(int columnCount) {
     const bool four = columns == 4;
     const float iconSize = wide ? W * 0.15625f : W * (four ? 0.1875f : 0.28125f);
     const int columnStep = int(W * (wide ? 0.8f : 0.86f) / float(columns));
-    const int rowStep = wide ? (four ? columnStep : columnStep - 30) : (four ? columnStep + 15 : columnStep - 22);
+    // The tablet's three-column rows close up by a gap drawn for the small tablet, in step with its width: at a
+    // fixed 30 the large tablet's bottom row would reach the bar below the grid.
+    const int tabletGap = int(30 * W / 768);
+    const int rowStep =
+        wide ? (four ? columnStep : columnStep - tabletGap) : (four ? columnStep + 15 : columnStep - 22);
     const float xShift = W * 0.41f, yShift = W / 64;
     const float captionSize = (wide ? (winSize.height > 1024 ? 32.f : 24.f) : 19.f) * 4 / float(columns);
     const float captionDrop = iconSize * (columns == 3 ? 0.4f : 0.6f);

@@ -64,6 +64,16 @@ TEST_F(AchievementPopups, TheWindowAndItsShareButtonsFitEveryScreen) {
             EXPECT_LE(r.origin.x + r.size.width, window.width);
             EXPECT_LE(r.origin.y + r.size.height, window.height);
         }
+        // The share buttons hang below the window on its tab, which reaches up under the window's edge.
+        Node* tab = frame->childByTag(AchievementPopup::kShareTabTag);
+        ASSERT_NE(tab, nullptr);
+        const Rect held = onScreen(tab);
+        EXPECT_GT(held.maxY(), parts[0].minY());
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            EXPECT_LT(parts[i].minY(), parts[0].minY());
+            EXPECT_TRUE(held.contains(parts[i].origin) && held.contains({parts[i].maxX(), parts[i].maxY()}))
+                << "share button " << i;
+        }
         // The window covers the same share of every screen, with its text at one size for it.
         EXPECT_NEAR(parts[0].size.width / window.width, 0.8f, 0.01f);
         auto* headline = dynamic_cast<Label*>(frame->childByTag(AchievementPopup::kHeadlineTag));
@@ -128,7 +138,9 @@ TEST_F(AchievementPopups, OnlyTheFrameTurnsHalfTransparent) {
     AchievementPopup* popup = shown();
     popup->setSemitransparent();
     EXPECT_EQ(popup->getBackground()->opacity(), 128);
-    for (Node* child : popup->getBackground()->children()) EXPECT_EQ(child->opacity(), 255);
+    // The window and the tab under it; what they hold stays opaque.
+    for (Node* child : popup->getBackground()->children())
+        EXPECT_EQ(child->opacity(), child->tag() == AchievementPopup::kShareTabTag ? 128 : 255);
     EXPECT_FALSE(popup->getDimLayer()->visible());
 }
 

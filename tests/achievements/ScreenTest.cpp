@@ -21,6 +21,10 @@ class AchievementsScreen : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        open();
+    }
+    // A fresh screen in the current window.
+    void open() {
         AchievementModel::discardInstance();
         AchievementManager::discardInstance();
         screen = AchievementsScene::createScene();
@@ -136,3 +140,43 @@ TEST(AchievementsProgress, ThousandsShortenAboveTenThousand) {
 }
 
 }  // namespace
+
+TEST_F(AchievementsScreen, OnEveryScreenTheGridStandsInTheMiddleClearOfTheBottomBar) {
+    for (Size window : {Size{640, 1136}, Size{768, 1024}, Size{1536, 2048}}) {
+        SCOPED_TRACE(testing::Message() << window.width << " x " << window.height);
+        TearDown();
+        setUpWindow(window);
+        open();
+        ShopCategoryView* grid = screen->getCategoryView();
+        const std::vector<Sprite*>& icons = grid->getIcons();
+        const float middle = (icons[0]->position().x + icons[2]->position().x) / 2 + grid->position().x;
+        EXPECT_NEAR(middle / window.width, 0.5f, 0.02f);
+        // The last row's caption ("Secret") keeps above the bar that holds the close button.
+        const auto& names = grid->getNames();
+        auto* caption = grid->childByTag(ShopCategoryView::kCaptionTag + int(names.size()) - 1);
+        ASSERT_NE(caption, nullptr);
+        const float bottom = grid->toWorldSpace(caption->position()).y - caption->contentSize().height / 2;
+        EXPECT_GT(bottom, 0.122f * window.height + 4);
+    }
+}
+
+TEST_F(AchievementsScreen, ARowsWordsTakeTheSameShareOfItOnASmallAndALargePhone) {
+    std::vector<float> shares;
+    for (Size window : {Size{640, 1136}, Size{1080, 1920}}) {
+        SCOPED_TRACE(testing::Message() << window.width << " x " << window.height);
+        TearDown();
+        setUpWindow(window);
+        open();
+        screen->buttonCategoryOnClick(ShopCategoryView::kAchievementCategories,
+                                      slotOf(AchievementManager::sharedInstance()->categories, "Moves"), "Moves");
+        screen->onSubcategoryClicked("Sleep");
+        tick();
+        AchievementsCell* cell = nullptr;
+        for (int i = 0; i < screen->getTableView()->numberOfCells() && !cell; ++i) cell = row(i);
+        ASSERT_NE(cell, nullptr);
+        const float height = screen->cellSizeForIndex(0).height;
+        for (int tag : {AchievementsCell::kTitleTag, AchievementsCell::kDescriptionTag, AchievementsCell::kProgressTag})
+            shares.push_back(dynamic_cast<Label*>(cell->childByTag(tag))->fontSize() / height);
+    }
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(shares[i + 3], shares[i], 0.02f * shares[i]) << i;
+}

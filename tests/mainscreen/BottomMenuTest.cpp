@@ -4,6 +4,7 @@
 #include "pet/PetState.h"
 #include "ui/DropDownMenu.h"
 #include "ui/MenuItemSpriteWithThirdState.h"
+#include "ui/MinimizableMenu.h"
 
 using namespace mainscreen;
 
@@ -134,4 +135,30 @@ TEST_F(BottomMenu, ADialogClosesTheMenusItWouldCover) {
     shop->trigger();
     tick(0.3f);
     EXPECT_FALSE(menu({kTagMainMenu, kTagFoodButton, kDropDown})->isActive());
+}
+
+TEST_F(PicturedHomeTest, ThePlaceChooserSetsThreePlacesToARowWithinItsPadOnEveryScreen) {
+    cat->setName("Mochi");
+    for (engine::Size window : {engine::Size{640, 1136}, engine::Size{768, 1024}, engine::Size{1536, 2048}}) {
+        SCOPED_TRACE(testing::Message() << window.width << " x " << window.height);
+        resize(window);
+        MainScreen* home = goHome();
+        MinimizableMenu* chooser = nullptr;
+        for (engine::Node* child : home->children())
+            if (auto* m = dynamic_cast<MinimizableMenu*>(child)) chooser = m;
+        ASSERT_NE(chooser, nullptr);
+        chooser->maximize();
+        tick(0.5f);
+        const engine::Rect pad = onScreen(chooser->getBackgroundPad());
+        const float topRow = onScreen(chooser->getMenuItems().front().get()).midY();
+        int onTopRow = 0;
+        for (const auto& item : chooser->getMenuItems()) {
+            const engine::Rect r = onScreen(item.get());
+            ASSERT_GT(r.size.width, 0);
+            EXPECT_TRUE(pad.contains(r.origin) && pad.contains({r.maxX(), r.maxY()})) << item->tag();
+            if (std::abs(r.midY() - topRow) < 1) ++onTopRow;
+        }
+        // Three to a row, as on the phone: a fourth would stand past the pad's edge.
+        EXPECT_EQ(onTopRow, 3);
+    }
 }

@@ -114,3 +114,27 @@ TEST_F(HomeTest, ALevelUpFloatsAllTheExperienceItGained) {
     cat->setXP(0);
     EXPECT_TRUE(floated().empty());
 }
+
+TEST_F(PicturedHomeTest, TheLevelBannerReadsAsOneWordAndKeepsWithinAPhonesWidthUpToTheTopLevel) {
+    cat->setName("Mochi");
+    for (int level : {6, 100}) {
+        SCOPED_TRACE(level);
+        MainScreen* home = goHome();
+        cat->setLevel(level);
+        home->showUpdateLevelPopup(nullptr, true);
+        tick(0);
+        engine::Node* banner = nullptr;
+        for (engine::Node* child : home->children())
+            if (child->z() == kZFloatingLabels && child->children().size() >= 2) banner = child;
+        ASSERT_NE(banner, nullptr);
+        const engine::Rect box = onScreen(banner);
+        EXPECT_GE(box.minX(), 0);
+        EXPECT_LE(box.maxX(), 640);
+        // The first digit follows the word a space after it: "Level" is about twice as wide as the banner is
+        // high, and a picture as wide as the old one left a gap of half a word.
+        const engine::Rect word = onScreen(banner->children()[0]), digit = onScreen(banner->children()[1]);
+        ASSERT_GT(digit.size.width, 0);
+        EXPECT_LT(digit.minX() - word.minX(), 2.5f * word.size.height);
+        EXPECT_GT(digit.minX() - word.minX(), 2 * word.size.height);
+    }
+}

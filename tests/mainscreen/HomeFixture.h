@@ -3,6 +3,8 @@
 // moves only when told to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +12,8 @@
 #include "app/Globals.h"
 #include "app/Settings.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/OffscreenGL.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
@@ -72,4 +76,36 @@ public:
     std::string file(const std::string& name) const { return path(name); }
 
     engine::Ref<ZumiCat> cat;
+};
+
+// The same home with its baked pictures on a GL context, for tests that measure where things are drawn.
+class PicturedHomeTest : public HomeTest {
+protected:
+    void SetUp() override {
+        static engine::OffscreenGL context;
+        if (!context.ready()) context.init(64, 64);
+        ASSERT_TRUE(context.ready()) << "no GL ES 2.0 context";
+        context.bind();
+        if (!std::getenv("ZUMIRA_ASSETS")) GTEST_SKIP() << "no baked assets";
+        HomeTest::SetUp();
+        engine::files::setSearchPaths({"graph/hd"});
+        adopt();
+    }
+    void TearDown() override {
+        HomeTest::TearDown();
+        engine::sheets::clear();
+        engine::textures::purgeUnused();
+        engine::files::setSearchPaths({});
+    }
+    // A window of another size, from here on.
+    static void resize(engine::Size window) {
+        engine::Director::shared().setWinSize(window, window);
+        InitGlobal(window);
+    }
+    // The corners of a node's box on screen.
+    static engine::Rect onScreen(engine::Node* node) {
+        const engine::Size s = node->contentSize();
+        const engine::Vec2 a = node->toWorldSpace({0, 0}), b = node->toWorldSpace({s.width, s.height});
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    }
 };

@@ -20,30 +20,21 @@ namespace {
 using engine::host::Argument;
 using engine::host::Call;
 
-class Snapshots : public HomeTest {
+class Snapshots : public PicturedHomeTest {
 protected:
     void SetUp() override {
-        static engine::OffscreenGL context;
-        if (!context.ready()) context.init(64, 64);
-        ASSERT_TRUE(context.ready()) << "no GL ES 2.0 context";
-        context.bind();
-        if (!std::getenv("ZUMIRA_ASSETS")) GTEST_SKIP() << "no baked assets";
-        HomeTest::SetUp();
-        engine::files::setSearchPaths({"graph/hd"});
+        PicturedHomeTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         engine::host::setHandler([this](const Call& call) -> std::optional<engine::host::Result> {
             calls.push_back(call);
             return engine::host::Result();
         });
-        adopt();
         home = goHome();
         ASSERT_NE(home, nullptr);
     }
     void TearDown() override {
         engine::host::setHandler(nullptr);
-        HomeTest::TearDown();
-        engine::sheets::clear();
-        engine::textures::purgeUnused();
-        engine::files::setSearchPaths({});
+        PicturedHomeTest::TearDown();
     }
     SnapshotPopup* takePhoto() {
         home->takeASnapshotHandler(nullptr);

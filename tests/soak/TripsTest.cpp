@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "app/Date.h"
+#include "app/GameApplication.h"
 #include "engine/TempDir.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
 #include "headless/Drive.h"
 #include "headless/RandomPlayer.h"
+#include "pet/Pet.h"
 
 namespace {
 
@@ -100,6 +103,12 @@ TEST_F(Trips, GoingEverywhereAndBackLeavesMemoryFlat) {
     for (int trip = 0; trip < trips; ++trip) {
         const Trip& t = kTrips[trip % round];
         SCOPED_TRACE(testing::Message() << "trip " << trip << " to " << t.name);
+        // A kitten left alone for minutes at home grows sleepy and falls asleep, and a sleeping one opens no
+        // menu: the player keeps it company between the trips. Every game tires it, and one with no
+        // playfulness left opens none: it is livened up short of full, which would pay an achievement.
+        Pet* pet = GameApplication::sharedInstance()->getPet();
+        pet->setLastTouchDate(Date());
+        if (pet->getPlayful() < 50) pet->setPlayful(99);
         const std::size_t textureBytes = engine::textures::bytes();
         tapAll(t.there);
         ASSERT_TRUE(run("wait 2"));

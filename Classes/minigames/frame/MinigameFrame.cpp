@@ -388,6 +388,7 @@ void MinigameFrame::showGameComplete() {
     stopAllActions();
     cancelPendingPlay();
     if (cloud) cloud->setVisible(true);
+    if (completePad) completePad->setVisible(true);
     const Size box{setup_.completeBox.width * fitX, setup_.completeBox.height * fitY};
     showLabel(setup_.completeText, {320 * fitX, winHeight / 2 + setup_.completeRaise * fitY}, box,
               setup_.completeSize * fitMin);
@@ -399,6 +400,7 @@ void MinigameFrame::clearGameEnd() {
     complete_ = false;
     gameOver_ = false;
     if (cloud) cloud->setVisible(false);
+    if (completePad) completePad->setVisible(false);
     if (levelSelectItem) levelSelectItem->setEnabled(true);
 }
 

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -203,6 +204,7 @@ public:
     engine::Sprite* getSoundOffPicture() const { return soundOffPicture; }
     engine::Sprite* getPopupPad() const { return popupPad; }
     engine::Sprite* getCloud() const { return cloud; }
+    engine::Sprite* getCompletePad() const { return completePad; }
     engine::Sprite* getPanelPad() const { return panelPad; }
     engine::Sprite* getUnlitLine() const { return unlitLine; }
     engine::Sprite* getTip() const { return tip; }
@@ -231,6 +233,9 @@ protected:
     virtual std::vector<engine::Sprite*> recolouredArt() { return {}; }
     // The full-window picture of the current layout: the tall or the short one, at the centre, fitted.
     engine::Sprite* addBackground(const std::string& tallPicture, const std::string& shortPicture, int z);
+    // The kitten at the foot of the window and its paw, both hidden until the game shows them, for the games
+    // in which the paw strikes.
+    std::pair<engine::Sprite*, engine::Sprite*> addCatAndPaw(int catZ, int pawZ);
     // Plays one of the game's effects while sounds are on.
     void playEffect(const std::string& file) const;
     // The touch under way ends its processing; pending achievements of a level advance show now.
@@ -279,7 +284,7 @@ private:
     engine::Sprite* unlitMarks[5] = {};
     engine::Sprite* litMarks[5] = {};
     engine::ProgressBar *litLine = nullptr, *hpBar = nullptr, *hpFollower = nullptr;
-    engine::Sprite *cloud = nullptr, *popupPad = nullptr;
+    engine::Sprite *cloud = nullptr, *completePad = nullptr, *popupPad = nullptr;
     engine::Node* popupStand = nullptr;  // where a game on its side shows its popups, turned with it
     engine::Menu *buttonsMenu = nullptr, *okMenu = nullptr;
     engine::MenuItem *backItem = nullptr, *levelSelectItem = nullptr, *okItem = nullptr;

@@ -103,6 +103,22 @@ Sprite* MinigameFrame::addBackground(const std::string& tallPicture, const std::
     return background;
 }
 
+std::pair<Sprite*, Sprite*> MinigameFrame::addCatAndPaw(int catZ, int pawZ) {
+    auto* cat = Sprite::create("mousecatch/cat.png");
+    cat->setPosition(at(320, 138));
+    cat->setScale(fitX, fitY);
+    cat->setVisible(false);
+    addChild(cat, catZ);
+
+    auto* paw = Sprite::create("mousecatch/cat_paw.png");
+    paw->setAnchor({0.6f, 0.8f});
+    paw->setPosition(at(320, 0));
+    paw->setScale(fitX, fitY);
+    paw->setVisible(false);
+    addChild(paw, pawZ);
+    return {cat, paw};
+}
+
 void MinigameFrame::buildHud() {
     const MinigameLayers& z = setup_.layers;
     auto picture = [this](const std::string& name, Vec2 at, float sx, float sy, int order, bool shown) {
@@ -157,6 +173,9 @@ void MinigameFrame::buildHud() {
                     z.overlay, false);
     if (const Size size = cloud->contentSize(); size.width > 0 && size.height > 0)
         cloud->setScale(winWidth / size.width, winHeight / size.height);
+    // A card under the words of the finished game, so that they stand on a light ground above the cloud.
+    completePad = picture(named(kInfo, "completePad.png"), {320 * fitX, winHeight / 2 + setup_.completeRaise * fitY},
+                          fitMin, fitMin, z.overlay, false);
     popupPad =
         picture(named(kInfo, "popupPad.png"), {winWidth / 2, winHeight / 2 + 60 * fitY}, fitX, fitY, z.overlay, false);
     const std::string ok = named(kButtons, "btn_ok.png");

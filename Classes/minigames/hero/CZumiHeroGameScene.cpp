@@ -163,6 +163,8 @@ void CZumiHeroGameScene::buildGameAfterHud() {
         cloudPicture->setScaleY(cloudPicture->scaleY() * (winHeight + 2 * raise) / winHeight);
     }
     if (MenuItem* ok = getOkItem()) ok->setScale(fitMin);
+    // Its completion is written larger and higher; the card goes with it.
+    if (Sprite* card = getCompletePad()) card->setPosition({winWidth / 2, winHeight / 2 + 50 * fitY});
 }
 
 void CZumiHeroGameScene::resetGameCounters() {

@@ -180,6 +180,9 @@ void CZumiPianoGameScene::layoutFrame() {
     getPopupPad()->setPosition({w / 2 - 60 * fitX, h / 2});
     getPopupPad()->setScale(s);
     getPopupPad()->setRotation(kTurn);
+    // The completion's card lies under its turned words.
+    getCompletePad()->setPosition({w / 2 - 50 * fitX, h / 2});
+    getCompletePad()->setRotation(kTurn);
     getOkItem()->setScale(s);
     getOkItem()->setRotation(kTurn);
 

@@ -1,6 +1,8 @@
 // The frame every minigame plays in, around a stand-in game that only counts what the frame asks of it:
 // records, game over and restart, level advance and completion, the level panel, the switches and pause,
 // the achievements shown later, and the way home.
+#include <cmath>
+
 #include "achievements/AchievementManager.h"
 #include "app/GameApplication.h"
 #include "engine/render/Sprite.h"
@@ -179,6 +181,14 @@ TEST_F(Frame, LevelNineteenAdvancesToTwentyAndCompletingTwentyEndsTheGameForGood
     EXPECT_EQ(engine::store::getInt("WhackSCORE"), 30 + 95 + 100);
     EXPECT_TRUE(game->getCloud()->visible());
     EXPECT_FALSE(game->getOkItem()->parent()->visible());
+    // The words stand in the middle of their card.
+    {
+        const engine::Rect card = game->getCompletePad()->boundingBox();
+        const engine::Vec2 words = game->childByTag(MinigameFrame::kTagLabel)->position();
+        EXPECT_TRUE(game->getCompletePad()->visible());
+        EXPECT_LT(std::hypot(words.x - card.midX(), words.y - card.midY()),
+                  std::min(card.size.width, card.size.height) / 4);
+    }
     // Nothing left on the field can cost HP or end the game again.
     const float hp = game->getHp();
     game->changeHp(-100, 15);
@@ -413,6 +423,7 @@ TEST_F(Frame, AGameMayRaiseItsPanelGoWithoutPauseShowItsOwnOkAndPlayAgainAfterIt
     game->playAgain();
     EXPECT_FALSE(game->isComplete());
     EXPECT_FALSE(game->getCloud()->visible());
+    EXPECT_FALSE(game->getCompletePad()->visible());
     EXPECT_TRUE(game->getLevelSelectItem()->enabled());
     game->showGameOver();
     EXPECT_TRUE(game->isGameOver()) << "a game played again can end again";

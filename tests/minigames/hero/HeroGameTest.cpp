@@ -313,6 +313,14 @@ TEST_F(HeroGame, CompletingLevelTwentyShowsTheCloudStopsTheMelodyAndTheBackButto
     ASSERT_TRUE(hero->isComplete());
     EXPECT_EQ(label(), "Game  complete!");
     EXPECT_TRUE(hero->getCloud()->visible());
+    // The words stand in the middle of their card.
+    {
+        const engine::Rect card = hero->getCompletePad()->boundingBox();
+        const engine::Vec2 words = hero->childByTag(MinigameFrame::kTagLabel)->position();
+        EXPECT_TRUE(hero->getCompletePad()->visible());
+        EXPECT_LT(std::hypot(words.x - card.midX(), words.y - card.midY()),
+                  std::min(card.size.width, card.size.height) / 4);
+    }
     // Raised above the middle, the cloud still covers the field down to the bottom edge.
     const engine::Rect cover = hero->getCloud()->boundingBox();
     EXPECT_LE(cover.minY(), 0.f);

@@ -1,6 +1,7 @@
 // The piano game played as a player plays it, on a window held sideways: melodies repeated round by round, a
 // wrong key, a countdown that runs out, the free piano, the level panel, level 20 and the way home; and every
 // shipped melody held to its limits.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -225,6 +226,14 @@ TEST_F(Piano, LevelTwentyRepeatedCompletesTheGameForGood) {
     closePopups();
     ASSERT_TRUE(game->isComplete());
     EXPECT_EQ(label(game), "Game  complete!");
+    // The words stand in the middle of their card.
+    {
+        const engine::Rect card = game->getCompletePad()->boundingBox();
+        const engine::Vec2 words = game->childByTag(MinigameFrame::kTagLabel)->position();
+        EXPECT_TRUE(game->getCompletePad()->visible());
+        EXPECT_LT(std::hypot(words.x - card.midX(), words.y - card.midY()),
+                  std::min(card.size.width, card.size.height) / 4);
+    }
     EXPECT_EQ(game->getLevel(), 20);
     EXPECT_EQ(engine::store::getInt("PianoLEVEL"), 20);
     EXPECT_GE(game->getScore(), taps + 30);

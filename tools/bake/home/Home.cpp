@@ -1,5 +1,7 @@
 // The home screen's own pictures: the camera, the arrows, and the plain room that stands until the furnished
 // one is drawn.
+#include <cmath>
+
 #include "HomePictures.h"
 #include "kit/Bake.h"
 #include "kit/Props.h"
@@ -180,7 +182,9 @@ BAKE_GROUP("home") {
                          .lineWidth = 8,
                          .font = Font::Black,
                          .shadow = 3};
-    out.picture({"minigame_common/gameInfo/leveltip_text.png", 230, 84, 2,
+    // The word's picture ends a short space after it, so that the digits follow as a word would.
+    const double wordWidth = std::ceil(measuredWidth("Level ", gold.size, gold.font)) + 8;
+    out.picture({"minigame_common/gameInfo/leveltip_text.png", wordWidth, 84, 2,
                  [gold](cairo_t* c) { text(c, "Level", 8, 62, gold); }});
     out.picture(digitStrip("minigame_common/gameInfo/level_num.png", "0123456789", 44, 84, 2, gold));
     out.picture({"room/basic wallpaper.png", kRoomW, kRoomH, 1, walls});

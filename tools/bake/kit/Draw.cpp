@@ -216,6 +216,13 @@ double textWidth(cairo_t* c, std::string_view s, double size, Font font) {
     return extents.x_advance;
 }
 
+double measuredWidth(std::string_view s, double size, Font font) {
+    // A picture's size is fixed before it is drawn: a scratch context of this thread measures for it.
+    thread_local cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+    thread_local cairo_t* c = cairo_create(surface);
+    return textWidth(c, s, size, font);
+}
+
 void text(cairo_t* c, std::string_view s, double x, double y, const TextStyle& style) {
     cairo_save(c);
     useFont(c, style.font, style.size);

@@ -84,6 +84,8 @@ struct TextStyle {
 void text(cairo_t* c, std::string_view s, double x, double y, const TextStyle& style);
 // The advance width of the text at that size.
 double textWidth(cairo_t* c, std::string_view s, double size, Font font = Font::Black);
+// The same without a context, for working out a picture's size before it is drawn.
+double measuredWidth(std::string_view s, double size, Font font = Font::Black);
 // Selects the face on the context (hinting off, so sizes scale exactly).
 void useFont(cairo_t* c, Font font, double size);
 

@@ -139,6 +139,20 @@ std::vector<Picture> infoPictures() {
                                 star(c, 180 + 40 * i, 44 - (i == 1 ? 4 : 0), i == 1 ? 15 : 12, i == 1 ? 6.5 : 5, 5,
                                      Color::hex(palette::gold), ink, 2);
                         }});
+    // The card under the blue words of a finished game: cream paper with a ribbon of gold stars across its top,
+    // its paper centred on the picture's middle, where the words stand, and tall enough for the larger words
+    // that some games write a little higher.
+    pictures.push_back({g + "completePad.png", 520, 320, 2, [](cairo_t* c) {
+                            paperPanel(c, 10, 40, 500, 240, 34);
+                            box(c, 26, 56, 468, 208, 24, {}, "#ffcf3f90", 3);
+                            ribbon(c, 110, 8, 300, 60, Color::hex(palette::gold));
+                            for (int i = 0; i < 3; ++i)
+                                star(c, 216 + 44 * i, 38 - (i == 1 ? 5 : 0), i == 1 ? 19 : 15, i == 1 ? 8 : 6.5, 5,
+                                     Color::hex("#fff6d0"), ink, 2);
+                            sparkle(c, 44, 254, 10, Color::hex(palette::gold));
+                            sparkle(c, 478, 74, 8, Color::hex(palette::gold));
+                            sparkle(c, 462, 252, 6, Color::hex(palette::orange));
+                        }});
     // The cloud that covers a finished game: a sky of soft clouds, thick in the middle, with the corner of the
     // back button left clear, as that is the way on.
     pictures.push_back(

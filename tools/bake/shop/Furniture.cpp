@@ -829,6 +829,7 @@ struct Category {
     double size = 1;          // the thing's size in the room
     double cardScale = 0.35;  // and on its shop card
     double cardY = 0;         // where its origin sits on the card
+    int count = 5;            // things drawn, items 1 to count: the drawing function has a case for each
 };
 
 std::vector<Category> categories() {
@@ -948,7 +949,7 @@ std::string roomPicture(const std::string& folder, int number) {
 std::vector<Picture> furniturePictures() {
     std::vector<Picture> pictures;
     for (const Category& cat : categories()) {
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < cat.count; ++k) {
             pictures.push_back({roomPicture(cat.folder, k + 1), kRoomWidth, kRoomHeight, 1.5,
                                 [cat, k](cairo_t* c) { inRoom(c, cat, k); }});
             pictures.push_back(

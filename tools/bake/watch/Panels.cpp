@@ -197,7 +197,6 @@ void alarmBase(cairo_t* c, double h) {
     const double top = h > 1000 ? kPanelTopTall : kPanelTopShort;
     woodPanel(c, 6, top, 628, h - top - 8, 40);
     box(c, 17, top + 16, 606, h - top - 38, 28, kShelf, "#c9854a", weight::detail);
-    box(c, 40, top + 30, 560, 14, 7, "#ffffff60");
 }
 
 // A drum of the wheel: paper that darkens towards its top and bottom, as a turning cylinder would.
