@@ -195,7 +195,6 @@ const Renderer::Target& Renderer::target() const {
 
 void Renderer::pushTarget(const Target& target) {
     flush();
-    finishBeforeAnotherFramebuffer();
     levels_.push_back({target, {}});
     targetVersion_ = newTargetVersion();
     applyTarget();
@@ -204,17 +203,13 @@ void Renderer::pushTarget(const Target& target) {
 void Renderer::popTarget() {
     flush();
     if (!ENGINE_CHECK(levels_.size() > 1, "popTarget without a pushed target")) return;
-    finishBeforeAnotherFramebuffer();
     levels_.pop_back();
     targetVersion_ = newTargetVersion();
     applyTarget();
 }
 
-// A software rasteriser holds the pictures that a batch of drawing used until it reuses that batch's slot, and
-// it takes a new slot whenever the last one is still being filled. Switching framebuffers while it fills
-// would leave slots that keep the pictures of a scene long gone; letting it finish first keeps it to one.
-// A GL on a graphics chip would only lose time waiting.
-void Renderer::finishBeforeAnotherFramebuffer() {
+void Renderer::finishOnSoftwareGL() {
+    flush();
     if (software_ < 0) {
         const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         std::string_view renderer = name ? name : "";

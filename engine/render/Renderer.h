@@ -80,6 +80,12 @@ public:
 
     // After a lost GL context: the old names are gone, new ones are made at the next draw.
     void restore();
+    // Waits until a GL that rasterises on the processor has drawn everything so far; nothing on a graphics chip.
+    // Such a GL keeps the pictures that a batch of its work used until it takes that batch's slot again, and
+    // takes a new slot whenever the last is still being drawn: a pass drawn into a target while the window is
+    // still being filled leaves a slot that holds the pictures of a scene long gone. Waiting around the pass
+    // keeps it to one slot.
+    void finishOnSoftwareGL();
 
 private:
     struct GpuVertex {
@@ -95,7 +101,6 @@ private:
     void append(const Vertex& vertex);
     void applyTarget();
     void applyScissor();
-    void finishBeforeAnotherFramebuffer();
 
     RenderStats stats_;
     Batch batch_;

@@ -41,11 +41,14 @@ public:
             if (progress() < 0.5f) old->visit(renderer, parentToWorld, parentDirty);
             return;
         }
-        // The old scene goes on moving while it fades, so it is taken again every frame.
+        // The old scene goes on moving while it fades, so it is taken again every frame. Its pictures go with
+        // it once the fade is over, not when the GL next happens to reuse the work that drew them.
+        renderer.finishOnSoftwareGL();
         snapshot_->begin(renderer);
         snapshot_->clear(Color::black());
         snapshot_->draw(renderer, old);
         snapshot_->end(renderer);
+        renderer.finishOnSoftwareGL();
 
         int rows = std::max(1, static_cast<int>(std::lround(kColumns * window.height / window.width)));
         float w = window.width / kColumns, h = window.height / rows;

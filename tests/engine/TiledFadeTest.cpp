@@ -1,6 +1,11 @@
+#include <unistd.h>
+
+#include <fstream>
 #include <string>
 
 #include "GLTest.h"
+#include "engine/core/Memory.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -8,6 +13,7 @@ namespace engine {
 namespace {
 
 using testing_support::GLTest;
+using testing_support::solid;
 
 class TiledFade : public GLTest {
 public:
@@ -72,6 +78,39 @@ TEST_F(TiledFade, TheOldSceneGivesWayFromTheStartingCornerToTheOppositeOne) {
         }
         settled = Object::liveObjects();
     }
+}
+
+long residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+// The fade draws the scene it leaves into a picture of its own every frame, while the new one fills the window:
+// once it is over, the old scene's pictures leave no memory behind, in the driver either.
+TEST_F(TiledFade, TheOldScenesPicturesLeaveNoMemoryOnceItIsOver) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator holds freed memory back on purpose";
+#endif
+    memory::tune();  // the picture's pixels are mappings of their own, which go back whole
+    Director& director = Director::shared();
+    director.replaceScene(filled(kNew));
+    for (int i = 0; i < 4; ++i) director.frame(1 / 60.f);
+    const long before = residentMegabytes();
+    {
+        Scene* old = Scene::create();
+        Ref<Texture> big = Texture::create(solid(2048, 2048, kOld));  // 16 MB, and as much in the driver
+        ASSERT_NE(big.get(), nullptr);
+        old->addChild(Sprite::create(big));
+        director.replaceScene(old);
+        for (int i = 0; i < 4; ++i) director.frame(1 / 60.f);
+        EXPECT_GE(residentMegabytes(), before + 24);
+    }
+    director.replaceScene(tiledFade(0.5f, filled(kNew), Corner::BottomLeft));
+    for (int i = 0; i < 40; ++i) director.frame(1 / 60.f);
+    ASSERT_FALSE(director.inTransition());
+    EXPECT_LE(residentMegabytes(), before + 4);
 }
 
 }  // namespace
