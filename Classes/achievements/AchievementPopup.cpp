@@ -62,13 +62,8 @@ AchievementPopup* AchievementPopup::createWithAchievement(AchievementItem item) 
 }
 
 AchievementPopup* AchievementPopup::createWithAchievement(AchievementItem item, std::string headline) {
-    auto* popup = new AchievementPopup();
-    if (!popup->initWithAchievement(std::move(item), std::move(headline))) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::createWith<AchievementPopup>(&AchievementPopup::initWithAchievement, std::move(item),
+                                                std::move(headline));
 }
 
 bool AchievementPopup::initWithAchievement(AchievementItem item, std::string headline) {

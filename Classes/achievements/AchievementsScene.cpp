@@ -76,8 +76,11 @@ void AchievementsCell::setup(AchievementItem item, int required, int current) {
     achieved = required >= 0 && current >= required;
     const bool big = isWideHighDensity();
     const float pictureWidth = big ? 330 : 220 * SCALE_X;
-    const float progressSize = big ? 46 : 26, smallProgressSize = big ? 42 : 23;
-    const float titleSize = 40, descriptionSize = 23;
+    // The words grow with the row as its places do: at fixed sizes a large phone showed them at half the share of
+    // the row that the small one does. The large tablet's places are its own, half as large again as the design's.
+    const float text = big ? 1.5f : SCALE_X;
+    const float progressSize = big ? 46 : 26 * text, smallProgressSize = big ? 42 : 23 * text;
+    const float titleSize = 40 * text, descriptionSize = 23 * text;
 
     if (!childByTag(kBandTag)) {
         auto* band = ColorLayer::create({100, 100, 100, 150}, {winSize.width, big ? 288.f : 144.f});
@@ -197,7 +200,7 @@ void AchievementsScene::addBackground() {
 }
 
 void AchievementsScene::addAchievementsLabel() {
-    auto* title = Label::create(kTitle, kTitleFont, isWideHighDensity() ? 100.f : 50.f);
+    auto* title = Label::create(kTitle, kTitleFont, isWideHighDensity() ? 100.f : 50.f * SCALE_X);
     title->enableStroke(kBlack, 1);
     title->setAnchor({0.5f, 0.5f});
     title->setPosition({winSize.width / 2, winSize.height - titleBand() / 2});

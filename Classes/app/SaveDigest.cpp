@@ -3,6 +3,7 @@
 #include "app/SHA256.h"
 #include "app/TextUtils.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 
 namespace saves {
@@ -60,6 +61,12 @@ void stageDigest(const std::string& key, std::string_view text) {
 
 bool writeVouchedFile(const std::string& path, std::string_view bytes, const std::string& key) {
     std::string staged = stagedKey(key);
+    // The file on disk already holds these bytes and its digest vouches for them: nothing to write.
+    if (engine::store::has(staged) && engine::store::getString(staged) == engine::store::getString(key) &&
+        engine::files::holds(path, bytes)) {
+        engine::store::erase(staged);
+        return true;
+    }
     // Until the staged digest is on disk, the new file would have nothing to vouch for it.
     if (!engine::store::flush()) return false;
     if (!util::writeToFile(path, bytes)) return false;

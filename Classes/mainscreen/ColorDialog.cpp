@@ -46,13 +46,7 @@ void addSheet(const std::string& name) {
 }  // namespace
 
 ChangeColorPopup* ChangeColorPopup::createWithPet(Pet* pet) {
-    auto* popup = new ChangeColorPopup();
-    if (!popup->initWithPet(pet)) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::createWith<ChangeColorPopup>(&ChangeColorPopup::initWithPet, pet);
 }
 
 void ChangeColorPopup::loadResources() {

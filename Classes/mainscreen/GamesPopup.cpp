@@ -30,13 +30,7 @@ Pet* thePet() {
 }  // namespace
 
 GamesPopup* GamesPopup::create() {
-    auto* popup = new GamesPopup();
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::create<GamesPopup>();
 }
 
 void GamesPopup::loadResources() {

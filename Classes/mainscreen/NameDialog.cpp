@@ -32,13 +32,7 @@ const char* refusal(std::string_view name) {
 }  // namespace namedialog
 
 NamePopup* NamePopup::createWithPet(Pet* pet) {
-    auto* popup = new NamePopup();
-    if (!popup->initWithPet(pet)) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::createWith<NamePopup>(&NamePopup::initWithPet, pet);
 }
 
 void NamePopup::loadResources() {

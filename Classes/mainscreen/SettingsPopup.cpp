@@ -66,13 +66,7 @@ Label* padLabel(const char* text, float size, Size box, TextAlign align) {
 }  // namespace
 
 SettingsPopup* SettingsPopup::createWithPet(Pet* pet) {
-    auto* popup = new SettingsPopup();
-    if (!popup->initWithPet(pet)) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::createWith<SettingsPopup>(&SettingsPopup::initWithPet, pet);
 }
 
 float SettingsPopup::nameFontSize(const std::string& name, float k) {

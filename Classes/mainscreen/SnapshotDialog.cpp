@@ -32,13 +32,7 @@ float rightEdge(const Button* button) {
 }  // namespace
 
 SnapshotPopup* SnapshotPopup::createWithSnapshot(RenderTarget* snapshot) {
-    auto* popup = new SnapshotPopup();
-    if (!popup->initWithSnapshot(snapshot)) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::createWith<SnapshotPopup>(&SnapshotPopup::initWithSnapshot, snapshot);
 }
 
 void SnapshotPopup::loadResources() {

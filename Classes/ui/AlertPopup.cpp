@@ -10,13 +10,7 @@
 using namespace engine;
 
 AlertPopup* AlertPopup::createWithMessage(const char* text) {
-    auto* popup = new AlertPopup();
-    if (!popup->initWithMessage(text)) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::createWith<AlertPopup>(&AlertPopup::initWithMessage, text);
 }
 
 bool AlertPopup::initWithMessage(const char* text) {
@@ -28,8 +22,9 @@ bool AlertPopup::initWithMessage(const char* text) {
     if (!initWithBackground(cloud, 0.1f) || !text) return false;
     dimLayer->setVisible(false);
 
-    // The cloud pops to its own size, not the screen's scale, with a little overshoot.
-    setAppearAction(easeBackOut(scaleTo(0.4f, 1.0f)));
+    // The cloud pops to the screen's scale, as every popup grows with the screen, with a little overshoot: at its
+    // own size a tablet showed it, and its words, at half the share of the screen that a phone does.
+    setAppearAction(easeBackOut(scaleTo(0.4f, SCALE)));
     setDisappearAction(sequence({scaleTo(0.2f, appearFromScale), removalStep()}));
 
     auto* label = Label::create(text, uiStyle::kMessageFont, 22 * a, {0.65f * size.width, 0.47f * size.height},
@@ -52,9 +47,11 @@ void AlertPopup::removeFromParent(bool cleanup) {
 
 bool AlertPopup::touchBegan(Touch* touch) {
     if (!isRunning() || !isReallyVisible()) return false;
-    const Vec2 corner = background->toWorldSpace({0, 0});
+    // The cloud as it is drawn, at the scale it has grown to.
     const Size size = background->contentSize();
-    const Rect cloud{corner, size};
+    const Vec2 corner = background->toWorldSpace({0, 0});
+    const Vec2 far = background->toWorldSpace({size.width, size.height});
+    const Rect cloud{corner, {far.x - corner.x, far.y - corner.y}};
     if (cloud.contains(touch->location())) {
         closedByUser = true;
         disappear();

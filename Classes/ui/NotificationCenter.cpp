@@ -30,13 +30,7 @@ constexpr float kGlowRunTime = kGlowFrames * kGlowFrameTime;
 }  // namespace
 
 NotificationCenter* NotificationCenter::createWithParent(Node* parent, Vec2 topRight, int tag, int z) {
-    auto* centre = new NotificationCenter();
-    if (!centre->initWithParent(parent, topRight, tag, z)) {
-        centre->release();
-        return nullptr;
-    }
-    centre->autorelease();
-    return centre;
+    return engine::createWith<NotificationCenter>(&NotificationCenter::initWithParent, parent, topRight, tag, z);
 }
 
 bool NotificationCenter::initWithParent(Node* parent, Vec2 topRight, int tag, int z) {

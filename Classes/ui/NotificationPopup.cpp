@@ -13,13 +13,7 @@ using namespace engine;
 namespace layout = notificationPopupLayout;
 
 NotificationPopup* NotificationPopup::createWithMessage(const char* text) {
-    auto* popup = new NotificationPopup();
-    if (!popup->initWithMessage(text)) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::createWith<NotificationPopup>(&NotificationPopup::initWithMessage, text);
 }
 
 bool NotificationPopup::initWithMessage(const char* text) {

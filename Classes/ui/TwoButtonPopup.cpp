@@ -12,13 +12,7 @@
 using namespace engine;
 
 TwoButtonPopup* TwoButtonPopup::createWithMessage(const char* text) {
-    auto* popup = new TwoButtonPopup();
-    if (!popup->initWithMessage(text)) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::createWith<TwoButtonPopup>(&TwoButtonPopup::initWithMessage, text);
 }
 
 namespace {

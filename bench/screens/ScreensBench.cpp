@@ -353,6 +353,9 @@ void furnish() {
 // the popups that hold them. The longest stall on the way.
 double leave(Bench& bench) {
     double longest = bench.closePopups();
+    // The alarm clock shows its buttons only once the clock has been touched.
+    if (!onHome() && !bench.shows("btn_back.png") && !bench.shows("shop/close_btn.png"))
+        longest = std::max(longest, bench.tapAt({160, 300}, 0.6));
     for (const char* button : {"btn_back.png", "shop/close_btn.png"}) {
         if (onHome()) break;
         longest = std::max(longest, bench.tap(button, 1.5));

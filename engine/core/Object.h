@@ -67,17 +67,31 @@ private:
     T* object_ = nullptr;
 };
 
-// Two-phase construction: allocates, runs the virtual initialiser and hands back an autoreleased object, or
-// deletes it and returns null when the initialiser says no. Classes write `static X* create(...)` with it.
-template <class T, class... Args>
-T* create(Args&&... args) {
-    auto* object = new T();
-    if (!object->init(std::forward<Args>(args)...)) {
+namespace detail {
+template <class T>
+T* handOver(T* object, bool made) {
+    if (!made) {
         object->release();
         return nullptr;
     }
     object->autorelease();
     return object;
+}
+}  // namespace detail
+
+// Two-phase construction: allocates, runs the virtual initialiser and hands back an autoreleased object, or
+// deletes it and returns null when the initialiser says no. Classes write `static X* create(...)` with it.
+template <class T, class... Args>
+T* create(Args&&... args) {
+    auto* object = new T();
+    return detail::handOver(object, object->init(std::forward<Args>(args)...));
+}
+
+// The same through an initialiser with a name of its own: createWith<NamePopup>(&NamePopup::initWithPet, pet).
+template <class T, class Init, class... Args>
+T* createWith(Init init, Args&&... args) {
+    auto* object = new T();
+    return detail::handOver(object, (object->*init)(std::forward<Args>(args)...));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Object.h"
 #include "engine/input/Device.h"
 #include "engine/input/TextInput.h"
@@ -35,6 +36,7 @@ State& state() {
 
 void start(const Setup& setup) {
     State& s = state();
+    memory::tune();
     files::setAssetRoot(setup.assetRoot);
     files::setWritableDir(setup.writableDir);
     store::reload();

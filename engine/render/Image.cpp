@@ -5,10 +5,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace engine::images {
 namespace {
@@ -130,6 +132,85 @@ T little(const unsigned char* p) {
     return value;
 }
 
+// A sheet's rows may come in bands, each deflated on its own from a flushed, empty dictionary, so that bands
+// inflate side by side. A metadata entry of this four-character code lists them: the rows a band (all but the
+// last), then each band's compressed length. The bands end the stream, right before its Adler-32.
+constexpr std::uint32_t kBandsCode = 'b' | 'a' << 8 | 'n' << 16 | 'd' << 24;
+constexpr std::size_t kDensestInflate = 1032;  // the most bytes that zlib's densest stream gives a byte
+constexpr std::size_t kZlibHeader = 2;
+
+struct Bands {
+    std::uint32_t rows = 0;
+    std::vector<std::uint32_t> lengths;
+};
+
+// The band list in a PVR's metadata block, or none when it has none or it does not fit the picture.
+Bands findBands(const unsigned char* metadata, std::size_t size, std::uint32_t height) {
+    for (std::size_t at = 0; at + 12 <= size;) {
+        auto code = little<std::uint32_t>(metadata + at), length = little<std::uint32_t>(metadata + at + 8);
+        if (length > size - at - 12) break;
+        if (code == kBandsCode && length >= 4 && length % 4 == 0) {
+            Bands bands;
+            bands.rows = little<std::uint32_t>(metadata + at + 12);
+            std::size_t count = length / 4 - 1;
+            if (bands.rows == 0 || count != (std::size_t(height) + bands.rows - 1) / bands.rows) return {};
+            for (std::size_t i = 0; i < count; ++i)
+                bands.lengths.push_back(little<std::uint32_t>(metadata + at + 16 + 4 * i));
+            return bands;
+        }
+        at += 12 + length;
+    }
+    return {};
+}
+
+// Inflates the bands into `pixels` (already of the picture's size) on several threads, and checks the stream's
+// Adler-32 over `head` (the header and metadata) and every band. False when the bands do not add up: the caller
+// then reads the stream on its own. The bands lie between `headEnd` and the Adler-32.
+bool inflateBands(std::string_view bytes, std::size_t headEnd, const std::vector<std::uint8_t>& head,
+                  const Bands& bands, std::size_t rowBytes, std::vector<std::uint8_t>& pixels) {
+    const std::size_t count = bands.lengths.size();
+    if (bytes.size() < headEnd + 4) return false;
+    std::vector<std::size_t> from(count + 1);
+    from[count] = bytes.size() - 4;
+    for (std::size_t i = count; i-- > 0;) {
+        if (bands.lengths[i] > from[i + 1] - headEnd) return false;
+        from[i] = from[i + 1] - bands.lengths[i];
+    }
+    const std::size_t bandBytes = rowBytes * bands.rows;
+    auto outOf = [&](std::size_t i) { return std::min(bandBytes, pixels.size() - i * bandBytes); };
+    std::vector<uLong> sums(count);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        for (std::size_t i; !failed && (i = next++) < count;) {
+            z_stream stream{};
+            if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
+                failed = true;
+                return;
+            }
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + from[i]));
+            stream.avail_in = uInt(bands.lengths[i]);
+            std::uint8_t* out = pixels.data() + i * bandBytes;
+            stream.next_out = out;
+            stream.avail_out = uInt(outOf(i));
+            while (stream.avail_out > 0 && inflate(&stream, Z_SYNC_FLUSH) == Z_OK) {
+            }
+            if (stream.avail_out != 0) failed = true;
+            inflateEnd(&stream);
+            sums[i] = adler32(adler32(0, nullptr, 0), out, uInt(outOf(i)));
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>({count, std::max(1u, std::thread::hardware_concurrency()), 8});
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    if (failed) return false;
+    uLong sum = adler32(adler32(0, nullptr, 0), head.data(), uInt(head.size()));
+    for (std::size_t i = 0; i < count; ++i) sum = adler32_combine(sum, sums[i], z_off_t(outOf(i)));
+    return std::uint32_t(sum) == bigEndian32(reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - 4));
+}
+
 }  // namespace
 
 Image decodePng(std::string_view bytes) {
@@ -216,7 +297,17 @@ Image decodePvrCcz(std::string_view bytes) {
         whole = fill(kHeader);
     }
     const std::size_t want = std::size_t(width) * height * 4;
-    constexpr std::size_t kStep = 1 << 20, kDensestInflate = 1032;
+    if (Bands bands = whole ? findBands(out.data() + kHeader, metadata, height) : Bands{};
+        !bands.lengths.empty() && want <= bytes.size() * kDensestInflate) {
+        image.pixels.resize(want);
+        if (inflateBands(bytes, kZlibHeader, out, bands, std::size_t(width) * 4, image.pixels)) {
+            inflateEnd(&stream);
+            image.width = int(width), image.height = int(height);
+            if (!premultiplied) premultiply(image);
+            return image;
+        }
+    }
+    constexpr std::size_t kStep = 1 << 20;
     image.pixels.reserve(std::min(want, bytes.size() * kDensestInflate));
     for (std::size_t have = 0; whole && have < want;) {
         std::size_t next = std::min(want, have + kStep);
@@ -228,6 +319,13 @@ Image decodePvrCcz(std::string_view bytes) {
         }
         whole = stream.avail_out == 0;
         have = next;
+    }
+    // The stream ends right after the pixels, with its checksum: a damaged stream refuses the picture.
+    if (whole) {
+        std::uint8_t spare = 0;
+        stream.next_out = &spare;
+        stream.avail_out = 1;
+        whole = inflate(&stream, Z_FINISH) == Z_STREAM_END;
     }
     inflateEnd(&stream);
     if (!whole) return {};

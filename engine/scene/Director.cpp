@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/input/Device.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/Touch.h"
@@ -11,6 +12,10 @@
 #include "engine/scene/Transition.h"
 
 namespace engine {
+namespace {
+// The GL driver lets go of the pictures that the last frames drew a few frames after they were deleted.
+constexpr int kReleaseDelay = 8;
+}  // namespace
 
 Director& Director::shared() {
     static Director* director = new Director();
@@ -72,10 +77,12 @@ void Director::tick(float dt) {
     if (!paused_) Scheduler::shared().update(dt);
     if (next_) changeScene();
     Object::drainReleasePool();
+    if (releaseIn_ > 0 && --releaseIn_ == 0) memory::releaseFreed();
     ++frames_;
 }
 
 void Director::changeScene() {
+    releaseIn_ = kReleaseDelay;
     Ref<Scene> next = std::move(next_);
     next_ = nullptr;
     auto* wasTransition = dynamic_cast<Transition*>(running_.get());

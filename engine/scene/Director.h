@@ -63,6 +63,7 @@ private:
     float pixelsPerPoint_ = 1, animationInterval_ = 1 / 60.f, deltaTime_ = 0;
     bool paused_ = false, animating_ = true, ended_ = false, restarted_ = false;
     unsigned frames_ = 0;
+    int releaseIn_ = 0;  // frames until the heap's freed pages go back, after a change of scene
     Ref<Scene> running_, next_;
 };
 

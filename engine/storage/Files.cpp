@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -135,6 +137,22 @@ std::optional<std::string> read(const std::string& path) {
     return bytes;
 }
 
+bool holds(const std::string& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info;
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::uint64_t(info.st_size) == bytes.size();
+    char buffer[1 << 16];
+    for (std::size_t at = 0; same && at < bytes.size();) {
+        ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, bytes.size() - at));
+        if (n < 0 && errno == EINTR) continue;
+        same = n > 0 && std::memcmp(buffer, bytes.data() + at, std::size_t(n)) == 0;
+        at += n > 0 ? std::size_t(n) : 0;
+    }
+    ::close(fd);
+    return same;
+}
+
 bool writeAtomic(const std::string& path, std::string_view bytes) {
     if (path.empty()) {
         logLine(LogLevel::Error, "Cannot write a file without a name");
@@ -144,6 +162,8 @@ bool writeAtomic(const std::string& path, std::string_view bytes) {
         logLine(LogLevel::Error, fmt::format("Cannot write {}: write failed on purpose", path));
         return false;
     }
+    // A save that changes nothing costs a read, not two syncs.
+    if (holds(path, bytes)) return true;
     std::string temporary = path + ".XXXXXX";
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {

@@ -24,7 +24,10 @@ bool exists(const std::string& path);
 std::optional<std::string> read(const std::string& path);
 // Writes to a temporary file beside `path`, syncs it and renames it into place, so a reader finds either the
 // old file or the new one. Any failure is logged by name and returns false, leaving the old file whole.
+// A file that already holds exactly these bytes is left as it is.
 bool writeAtomic(const std::string& path, std::string_view bytes);
+// Whether the file is there and holds exactly these bytes.
+bool holds(const std::string& path, std::string_view bytes);
 bool remove(const std::string& path);
 
 // Told of every asset that the game asked for and that is not there (a read below the asset root, a sound), so

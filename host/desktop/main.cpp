@@ -60,7 +60,7 @@ public:
         if (!window_) return std::string("Cannot open a window: ") + SDL_GetError();
         context_ = SDL_GL_CreateContext(window_);
         if (!context_) return std::string("No OpenGL ES 2.0: ") + SDL_GetError();
-        vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+        SDL_GL_SetSwapInterval(1);
         if (!presenter_.init()) return "Cannot draw into the window";
         return {};
     }
@@ -136,7 +136,12 @@ public:
         SDL_GL_SwapWindow(window_);
     }
 
-    bool vsync() const { return vsync_; }
+    // The display's frame interval in seconds; 1/60 when the display does not tell its rate.
+    double frameInterval() const {
+        SDL_DisplayMode mode{};
+        int rate = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+        return 1.0 / (rate >= 30 && rate <= 240 ? rate : 60);
+    }
     bool sideways() const { return sideways_; }
     SDL_Window* sdl() const { return window_; }
 
@@ -145,7 +150,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     host::Presenter presenter_;
-    bool sideways_ = false, vsync_ = false;
+    bool sideways_ = false;
 };
 
 }  // namespace
@@ -311,11 +316,12 @@ int main(int argc, char** argv) {
             last = now;
             window.present(dt);
             if (engine::runtime::ended()) running = false;
-            // Without vsync, the frame rate is held near 60 by sleeping out the rest of the frame.
-            if (!window.vsync()) {
-                double spent = double(SDL_GetPerformanceCounter() - now) / ticks;
-                if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
-            }
+            // The rest of the frame is slept out whether or not the swap waited for the display: some displays
+            // (a virtual one, an X server without a compositor) accept vsync and still return at once. When the
+            // swap did wait, the frame has already taken its interval and nothing is slept.
+            const double interval = window.frameInterval();
+            const double spent = double(SDL_GetPerformanceCounter() - now) / ticks;
+            if (spent < interval - 0.001) SDL_Delay(Uint32((interval - spent) * 1000));
         }
         // Leaving goes through the background, which saves.
         engine::runtime::enterBackground();

@@ -159,3 +159,24 @@ TEST_F(AchievementsScreen, OnEveryScreenTheGridStandsInTheMiddleClearOfTheBottom
         EXPECT_GT(bottom, 0.122f * window.height + 4);
     }
 }
+
+TEST_F(AchievementsScreen, ARowsWordsTakeTheSameShareOfItOnASmallAndALargePhone) {
+    std::vector<float> shares;
+    for (Size window : {Size{640, 1136}, Size{1080, 1920}}) {
+        SCOPED_TRACE(testing::Message() << window.width << " x " << window.height);
+        TearDown();
+        setUpWindow(window);
+        open();
+        screen->buttonCategoryOnClick(ShopCategoryView::kAchievementCategories,
+                                      slotOf(AchievementManager::sharedInstance()->categories, "Moves"), "Moves");
+        screen->onSubcategoryClicked("Sleep");
+        tick();
+        AchievementsCell* cell = nullptr;
+        for (int i = 0; i < screen->getTableView()->numberOfCells() && !cell; ++i) cell = row(i);
+        ASSERT_NE(cell, nullptr);
+        const float height = screen->cellSizeForIndex(0).height;
+        for (int tag : {AchievementsCell::kTitleTag, AchievementsCell::kDescriptionTag, AchievementsCell::kProgressTag})
+            shares.push_back(dynamic_cast<Label*>(cell->childByTag(tag))->fontSize() / height);
+    }
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(shares[i + 3], shares[i], 0.02f * shares[i]) << i;
+}

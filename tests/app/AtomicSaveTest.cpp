@@ -71,6 +71,17 @@ TEST_F(AtomicSave, AKillAtAnyStepLeavesTheOldStateOrTheNew) {
     }
 }
 
+TEST_F(AtomicSave, SavingWhatIsSavedWritesNothingAndStaysVouchedFor) {
+    ASSERT_TRUE(save("A"));
+    killBeforeWrite(0);
+    EXPECT_TRUE(save("A"));
+    EXPECT_FALSE(save("B"));
+    engine::files::setWriteFault(nullptr);
+    restart();
+    EXPECT_EQ(load(), "A");
+    EXPECT_FALSE(engine::store::has(std::string(kKey) + "Staged"));
+}
+
 TEST_F(AtomicSave, EachFailedWriteIsReportedAndLosesNothing) {
     for (int n = 0; n < kWrites; ++n) {
         SCOPED_TRACE(testing::Message() << "write " << n << " fails");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/Image.h"
 #include "kit/Atlas.h"
 #include "kit/Draw.h"
 
@@ -19,7 +20,7 @@ Image squareAt(double width, double height, double x, double y, double side, con
 }
 
 std::string inflate(const std::string& packed) {
-    std::string out(1 << 20, '\0');
+    std::string out(8 << 20, '\0');
     uLongf size = out.size();
     EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
                          uLong(packed.size())),
@@ -215,13 +216,51 @@ TEST(Atlas, NumbersAreShortAndNeverNegativeZero) {
 TEST(Atlas, TextureIsAZlibStreamOfAVersion3PvrWithPremultipliedRows) {
     Image image{2, 1, 2, {255, 0, 0, 128, 10, 20, 30, 255}};
     const std::string pvr = inflate(pvrCcz(image));
-    ASSERT_EQ(pvr.size(), 52u + 8u);
+    ASSERT_EQ(pvr.size(), 52u + 20u + 8u);
     EXPECT_EQ(u32At(pvr, 0), 0x03525650u);
     EXPECT_EQ(u32At(pvr, 4), 2u);
     EXPECT_EQ(pvr.substr(8, 8), std::string("rgba\x08\x08\x08\x08"));
     EXPECT_EQ(u32At(pvr, 24), 1u);  // height
     EXPECT_EQ(u32At(pvr, 28), 2u);  // width
     for (size_t at : {32u, 36u, 40u, 44u}) EXPECT_EQ(u32At(pvr, at), 1u);
-    EXPECT_EQ(u32At(pvr, 48), 0u);
-    EXPECT_EQ(std::string(pvr.data() + 52, 8), std::string("\x80\x00\x00\x80\x0a\x14\x1e\xff", 8));
+    // One metadata entry: the one band of rows.
+    EXPECT_EQ(u32At(pvr, 48), 20u);
+    EXPECT_EQ(pvr.substr(52, 4), "band");
+    EXPECT_EQ(u32At(pvr, 60), 8u);
+    EXPECT_EQ(std::string(pvr.data() + 72, 8), std::string("\x80\x00\x00\x80\x0a\x14\x1e\xff", 8));
+}
+
+// The game inflates a texture's bands side by side: it must read what a plain inflate reads, refuse a damaged
+// band, and fall back on the stream when the list of bands does not match it.
+TEST(Atlas, TextureBandsReadBackAsThePlainStreamDoes) {
+    Image image{130, 2500, 2, std::vector<uint8_t>(size_t(130) * 2500 * 4)};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            for (int c = 0; c < 4; ++c) image.at(x, y)[c] = uint8_t((x * 7 + y * 13 + c * 31 + (x * y) % 17) & 255);
+    const std::string packed = pvrCcz(image);
+    const std::string pvr = inflate(packed);
+    const uint32_t metadata = u32At(pvr, 48);
+    ASSERT_EQ(metadata, 12u + 4 * 4);  // rows a band, then three bands
+    const std::string pixels = pvr.substr(52 + metadata);
+
+    engine::Image back = engine::images::decode(packed);
+    ASSERT_EQ(back.width, 130);
+    ASSERT_EQ(back.height, 2500);
+    EXPECT_EQ(std::string(back.pixels.begin(), back.pixels.end()), pixels);
+
+    std::string damaged = packed;
+    damaged[damaged.size() * 3 / 4] ^= 0x20;
+    EXPECT_TRUE(engine::images::decode(damaged).empty());
+
+    // The same picture in one plain stream, under a list of bands that points anywhere.
+    std::string lying = pvr;
+    for (size_t band = 0; band < 3; ++band) lying[52 + 16 + 4 * band] ^= 0x11;
+    uLongf size = compressBound(uLong(lying.size()));
+    std::string plain(size, '\0');
+    ASSERT_EQ(compress(reinterpret_cast<Bytef*>(plain.data()), &size, reinterpret_cast<const Bytef*>(lying.data()),
+                       uLong(lying.size())),
+              Z_OK);
+    plain.resize(size);
+    back = engine::images::decode(plain);
+    EXPECT_EQ(std::string(back.pixels.begin(), back.pixels.end()), pixels);
 }

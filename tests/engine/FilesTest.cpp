@@ -42,6 +42,27 @@ TEST(Files, AnAtomicWriteReplacesTheWholeFileAndLeavesNothingBeside) {
     EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
+TEST(Files, AWriteOfTheBytesAFileHoldsLeavesItAsItIs) {
+    TempDir dir;
+    std::string path = dir / "settings.plist";
+    auto inode = [&] {
+        struct stat info;
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    ASSERT_TRUE(files::writeAtomic(path, "same"));
+    const auto first = inode();
+    EXPECT_TRUE(files::holds(path, "same"));
+    ASSERT_TRUE(files::writeAtomic(path, "same"));
+    EXPECT_EQ(inode(), first);
+    // A file that only starts with the bytes, or is longer, is replaced.
+    for (const char* bytes : {"sam", "same!", "sane"}) {
+        EXPECT_FALSE(files::holds(path, bytes)) << bytes;
+        ASSERT_TRUE(files::writeAtomic(path, bytes));
+        EXPECT_EQ(files::read(path), bytes);
+    }
+    EXPECT_FALSE(files::holds(dir / "missing", ""));
+}
+
 TEST(Files, AFailedWriteReportsFalseAndKeepsTheOldFile) {
     if (::geteuid() == 0) {
         // Root writes into read-only folders; a missing folder fails for everyone.

@@ -70,8 +70,13 @@ std::string playInChild(const std::string& saves, const std::function<void()>& l
         }
         // The disk fills up, or the folder turns read-only, while the game is running.
         if (!limitFirst) limited();
-        for (const std::string& line : script)
+        for (const std::string& line : script) {
+            // The kitten has changed since its last save, so that going to the background has something to write.
+            GameApplication* app = GameApplication::sharedInstance();
+            if (line == "background" && app && app->getPet())
+                app->getPet()->setPlayful(app->getPet()->getPlayful() / 2);
             if (!drive.runLine(line)) std::_Exit(3);
+        }
         // Which kitten played: the saved one, or a new one.
         if (Pet* pet = GameApplication::sharedInstance() ? GameApplication::sharedInstance()->getPet() : nullptr) {
             std::string played = "played level " + std::to_string(pet->getLevel()) + "\n";

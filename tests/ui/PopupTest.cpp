@@ -176,3 +176,19 @@ TEST_F(Popups, AFlyInComesFromThePointAndSettlesAtTheCentre) {
 }
 
 }  // namespace
+
+TEST_F(Popups, OnATabletTheCloudGrowsWithTheScreenAndClosesWhereverItIsTouched) {
+    TearDown();
+    setUpWindow({1536, 2048});
+    Ref<AlertPopup> alert = AlertPopup::createWithMessage("Zumi is dirty!");
+    alert->appearOnParent(scene, 10);
+    seconds(0.6f);
+    Node* cloud = alert->getBackground();
+    EXPECT_FLOAT_EQ(cloud->scaleX(), SCALE);
+    // Near its upper right corner: on the cloud as drawn, beyond its size before the scale.
+    const Size s = cloud->contentSize();
+    tap(cloud->toWorldSpace({0.9f * s.width, 0.9f * s.height}));
+    seconds(0.3f);
+    EXPECT_EQ(alert->parent(), nullptr);
+    EXPECT_EQ(noticesNamed("kNotificationCenterPopupDidDissapear"), 1u);
+}

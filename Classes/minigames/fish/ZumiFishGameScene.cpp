@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "app/Globals.h"
 #include "app/Settings.h"
@@ -98,18 +99,7 @@ void ZumiFishGameScene::buildGame() {
     waterLayer->addChild(rippleSprite);
     rippleSprite->startWaves(10, 15, 10, 5, 40);
 
-    cat = Sprite::create("mousecatch/cat.png");
-    cat->setPosition(at(320, 138));
-    cat->setScale(fitX, fitY);
-    cat->setVisible(false);
-    addChild(cat, kCatZ);
-
-    paw = Sprite::create("mousecatch/cat_paw.png");
-    paw->setAnchor({0.6f, 0.8f});
-    paw->setPosition(at(320, 0));
-    paw->setScale(fitX, fitY);
-    paw->setVisible(false);
-    addChild(paw, kPawZ);
+    std::tie(cat, paw) = addCatAndPaw(kCatZ, kPawZ);
 }
 
 void ZumiFishGameScene::buildGameAfterHud() {

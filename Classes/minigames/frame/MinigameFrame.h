@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -232,6 +233,9 @@ protected:
     virtual std::vector<engine::Sprite*> recolouredArt() { return {}; }
     // The full-window picture of the current layout: the tall or the short one, at the centre, fitted.
     engine::Sprite* addBackground(const std::string& tallPicture, const std::string& shortPicture, int z);
+    // The kitten at the foot of the window and its paw, both hidden until the game shows them, for the games
+    // in which the paw strikes.
+    std::pair<engine::Sprite*, engine::Sprite*> addCatAndPaw(int catZ, int pawZ);
     // Plays one of the game's effects while sounds are on.
     void playEffect(const std::string& file) const;
     // The touch under way ends its processing; pending achievements of a level advance show now.

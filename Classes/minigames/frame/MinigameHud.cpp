@@ -103,6 +103,22 @@ Sprite* MinigameFrame::addBackground(const std::string& tallPicture, const std::
     return background;
 }
 
+std::pair<Sprite*, Sprite*> MinigameFrame::addCatAndPaw(int catZ, int pawZ) {
+    auto* cat = Sprite::create("mousecatch/cat.png");
+    cat->setPosition(at(320, 138));
+    cat->setScale(fitX, fitY);
+    cat->setVisible(false);
+    addChild(cat, catZ);
+
+    auto* paw = Sprite::create("mousecatch/cat_paw.png");
+    paw->setAnchor({0.6f, 0.8f});
+    paw->setPosition(at(320, 0));
+    paw->setScale(fitX, fitY);
+    paw->setVisible(false);
+    addChild(paw, pawZ);
+    return {cat, paw};
+}
+
 void MinigameFrame::buildHud() {
     const MinigameLayers& z = setup_.layers;
     auto picture = [this](const std::string& name, Vec2 at, float sx, float sy, int order, bool shown) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "achievements/AchievementModel.h"
 #include "app/Globals.h"
@@ -100,18 +101,7 @@ void CCatchMouseGameScene::buildGame() {
 }
 
 void CCatchMouseGameScene::buildGameAfterHud() {
-    cat = Sprite::create("mousecatch/cat.png");
-    cat->setPosition(at(320, 138));
-    cat->setScale(fitX, fitY);
-    cat->setVisible(false);
-    addChild(cat, kCatZ);
-
-    paw = Sprite::create("mousecatch/cat_paw.png");
-    paw->setPosition(at(320, 0));
-    paw->setScale(fitX, fitY);
-    paw->setAnchor({0.6f, 0.8f});
-    paw->setVisible(false);
-    addChild(paw, kPawZ);
+    std::tie(cat, paw) = addCatAndPaw(kCatZ, kPawZ);
     paw->run(sequence({delay(0.2f), call([this] { showPaw(); })}));
 
     random::seed(long(clock::now()));

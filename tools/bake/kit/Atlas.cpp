@@ -277,11 +277,49 @@ std::string atlasPlist(const Atlas& atlas, const std::string& texture) {
     return out;
 }
 
+namespace {
+
+// Deflates `bytes` as a stream of its own, from an empty dictionary; all but the last end on a full flush, at a
+// byte, so that the pieces join into one deflate stream and each can also be inflated alone.
+std::string deflatePiece(const uint8_t* bytes, size_t size, bool last) {
+    z_stream stream{};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("texture compression failed");
+    std::string out(deflateBound(&stream, uLong(size)) + 16, '\0');
+    stream.next_in = const_cast<Bytef*>(bytes);
+    stream.avail_in = uInt(size);
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int result = deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
+    const bool done = last ? result == Z_STREAM_END : result == Z_OK && stream.avail_in == 0;
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (!done) throw std::runtime_error("texture compression failed");
+    return out;
+}
+
+}  // namespace
+
 std::string pvrCcz(const Image& straight) {
     std::string pvr;
     auto u32 = [&pvr](uint32_t value) {
         for (int i = 0; i < 4; ++i) pvr += char((value >> (8 * i)) & 255);
     };
+    // The rows go in bands of about half a megabyte, each deflated alone, for the game to inflate side by side.
+    const size_t rowBytes = size_t(straight.width) * 4;
+    const uint32_t rows = uint32_t(std::max<size_t>(1, (size_t(1) << 19) / std::max<size_t>(rowBytes, 1)));
+    std::vector<uint8_t> pixels(straight.rgba.size());
+    for (size_t i = 0; i < straight.rgba.size(); i += 4) {
+        const uint32_t a = straight.rgba[i + 3];
+        for (int k = 0; k < 3; ++k) pixels[i + k] = uint8_t((straight.rgba[i + k] * a + 127) / 255);
+        pixels[i + 3] = uint8_t(a);
+    }
+    std::vector<std::string> bands;
+    for (size_t at = 0; at < pixels.size(); at += rowBytes * rows) {
+        const size_t size = std::min(rowBytes * rows, pixels.size() - at);
+        bands.push_back(deflatePiece(pixels.data() + at, size, at + size == pixels.size()));
+    }
+
     u32(0x03525650);  // version 3
     u32(0x02);        // premultiplied
     pvr += "rgba";
@@ -291,22 +329,21 @@ std::string pvrCcz(const Image& straight) {
     u32(uint32_t(straight.height));
     u32(uint32_t(straight.width));
     for (int i = 0; i < 4; ++i) u32(1);  // depth, surfaces, faces, mip levels
-    u32(0);                              // no metadata
-    const size_t header = pvr.size();
-    pvr.resize(header + straight.rgba.size());
-    uint8_t* out = reinterpret_cast<uint8_t*>(pvr.data() + header);
-    for (size_t i = 0; i < straight.rgba.size(); i += 4) {
-        const uint32_t a = straight.rgba[i + 3];
-        for (int k = 0; k < 3; ++k) out[i + k] = uint8_t((straight.rgba[i + k] * a + 127) / 255);
-        out[i + 3] = uint8_t(a);
-    }
+    // One metadata entry: the bands, as four-character code, key, size, then rows a band and each band's length.
+    u32(uint32_t(12 + 4 * (1 + bands.size())));
+    pvr += "band";
+    u32(0);
+    u32(uint32_t(4 * (1 + bands.size())));
+    u32(rows);
+    for (const std::string& band : bands) u32(uint32_t(band.size()));
 
-    uLongf size = compressBound(uLong(pvr.size()));
-    std::string packed(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(pvr.data()),
-                  uLong(pvr.size()), 9) != Z_OK)
-        throw std::runtime_error("texture compression failed");
-    packed.resize(size);
+    // A zlib stream: its header, the PVR header and metadata, the bands, then the Adler-32 of all it holds.
+    std::string packed = "\x78\xda";
+    packed += deflatePiece(reinterpret_cast<const uint8_t*>(pvr.data()), pvr.size(), bands.empty());
+    for (const std::string& band : bands) packed += band;
+    uLong sum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(pvr.data()), uInt(pvr.size()));
+    sum = adler32(sum, pixels.data(), uInt(pixels.size()));
+    for (int shift = 24; shift >= 0; shift -= 8) packed += char((sum >> shift) & 255);
     return packed;
 }
 

@@ -1,7 +1,8 @@
 // Sprites from one atlas, drawn by our renderer and by SDL's own GL ES 2 renderer on the same GL, frame by
 // frame, so the two can be read side by side: time per frame, and frames a second as "fps". Both sample
 // smoothly and blend. On a software GL the time is mostly spent filling pixels and moves with the machine's
-// load; `bench_render --benchmark_repetitions=5 --benchmark_report_aggregates_only=true` gives medians.
+// load; `bench_engine --benchmark_filter="Ours|SDL" --benchmark_repetitions=5
+// --benchmark_report_aggregates_only=true` gives medians.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
