@@ -83,7 +83,9 @@ bool ShopCategoryView::generalInit(int columnCount) {
     const int rowStep =
         wide ? (four ? columnStep : columnStep - tabletGap) : (four ? columnStep + 15 : columnStep - 22);
     const float xShift = W * 0.41f, yShift = W / 64;
-    const float captionSize = (wide ? (winSize.height > 1024 ? 32.f : 24.f) : 19.f) * 4 / float(columns);
+    // A phone's captions grow with its width as the icons do: at a fixed 19 a large phone showed them at half the
+    // share of the screen that the small one does, too small to read.
+    const float captionSize = (wide ? (winSize.height > 1024 ? 32.f : 24.f) : 19.f * SCALE_X) * 4 / float(columns);
     const float captionDrop = iconSize * (columns == 3 ? 0.4f : 0.6f);
     for (int i = 0; i < kSlots; ++i) {
         const int c = i % columns, r = i / columns;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -79,6 +80,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::restore() {
+    software_ = -1;
     vertices_.clear();
     indices_.clear();
     batchQuads_ = 0;
@@ -193,6 +195,7 @@ const Renderer::Target& Renderer::target() const {
 
 void Renderer::pushTarget(const Target& target) {
     flush();
+    finishBeforeAnotherFramebuffer();
     levels_.push_back({target, {}});
     targetVersion_ = newTargetVersion();
     applyTarget();
@@ -201,9 +204,23 @@ void Renderer::pushTarget(const Target& target) {
 void Renderer::popTarget() {
     flush();
     if (!ENGINE_CHECK(levels_.size() > 1, "popTarget without a pushed target")) return;
+    finishBeforeAnotherFramebuffer();
     levels_.pop_back();
     targetVersion_ = newTargetVersion();
     applyTarget();
+}
+
+// A software rasteriser holds the pictures that a batch of drawing used until it reuses that batch's slot, and
+// it takes a new slot whenever the last one is still being filled. Switching framebuffers while it fills
+// would leave slots that keep the pictures of a scene long gone; letting it finish first keeps it to one.
+// A GL on a graphics chip would only lose time waiting.
+void Renderer::finishBeforeAnotherFramebuffer() {
+    if (software_ < 0) {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        std::string_view renderer = name ? name : "";
+        software_ = renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+    }
+    if (software_) glFinish();
 }
 
 void Renderer::applyTarget() {

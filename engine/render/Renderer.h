@@ -95,6 +95,7 @@ private:
     void append(const Vertex& vertex);
     void applyTarget();
     void applyScissor();
+    void finishBeforeAnotherFramebuffer();
 
     RenderStats stats_;
     Batch batch_;
@@ -109,6 +110,7 @@ private:
     std::uint32_t vertexBuffer_ = 0, indexBuffer_ = 0;
     bool colorMask_[4] = {true, true, true, true};
     unsigned targetVersion_ = 0;  // new with every target, so programs know to take a new projection
+    int software_ = -1;           // whether the GL rasterises on the processor; -1 until asked
 };
 
 }  // namespace engine

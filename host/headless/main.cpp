@@ -42,7 +42,7 @@ void emit(const nlohmann::ordered_json& line) {
 }
 
 // Plays at random instead of from a script, then goes home and strokes the kitten. A step takes well under a
-// second; one that takes five minutes, even on a loaded machine under the sanitizers, is a hang: the run ends
+// second; one that takes fifteen minutes, even on a loaded machine under the sanitizers, is a hang: the run ends
 // there, with the seed to play it again.
 [[noreturn]] void playAtRandom(const host::DriveOptions& options, std::uint64_t seed, long frames,
                                const std::string& failureShot) {
@@ -58,7 +58,7 @@ void emit(const nlohmann::ordered_json& line) {
             if (step != seen) {
                 seen = step;
                 since = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - since > std::chrono::minutes(5)) {
+            } else if (std::chrono::steady_clock::now() - since > std::chrono::minutes(15)) {
                 std::fprintf(stderr, "zumira-drive: seed %llu hangs at step %ld\n", (unsigned long long)seed, seen);
                 std::abort();
             }

@@ -1,8 +1,12 @@
 #include "engine/render/RenderTarget.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "GLTest.h"
+#include "engine/core/Memory.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 
@@ -53,6 +57,46 @@ TEST_F(RenderTargets, ATreeDrawnIntoATargetReadsBackUprightAtTheWindowsDensity) 
     EXPECT_EQ(image.at(0, 31)[0], 255);
     EXPECT_EQ(image.at(0, 0)[3], 0);
     EXPECT_FLOAT_EQ(image.density, 2);
+}
+
+long residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+// A picture drawn into a target as well as the window, as a transition draws the scene it leaves: once it is
+// gone, the driver has let go of its pixels too, however many threads it rasterises on.
+TEST_F(RenderTargets, APictureDrawnIntoATargetLeavesNoMemoryOnceDeleted) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator holds freed memory back on purpose";
+#endif
+    memory::tune();  // the picture's pixels are mappings of their own, which go back whole
+    Ref<RenderTarget> target = RenderTarget::create({16, 16});
+    ASSERT_NE(target.get(), nullptr);
+    auto frames = [&](Node* tree) {
+        for (int i = 0; i < 4; ++i) {
+            renderer().beginFrame();
+            tree->visit(renderer(), Affine{}, true);
+            target->draw(renderer(), tree);
+            tree->visit(renderer(), Affine{}, true);
+            renderer().flush();
+        }
+    };
+    Ref<Node> small = Sprite::create("red.png");
+    frames(small);
+    const long before = residentMegabytes();
+    {
+        Ref<Texture> big = Texture::create(solid(2048, 2048, kBlue));  // 16 MB, and as much in the driver
+        ASSERT_NE(big.get(), nullptr);
+        Ref<Node> sprite = Sprite::create(big);
+        frames(sprite);
+        EXPECT_GE(residentMegabytes(), before + 24);
+    }
+    Object::drainReleasePool();
+    frames(small);
+    EXPECT_LE(residentMegabytes(), before + 4);
 }
 
 TEST_F(RenderTargets, ASpriteOfTheTargetShowsItUprightOnlyWhenFlipped) {

@@ -13,6 +13,7 @@
 #include "mainscreen/MainScreenTags.h"
 #include "mainscreen/Places.h"
 #include "shop/NewShopScene.h"
+#include "shop/ShopCategoryView.h"
 #include "shop/ShopPages.h"
 #include "shop/ShopTableView.h"
 
@@ -337,3 +338,18 @@ TEST_F(ShopPurchase, ARoomCostsTwentyThousandAndBecomesTheRoomShown) {
 }
 
 }  // namespace
+
+TEST_F(ShopPageList, TheGridsCaptionsTakeTheSameShareOfASmallAndALargePhone) {
+    std::vector<float> shares;
+    for (engine::Size window : {engine::Size{640, 1136}, engine::Size{720, 1280}, engine::Size{1080, 1920}}) {
+        InitGlobal(window);
+        for (int columns : {3, 4}) {
+            engine::Ref<ShopCategoryView> grid = ShopCategoryView::create(columns);
+            ASSERT_NE(grid, nullptr);
+            auto* caption = dynamic_cast<engine::Label*>(grid->childByTag(ShopCategoryView::kCaptionTag));
+            ASSERT_NE(caption, nullptr);
+            shares.push_back(caption->fontSize() / window.width);
+        }
+    }
+    for (std::size_t i = 2; i < shares.size(); ++i) EXPECT_NEAR(shares[i], shares[i % 2], 0.01f * shares[i % 2]) << i;
+}
