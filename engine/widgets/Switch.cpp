@@ -155,7 +155,12 @@ bool Switch::drawTrack(Renderer& renderer, float density) {
     const Quad quad = mask_->localQuad();
     const Affine maskToSwitch = mask_->nodeToParent();
     const Vec2 low = maskToSwitch.apply(quad.corners[0].position), high = maskToSwitch.apply(quad.corners[3].position);
-    renderer.pushClip({low, {high.x - low.x, high.y - low.y}});
+    // Rounded inwards to the target's pixels: a pixel that the mask only partly covers is never multiplied by it
+    // in full, and would keep the pictures' colour as a seam at the switch's ends.
+    const float x0 = std::ceil(low.x * density - 0.01f) / density, y0 = std::ceil(low.y * density - 0.01f) / density;
+    const float x1 = std::floor(high.x * density + 0.01f) / density,
+                y1 = std::floor(high.y * density + 0.01f) / density;
+    renderer.pushClip({{x0, y0}, {x1 - x0, y1 - y0}});
     // In the switch's own points; the parts already carry its opacity and colour.
     for (Node* part :
          {static_cast<Node*>(onPicture_.get()), static_cast<Node*>(offPicture_.get()), onLabel_.get(), offLabel_.get()})

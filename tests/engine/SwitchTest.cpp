@@ -143,5 +143,24 @@ TEST_F(SwitchPictures, ARoundedMaskRoundsTheTrack) {
     EXPECT_EQ(pixel(24, 32, false), kRed);
 }
 
+// A loose mask is trimmed to its visible pixels; drawn at a lower density, its clear last column ends the window
+// half a pixel short, and that pixel shows nothing of the pictures behind it.
+TEST_F(SwitchPictures, AMaskTrimmedToHalfAPixelLeavesNoSeamAtTheEnd) {
+    constexpr Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+    Image mask = testing_support::solid(40, 20, kWhite, 2);  // 20 x 10 points
+    for (int y = 0; y < mask.height; ++y) std::fill_n(mask.at(39, y), 4, std::uint8_t(0));
+    asset("mask.png", images::encodePng(mask));
+    asset("on.png", images::encodePng(testing_support::solid(20, 10, kRed)));
+    asset("off.png", images::encodePng(testing_support::solid(20, 10, kGreen)));
+    asset("thumb.png", images::encodePng(testing_support::solid(4, 4, kWhite)));
+    showScene({64, 64});  // a pixel a point
+    Switch* toggle = Switch::create(Sprite::create("mask.png"), Sprite::create("on.png"), Sprite::create("off.png"),
+                                    Sprite::create("thumb.png"));
+    toggle->setPosition({32, 32});  // the window spans points 22 to 42
+    scene->addChild(toggle);
+    EXPECT_EQ(pixel(40, 32), kGreen);
+    EXPECT_EQ(pixel(41, 32, false), kBlack) << "the half-covered last pixel";
+}
+
 }  // namespace
 }  // namespace engine::testing

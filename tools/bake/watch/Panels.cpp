@@ -72,14 +72,18 @@ Picture pill(const std::string& name, double w, double h) {
     return {name, w, h, 2, [=](cairo_t* c) { box(c, 0.5, 0.5, w - 1, h - 1, h / 2, "#ffffff"); }};
 }
 
-Picture knob(const std::string& name, double w, double h, const std::function<void(cairo_t*)>& mark = {}) {
+// A switch's thumb, `w` across. The switch holds it by the anchor's height `anchorY` (from the bottom), so the
+// knob is drawn round that point, on a picture tall enough for it, and lies centred on the track.
+Picture knob(const std::string& name, double w, double anchorY = 0.5, const std::function<void(cairo_t*)>& mark = {}) {
+    // As round as the track is high, so that at either end it fills the track's rounded end.
+    const double r = w / 2 - 0.5;
+    const double h = std::ceil((r + 1) / std::min(anchorY, 1 - anchorY));
+    const double y = h * (1 - anchorY);
     return {name, w, h, 2, [=](cairo_t* c) {
-                // As round as the track is high, so that at either end it fills the track's rounded end.
-                const double r = std::min(w, h) / 2 - 0.5;
-                oval(c, w / 2, h / 2 + 1, r - 1, r - 1, "#00000030");
-                oval(c, w / 2, h / 2, r, r, ramp(h / 2 - r, h / 2 + r, {"#ffffff", "#e8dcc8"}), ink, weight::detail);
+                oval(c, w / 2, y + 1, r - 1, r - 1, "#00000030");
+                oval(c, w / 2, y, r, r, ramp(y - r, y + r, {"#ffffff", "#e8dcc8"}), ink, weight::detail);
                 if (mark) {
-                    At here(c, w / 2, h / 2);
+                    At here(c, w / 2, y);
                     mark(c);
                 }
             }};
@@ -236,12 +240,12 @@ std::vector<Picture> panelPictures() {
         At turn(c, 0, 0, 1, 0, 90);
         path(c, "M -12 0 C -8 -10 -4 -10 0 0 C 4 10 8 10 12 0", {}, cream, 4);
     }));
-    p.push_back(knob(cat + "ani_static_tab.png", 60, 60, paw));
+    p.push_back(knob(cat + "ani_static_tab.png", 60, 0.5, paw));
     const std::string hours = "mode/int_time_on_off_tabs/";
     p.push_back(pill(hours + "int_time_mask.png", 120, 60));
     p.push_back(switchHalf(hours + "int_time_off.png", 90, 60, true, orange, [](cairo_t* c) { caption(c, "12h"); }));
     p.push_back(switchHalf(hours + "int_time_on.png", 90, 60, false, plum, [](cairo_t* c) { caption(c, "24h"); }));
-    p.push_back(knob(hours + "int_time_tab.png", 60, 60));
+    p.push_back(knob(hours + "int_time_tab.png", 60, 0.56));
 
     // The lists.
     p.push_back({"mode/watch_color_pad.png", 140, 360, 2, [](cairo_t* c) { well(c, 2, 2, 136, 356, 18); }});
@@ -296,7 +300,7 @@ std::vector<Picture> panelPictures() {
     p.push_back(pill("alarmset/mask.png", 120, 56));
     p.push_back(switchHalf("alarmset/off.png", 92, 56, true, "#a89c8a", [](cairo_t* c) { caption(c, "OFF", 20); }));
     p.push_back(switchHalf("alarmset/on.png", 92, 56, false, green, [](cairo_t* c) { caption(c, "ON", 20); }));
-    p.push_back(knob("alarmset/tab.png", 56, 56));
+    p.push_back(knob("alarmset/tab.png", 56, 0.55));
 
     // The wheels.
     p.push_back({"alarmset/time_pad_bottom.png", kTimePadWidth, kTimePadHeight, 2, [](cairo_t* c) {
