@@ -80,11 +80,16 @@ TEST_F(DesktopWindow, APlayerAdoptsNamesAndStrokesAKittenWithTheMouseAndQuitsWit
     environment.push_back("ASAN_OPTIONS=detect_leaks=0");  // the display's libraries keep memory to the end
     support::Process game({"./zumira", "--data", dir / "saves", "--size", "640x1136", "--verbose"}, environment);
     ASSERT_TRUE(findWindow()) << game.errorText();
-    // The window carries the game's icon: its property starts with the picture's width and height.
-    EXPECT_NE(support::run("DISPLAY=" + display.name() + " xprop -id " + window +
-                           " -f _NET_WM_ICON 32c _NET_WM_ICON 2>&1 | head -c 200")
-                  .find("= 256, 256,"),
-              std::string::npos);
+    // The window carries the game's icon: its property starts with the picture's width and height. The icon is
+    // read once the window is up, which a slow machine may not have done yet.
+    bool hasIcon = false;
+    for (auto until = std::chrono::steady_clock::now() + 30s; !hasIcon && std::chrono::steady_clock::now() < until;) {
+        hasIcon = support::run("DISPLAY=" + display.name() + " xprop -id " + window +
+                               " -f _NET_WM_ICON 32c _NET_WM_ICON 2>&1 | head -c 200")
+                      .find("= 256, 256,") != std::string::npos;
+        if (!hasIcon) std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_TRUE(hasIcon);
     // The game's log tells when each dialog is there, however slow the machine is.
     ASSERT_TRUE(logged(game, "Main eyes index", 1)) << "the home screen with the colour dialog";
     // The dialog comes in over a few frames, which a loaded machine draws slowly; choosing a colour again
