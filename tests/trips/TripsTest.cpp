@@ -21,6 +21,13 @@
 #include "headless/RandomPlayer.h"
 #include "pet/Pet.h"
 
+// After many changes of scene the leak checker's tracer crashes reading the thread-local storage that the GL
+// libraries leave behind, as it does on a JVM's threads; this program, which only makes those changes, is left
+// out of the leak check. It counts what stays alive itself, and every other program checks the game for leaks.
+extern "C" [[gnu::visibility("default"), gnu::used]] const char* __lsan_default_options() {
+    return "detect_leaks=0";
+}
+
 namespace {
 
 struct Trip {
