@@ -89,8 +89,10 @@ TEST_F(Words, APlayerSolvesAWordWithTheHintAndAMissAndReachesLevelTwo) {
     EXPECT_NEAR(game->getHp(), 100 - 106.f / 7, 1e-3);
     EXPECT_EQ(game->childByTag(CDoveRiriGameScene::kTagRope)->opacity(), 0);
     EXPECT_TRUE(game->getCover()->visible());
+    // The storm lies over the hint pad and its caption, and under the hint's letters, which still read.
     for (engine::Sprite* hint : {game->getHintPad(), game->getHintCaption()})
-        EXPECT_GT(hint->z(), game->getCover()->z()) << "the storm does not grey the hint";
+        EXPECT_LT(hint->z(), game->getCover()->z());
+    EXPECT_GT(game->childByTag(CDoveRiriGameScene::kTagHintGlyph)->z(), game->getCover()->z());
     press(game, wrong);
     EXPECT_FALSE(played("minigame_common/sound/ButtonPress.mp3"));
     EXPECT_EQ(game->getMissCount(), 1);
