@@ -75,11 +75,13 @@ void MinigameFrame::onEnter() {
     fitX = winWidth / 640;
     fitY = winHeight / (isTall ? 1136.f : 960.f);
     fitMin = std::min(fitX, fitY);
-    log("sizeWin");
-    log("getWinSize:  %d :: %d", int(winWidth), int(winHeight));
-    const float ppp = Director::shared().pixelsPerPoint();
-    log("getWinPixel: %d :: %d", int(winWidth * ppp), int(winHeight * ppp));
-    log("sizeWinEnd");
+    if (setup_.sizeLogs) {
+        log("sizeWin");
+        log("getWinSize:  %d :: %d", int(winWidth), int(winHeight));
+        const float ppp = Director::shared().pixelsPerPoint();
+        log("getWinPixel: %d :: %d", int(winWidth * ppp), int(winHeight * ppp));
+        log("sizeWinEnd");
+    }
 
     buildGame();
     buildHud();
