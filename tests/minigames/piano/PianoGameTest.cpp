@@ -283,19 +283,33 @@ TEST_F(Piano, AMelodyRepeatedPaysItsBonusAndTheNextLevelStartsTwoSecondsLater) {
 
 class PianoSizes : public Piano, public ::testing::WithParamInterface<engine::Size> {};
 
-TEST_P(PianoSizes, TheSoundButtonKeepsClearOfTheLevelPadAndEveryButtonStaysOnScreen) {
+TEST_P(PianoSizes, TheSoundButtonAndTheTitleKeepClearOfTheHudAndEveryButtonStaysOnScreen) {
     {
         const engine::Size size = GetParam();
         ASSERT_TRUE(start(size, 45));
         CZumiPianoGameScene* game = enter();
         ASSERT_NE(game, nullptr) << size.width << "x" << size.height;
         engine::Node* pad = nullptr;
-        for (engine::Node* child : game->children())
+        engine::Node* bestPad = nullptr;
+        for (engine::Node* child : game->children()) {
             if (child->info().picture == "minigame_common/gameInfo/Level_pad.png") pad = child;
-        ASSERT_NE(pad, nullptr);
+            if (child->info().picture == "minigame_common/gameInfo/Score_pad.png" &&
+                (!bestPad || child->position().y < bestPad->position().y))
+                bestPad = child;
+        }
+        ASSERT_TRUE(pad && bestPad);
         engine::Sprite* sound = game->getSoundOnPicture();
         const engine::Rect box = sound->boundingBox();
         EXPECT_FALSE(box.intersects(pad->boundingBox())) << size.width << "x" << size.height;
+        // It grows with the window as the pause button does.
+        engine::Sprite* pause = game->getPausePicture();
+        EXPECT_NEAR(onWindow(sound).size.width / onWindow(pause).size.width,
+                    sound->contentSize().height / pause->contentSize().height, 0.01)
+            << size.width << "x" << size.height;
+        // The song title lies between the level button and the best score, over neither.
+        const engine::Rect title = onWindow(game->childByTag(CZumiPianoGameScene::kTagTitle));
+        EXPECT_FALSE(title.intersects(onWindow(game->getLevelSelectItem()))) << size.width << "x" << size.height;
+        EXPECT_FALSE(title.intersects(onWindow(bestPad))) << size.width << "x" << size.height;
         for (int k = 0; k < 10; ++k)
             if (engine::Node* digit = game->childByTag(MinigameFrame::kTagLevelDigits + k)) {
                 EXPECT_FALSE(box.intersects(digit->boundingBox())) << size.width << "x" << size.height;
