@@ -57,6 +57,7 @@ MinigameSetup pianoSetup() {
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game  complete!";
     setup.tallAspect = 1.6f;
+    setup.sizeLogs = false;
     setup.sideways = true;
     setup.levelPanelPad = "zumipiano/LevelSel_pad.png";
     setup.layers.hud = 3;

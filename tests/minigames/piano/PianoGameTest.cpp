@@ -1,6 +1,7 @@
 // The piano game played as a player plays it, on a window held sideways: melodies repeated round by round, a
 // wrong key, a countdown that runs out, the free piano, the level panel, level 20 and the way home; and every
 // shipped melody held to its limits.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreen.h"
 #include "minigames/piano/CZumiPianoGameScene.h"
+#include "pet/Pet.h"
 #include "support/GameDrive.h"
 
 namespace {
@@ -218,10 +220,14 @@ TEST_F(Piano, LevelTwentyRepeatedCompletesTheGameForGood) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->getLevel(), 20);
     ASSERT_EQ(game->getMelody().size(), 2u);
+    Pet* pet = GameApplication::sharedInstance()->getPet();
+    const float xp = pet->getXP(), playful = pet->getPlayful();
+    const bool noPetLevelUp = xp + 160 < 20 * float(pet->getLevel()) + 100;
     ASSERT_TRUE(playRound(game));
     wait(1.5f);
     ASSERT_TRUE(playRound(game));
     const int taps = 200 * 3;  // 10 x 20 a right key, three of them
+    const int left = game->getCountdown();
     wait(1.3f);
     closePopups();
     ASSERT_TRUE(game->isComplete());
@@ -236,14 +242,43 @@ TEST_F(Piano, LevelTwentyRepeatedCompletesTheGameForGood) {
     }
     EXPECT_EQ(game->getLevel(), 20);
     EXPECT_EQ(engine::store::getInt("PianoLEVEL"), 20);
-    EXPECT_GE(game->getScore(), taps + 30);
+    EXPECT_EQ(game->getScore(), taps + 3 * left + 30);
     EXPECT_EQ(engine::store::getInt("PianoSCORE"), game->getScore());
+    // Each round of the two-note melody pays (20 x 20 x 2 / 2) / 5 = 80 experience; the last level no playfulness.
+    if (noPetLevelUp) {
+        EXPECT_FLOAT_EQ(pet->getXP(), xp + 160);
+    }
+    EXPECT_FLOAT_EQ(pet->getPlayful(), playful);
     wait(3);
     EXPECT_TRUE(game->isComplete());
     EXPECT_FALSE(game->listenShown()) << "no demo starts under the cloud";
     tap(centre(game->getBackItem()));
     wait(1.5f);
     EXPECT_NE(screen<MainScreen>(), nullptr);
+}
+
+TEST_F(Piano, AMelodyRepeatedPaysItsBonusAndTheNextLevelStartsTwoSecondsLater) {
+    ASSERT_TRUE(start({640, 1136}, 45));
+    ownLevel(1, "0.3-4S");
+    CZumiPianoGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getLevel(), 1);
+    Pet* pet = GameApplication::sharedInstance()->getPet();
+    const float xp = pet->getXP(), playful = pet->getPlayful();
+    ASSERT_TRUE(playRound(game));
+    const int left = game->getCountdown();
+    wait(1.3f);
+    // 10 for the key, three points a second left and 30; the first levels pay 2 at a melody's end.
+    EXPECT_EQ(game->getLevel(), 2);
+    EXPECT_EQ(game->getScore(), 10 + 3 * left + 30);
+    EXPECT_EQ(engine::store::getInt("PianoLEVEL"), 1);
+    EXPECT_EQ(engine::store::getInt("PianoSCORE"), game->getScore());
+    EXPECT_FLOAT_EQ(pet->getXP(), xp + 2);
+    EXPECT_FLOAT_EQ(pet->getPlayful(), std::max(playful - 4, 0.f));
+    EXPECT_EQ(game->getCountdown(), 0);
+    wait(2.1f);
+    EXPECT_EQ(game->getCountdown(), 6) << "level 2 starts with a round of one note";
+    EXPECT_EQ(game->getScore(), 10 + 3 * left + 30) << "the score goes on";
 }
 
 class PianoSizes : public Piano, public ::testing::WithParamInterface<engine::Size> {};
