@@ -413,7 +413,7 @@ TEST_F(Piano, EveryShippedMelodyKeepsToItsLimits) {
         std::istringstream lines(*text);
         for (std::string l; std::getline(lines, l);) EXPECT_TRUE(std::regex_match(l, line)) << name << ": " << l;
         EXPECT_EQ(notes.size(), std::size_t(std::count(text->begin(), text->end(), '\n') + 1)) << name;
-        EXPECT_GE(notes.size(), before) << name << " is shorter than the level before";
+        EXPECT_GT(notes.size(), before) << name << " is no longer than the level before";
         before = notes.size();
         for (std::size_t i = 0; i < notes.size(); ++i) {
             EXPECT_GE(notes[i].length, 1) << name;
