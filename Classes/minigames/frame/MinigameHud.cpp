@@ -185,7 +185,7 @@ void MinigameFrame::buildHud() {
                                [this](MenuItem* sender) { backCallback(sender); });
     okItem->setTag(kButtonOk);
     okItem->setPosition({winWidth / 2, winHeight / 2});
-    okItem->setScale(fitX, fitY);
+    okItem->setScale(fitMin);
     okMenu = Menu::create({okItem});
     okMenu->setPosition({0, 0});
     okMenu->setVisible(false);

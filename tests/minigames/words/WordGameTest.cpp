@@ -271,8 +271,13 @@ TEST_F(Words, EveryShippedEntryFitsItsPadAndBubble) {
         const std::string name = "Doveriri Level " + std::to_string(file) + ".txt";
         const auto text = engine::files::read(engine::files::fullPath(name));
         ASSERT_TRUE(text) << name;
+        EXPECT_LT(text->size(), 20000u) << name;
         const words::Entries e = words::parse(*text);
         EXPECT_GE(e.count(), 30) << name;
+        // No item holds a delimiter, so every word is two "/" of the text, and past the hundredth none is read.
+        EXPECT_EQ(std::count(text->begin(), text->end(), '/'), 2 * e.count()) << name;
+        EXPECT_EQ(std::count(text->begin(), text->end(), '+'), 2 * e.count()) << name << ": a hint for each word";
+        EXPECT_EQ(std::count(text->begin(), text->end(), '*'), 2 * e.count()) << name << ": an explanation each";
         for (int i = 0; i < e.count(); ++i) {
             const std::string& word = e.words[std::size_t(i)];
             const std::string& hint = e.hints[std::size_t(i)];
