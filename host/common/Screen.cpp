@@ -39,4 +39,10 @@ engine::Vec2 tiltReading(float rightward, bool sideways) {
     return sideways ? engine::Vec2{0, rightward} : engine::Vec2{rightward, 0};
 }
 
+float keyTilt(double seconds) {
+    constexpr double kFull = 0.2, kFirst = 0.15, kRamp = 0.35;  // g; its share at once; seconds to the full
+    const double share = kFirst + (1 - kFirst) * std::clamp(seconds, 0.0, kRamp) / kRamp;
+    return float(kFull * share);
+}
+
 }  // namespace host

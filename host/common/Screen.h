@@ -16,5 +16,8 @@ engine::Size windowFor(engine::Size frame, engine::Size room, bool sideways);
 // What the phone's sensor reads, in g along its own x and y, when the picture as seen is tilted `rightward`
 // towards its right edge. Turned on its side, the picture's right is the phone's top.
 engine::Vec2 tiltReading(float rightward, bool sideways);
+// How far an arrow key tilts the picture, in g, once it has been held `seconds`: a tap tilts it a little, for a
+// small step at any level, and a key held on tilts it further, to the full tilt after about a third of a second.
+float keyTilt(double seconds);
 
 }  // namespace host

@@ -35,9 +35,6 @@ int failure(const std::string& why) {
     return 1;
 }
 
-// How far the arrow keys tilt the phone, in g.
-constexpr float kTilt = 0.2f;
-
 class Window {
 public:
     Window(engine::Size frame) : frame_(frame) {}
@@ -210,6 +207,7 @@ int main(int argc, char** argv) {
 
         std::map<SDL_FingerID, int> fingers;
         bool mouseDown = false, running = code == 0, minimised = false, left = false, right = false;
+        Uint64 leftSince = 0, rightSince = 0;  // when each arrow key went down
         engine::Vec2 tilt;
         Uint64 last = SDL_GetPerformanceCounter();
         const double ticks = double(SDL_GetPerformanceFrequency());
@@ -287,8 +285,14 @@ int main(int argc, char** argv) {
                     case SDLK_KP_ENTER:
                         if (engine::textInput::focused()) engine::runtime::typeText("\n");
                         break;
-                    case SDLK_LEFT: left = true; break;
-                    case SDLK_RIGHT: right = true; break;
+                    case SDLK_LEFT:
+                        if (!left) leftSince = SDL_GetPerformanceCounter();
+                        left = true;
+                        break;
+                    case SDLK_RIGHT:
+                        if (!right) rightSince = SDL_GetPerformanceCounter();
+                        right = true;
+                        break;
                     case SDLK_TAB:
                         if (!e.key.repeat) window.turn();
                         break;
@@ -306,8 +310,13 @@ int main(int argc, char** argv) {
             services.reap();
             if (!running || minimised) continue;
 
-            // The arrows hold the phone tilted as it is seen; the sensor reports on every frame, as a phone's does.
-            engine::Vec2 wanted = host::tiltReading((right ? kTilt : 0) - (left ? kTilt : 0), window.sideways());
+            // The arrows hold the phone tilted as it is seen, further the longer they are held; the sensor reports
+            // on every frame, as a phone's does.
+            const Uint64 clock = SDL_GetPerformanceCounter();
+            auto held = [&](bool down, Uint64 since) {
+                return down ? host::keyTilt(double(clock - since) / ticks) : 0.f;
+            };
+            engine::Vec2 wanted = host::tiltReading(held(right, rightSince) - held(left, leftSince), window.sideways());
             if (wanted != engine::Vec2{} || tilt != engine::Vec2{}) engine::runtime::accelerate(wanted.x, wanted.y, -1);
             tilt = wanted;
 

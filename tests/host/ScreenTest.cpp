@@ -52,5 +52,13 @@ TEST(Screen, TurnedOnItsSideATiltTowardsThePicturesRightLeansThePhonesTop) {
     EXPECT_EQ(tiltReading(-0.5f, true), (engine::Vec2{0, -0.5f}));
 }
 
+TEST(Screen, AnArrowKeyTiltsALittleAtOnceAndFurtherTheLongerItIsHeld) {
+    EXPECT_NEAR(keyTilt(0), 0.03f, 1e-6);
+    EXPECT_GT(keyTilt(0.1), keyTilt(0.05));
+    EXPECT_NEAR(keyTilt(0.35), 0.2f, 1e-6);
+    EXPECT_NEAR(keyTilt(5), 0.2f, 1e-6);
+    EXPECT_NEAR(keyTilt(-1), 0.03f, 1e-6);  // a clock read a moment early
+}
+
 }  // namespace
 }  // namespace host

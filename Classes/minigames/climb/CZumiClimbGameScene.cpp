@@ -15,39 +15,31 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kSound = "minigame_common/sound/";
 constexpr const char* kMissSound = "minigame_common/sound/MouseMiss.mp3";
-constexpr const char* kBonusSound = "minigame_common/sound/Bonus.mp3";
 constexpr const char* kTrunkPicture = "zumiclimb/tree.png";
-constexpr int kClimbFrames = 20;
-constexpr int kCatZ = 2, kOwlZ = 2, kTrunkZ = 1, kControlsZ = 4, kOverlayZ = 9;
-// Two pick-ups closer than this in seconds are a quick pair.
-constexpr double kPairWindow = 0.18;
+constexpr int kCatZ = 2, kOwlZ = 2, kTrunkZ = 1;
 
 MinigameSetup climbSetup() {
-    MinigameSetup setup = ScrollingGame::commonSetup();
-    setup.keyPrefix = "Climb";
-    setup.number = 2;
-    const std::string s = kSound;
-    setup.effects = {s + "GameOver.mp3", s + "LevelUp.mp3", s + "Bonus.mp3", s + "CatFall.mp3", kMissSound};
+    MinigameSetup setup = ScrollingGame::commonSetup("Climb", 2, 3);
+    setup.effects.push_back(kMissSound);
     setup.levelPad = "minigame_common/gameInfo/Level_pad1.png";
     setup.bestTitle = "zumiclimb/record height horizontal text.png";
     setup.scoreTitle = "zumiclimb/current height horizontal text.png";
     setup.scoreTitleScale = 1;
     setup.completeText = "Game  complete!";
     setup.exitShowsPending = false;
-    MinigameLayers& z = setup.layers;
-    z.hud = 3, z.buttons = 4, z.panel = 5, z.hpBack = 7, z.hpFollower = 8, z.hpBars = 8, z.overlay = kOverlayZ;
-    z.okMenu = 10, z.digits = 3, z.risingLevel = 9, z.risingPoints = 6;
     return setup;
-}
-
-long roll() {
-    return random::next();
 }
 
 ScrollNumbers climbNumbers() {
     ScrollNumbers n;
+    n.baseSpeed = climb::baseSpeed;
+    n.ticksPerStep = climb::ticksPerStep;
+    n.scorePerStep = climb::heightPerStep;
+    n.goal = climb::goal;
+    n.reward = climb::reward;
+    n.frameDelay = climb::frameDelay;
+    n.goalFromLevelStart = true;
     n.catRise = -130;
     n.catDrop = 140;
     n.arrowInset = 146;
@@ -55,6 +47,14 @@ ScrollNumbers climbNumbers() {
     n.tiltLeanShare = 0.5f;
     n.tiltLeanLimit = 90;
     n.tiltLeanTime = 0.1f;
+    n.restRaise = 100;
+    n.firstLayoutDue = 1;
+    n.catLoop = "zumiclimb/cat/cat%d.png";
+    n.catLoopFrames = 20;
+    n.pairWindow = 0.18;
+    n.owlsEveryLevel = true;
+    n.owlEndShowsPending = true;
+    n.stepShowsAchievements = true;
     n.oneFinger = true;
     return n;
 }
@@ -62,13 +62,6 @@ ScrollNumbers climbNumbers() {
 }  // namespace
 
 CZumiClimbGameScene::CZumiClimbGameScene() : ScrollingGame(climbSetup(), climbNumbers()) {}
-
-bool CZumiClimbGameScene::init() {
-    if (!ScrollingGame::init()) return false;
-    layoutDue = {true, false};
-    levelStartHeight = 0;
-    return true;
-}
 
 // Building -------------------------------------------------------------------------------------------------
 
@@ -80,15 +73,13 @@ void CZumiClimbGameScene::buildGame() {
     trunkOverhangY = (isTall ? 88 : 176) * fitY;
     addBackground("zumiclimb/bg_big.png", "zumiclimb/bg_small.png", 0);
 
-    for (int i = 0; i < 2; ++i) {
-        Sprite* trunk = Sprite::create(kTrunkPicture);
-        trunk->setScale(fitX, fitY);
-        addChild(trunk, kTrunkZ, i == 0 ? kTrunk1Tag : kTrunk2Tag);
-        trunks[std::size_t(i)] = trunk;
-    }
-    trunks[0]->setPosition({winWidth / 2, winHeight / 2 + 100 * fitY});
-    trunks[1]->setPosition(
-        {winWidth / 2, trunks[0]->position().y + trunks[0]->contentSize().height * fitY - 4 * fitY + 100 * fitY});
+    Sprite* trunk1 = Sprite::create(kTrunkPicture);
+    Sprite* trunk2 = Sprite::create(kTrunkPicture);
+    for (Sprite* trunk : {trunk1, trunk2}) trunk->setScale(fitX, fitY);
+    addCourse({trunk1, trunk2}, kTrunkZ, kTrunk1Tag, kTrunk2Tag);
+    trunk1->setPosition({winWidth / 2, winHeight / 2 + 100 * fitY});
+    trunk2->setPosition(
+        {winWidth / 2, trunk1->position().y + trunk1->contentSize().height * fitY - 4 * fitY + 100 * fitY});
     for (int trunk = 1; trunk <= 2; ++trunk) {
         addDisturbTree(trunk);
         addSweet(trunk);
@@ -96,20 +87,11 @@ void CZumiClimbGameScene::buildGame() {
     }
 
     buildOwls(kOwlZ);
-
-    cat = Sprite::create("zumiclimb/cat/cat1.png");
-    cat->setScale(fitX, fitY);
-    cat->setPosition({winWidth / 2, winHeight / 2 - 130 * fitY});
-    cat->setVisible(false);
-    addChild(cat, kCatZ);
-}
-
-void CZumiClimbGameScene::buildGameAfterHud() {
-    buildArrows(kControlsZ);
+    buildCat(kCatZ);
 }
 
 void CZumiClimbGameScene::addDisturbTree(int trunk) {
-    Sprite* parent = trunks[std::size_t(trunk - 1)];
+    Sprite* parent = getTrunk(trunk);
     auto add = [parent](const climb::Item& item) {
         Sprite* sprite = Sprite::create(climb::picture(item.type));
         if (item.type == climb::kBranch) sprite->setAnchor({0, 0.5f});
@@ -123,7 +105,7 @@ void CZumiClimbGameScene::addDisturbTree(int trunk) {
 }
 
 void CZumiClimbGameScene::addSweet(int trunk) {
-    Sprite* parent = trunks[std::size_t(trunk - 1)];
+    Sprite* parent = getTrunk(trunk);
     const int span = std::max(int(parent->contentSize().height - 150), 1);
     int& count = sweetCount[std::size_t(trunk - 1)];
     count = 0;
@@ -154,7 +136,7 @@ bool CZumiClimbGameScene::checkOverlay(float x, float y, Sprite* trunk, Sprite* 
 }
 
 void CZumiClimbGameScene::changeDisturbTree(int trunk) {
-    Sprite* parent = trunks[std::size_t(trunk - 1)];
+    Sprite* parent = getTrunk(trunk);
     auto item = [parent](int type) { return parent->childByTag(climb::tagOf(type)); };
     auto move = [&](int type) {
         Node* node = item(type);
@@ -215,81 +197,15 @@ void CZumiClimbGameScene::hideOverlay(Sprite* trunk) {
 
 // The course ----------------------------------------------------------------------------------------------
 
-void CZumiClimbGameScene::moveTree(float dt) {
-    if (courseHeld(dt)) return;
-    checkCollision();
-    // The hit's knock-back comes in this tick also when the hit ended the game, after its best height was kept.
-    if (knockBackPending) {
-        const float k = climb::knockBack(knockBackKind);
-        for (Sprite* trunk : trunks) trunk->setPosition(trunk->position() + Vec2{0, k * fitY});
-        score -= climb::heightLost(knockBackKind);
-        drawCourseScore();
-        knockBackPending = false;
-        return;
-    }
-    for (Sprite* trunk : trunks) trunk->setPosition(trunk->position() - Vec2{0, speed * fitY});
-    leapFrog({trunks[0], trunks[1]}, winHeight / 2 + 100 * fitY, false);
-    stepScore(climb::ticksPerStep(level, speed), climb::heightPerStep(level));
-}
-
-void CZumiClimbGameScene::checkLevelCompleted() {
-    const float target = climb::goal(level);
-    if (score % 100 == 0) payReward(climb::reward(level));
-    if (float(score) >= levelStartHeight + target) {
-        levelStartHeight = float(score);
-        stopAllActions();
-        if (!raiseLevel()) levelStart();
-    }
-    submitNewAchievement();
-    showPendingAchievements();
-}
-
-void CZumiClimbGameScene::levelExtras() {
-    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
-    drawCourseScore();
-}
-
-void CZumiClimbGameScene::levelStart() {
-    beginLevel();
-    speed = climb::baseSpeed(level);
-    animationRate = 1;
-    catAnimation();
-    running = true;
-    run(sequence({call([this] { moveOwlAction(1); }), delay(5), call([this] { moveOwlAction(2); })}));
-    keepPause();
-}
-
-void CZumiClimbGameScene::catAnimation() {
-    if (!cat) return;
-    const std::vector<SpriteFrame*> frames = catFrames("zumiclimb/cat/cat%d.png", kClimbFrames);
-    cat->stopActionByTag(kClimbLoop);
-    if (frames.empty()) return;
-    Animation* loop = Animation::create(frames, climb::frameDelay(level, animationRate));
-    cat->run(tagged(repeatForever(animate(loop)), kClimbLoop));
-}
-
-// Steering --------------------------------------------------------------------------------------------------
-
-float CZumiClimbGameScene::playSpeed() const {
-    return climb::baseSpeed(level);
-}
-
-float CZumiClimbGameScene::tiltStep(float ax) const {
-    return climb::tiltStep(cat->contentSize().width * fitX, ax, selectedLevel);
-}
-
-float CZumiClimbGameScene::tiltTime() const {
-    return climb::tiltTime(level, SCALE_X);
-}
-
-void CZumiClimbGameScene::arrowPressed() {
-    if (animationRate < 1) {
-        animationRate = 1;
-        catAnimation();
-    }
+float CZumiClimbGameScene::knockBackDistance() const {
+    return climb::knockBack(knockBackKind);
 }
 
 // Collisions ------------------------------------------------------------------------------------------------
+
+Sprite* CZumiClimbGameScene::getTrunk(int trunk) const {
+    return static_cast<Sprite*>(course[std::size_t(trunk - 1)]);
+}
 
 Vec2 CZumiClimbGameScene::onScreen(const Sprite* trunk, Vec2 point) const {
     const float displacement = trunk->position().y - (winHeight / 2 + 100 * fitY);
@@ -309,14 +225,8 @@ Rect CZumiClimbGameScene::itemBox(const Sprite* trunk, const Node* item) const {
             size.height * fitY - 40 * fitY};
 }
 
-void CZumiClimbGameScene::checkCollision() {
-    if (!cat) return;
-    checkCollisionBird();
-    for (Sprite* trunk : trunks)
-        if (trunk->boundingBox().contains(cat->position())) checkCollisionTree(trunk);
-}
-
-void CZumiClimbGameScene::checkCollisionTree(Sprite* trunk) {
+void CZumiClimbGameScene::checkCollisionPiece(int index) {
+    Sprite* trunk = getTrunk(index);
     const Rect catBox = catTrunkBox();
     // The list may change under a bonus's fade; walk a copy.
     const std::vector<Node*> items = trunk->children();
@@ -331,25 +241,10 @@ void CZumiClimbGameScene::checkCollisionTree(Sprite* trunk) {
         }
         knockBackPending = true;
         knockBackKind = type;
-        const bool wasOver = isGameOver();
-        const bool shown = overlayShown();
-        changeHp(-float(climb::hpCost(type)));
+        // The push comes before the cost: a hit that ends the game then drops the cat, which ends the push.
         backwardAction(item);
         playEffect(kMissSound);
-        if (hp <= 0) {
-            if (shown) return;
-            if (!wasOver && isGameOver()) fallCat();
-        }
-    }
-}
-
-void CZumiClimbGameScene::checkCollisionBird() {
-    if (!owlStrike()) return;
-    const bool shown = overlayShown();
-    changeHp(-owlHpCost());
-    if (hp <= 0 && !shown && isGameOver()) {
-        fallCat();
-        showPendingAchievements();
+        if (takeHit(float(climb::hpCost(type))) == Hit::kAfterEnd) return;
     }
 }
 
@@ -376,12 +271,9 @@ void CZumiClimbGameScene::catColMove(Node* item, int side) {
     const std::optional<float> time = scroll::glideTime(push, 75 * speed * fitX);
     if (!time) return;
     const float t = *time;
-    tiltEnabled = false;
-    stopCat({kTiltMove, kSideMove, kArrowLean, kPushLean});
-    cat->run(tagged(moveBy(t, {float(side) * push, 0}), kSideMove));
-    cat->run(tagged(sequence({rotateTo(0.1f, 25.f * float(side)), delay(std::max(t - 0.1f, 0.f)), rotateTo(0.2f, 0),
-                              call([this] { resetColSpeedRate(); }), delay(0.1f), call([this] { sensorEnable(); })}),
-                    kPushLean));
+    pushCat(side, push, t,
+            sequence({rotateTo(0.1f, 25.f * float(side)), delay(std::max(t - 0.1f, 0.f)), rotateTo(0.2f, 0),
+                      call([this] { resetColSpeedRate(); }), delay(0.1f), call([this] { sensorEnable(); })}));
     animationRate = half > 0 ? std::max((half - push) / half, 0.7f) : 1;
     catAnimation();
 }
@@ -392,21 +284,18 @@ void CZumiClimbGameScene::resetColSpeedRate() {
 }
 
 void CZumiClimbGameScene::giveBonus(Sprite* trunk, Node* item) {
-    item->stopAllActions();
-    item->run(sequence({fadeOut(0.3f), fadeIn(0.3f), fadeOut(0.3f)}));
+    blinkOut(item);
     const int type = climb::typeOf(item->tag());
     int a = 6 * level;
     if (const float gain = climb::fruitHp(type); gain > 0) {
-        const float target = hp + gain >= 100 ? 99.99f : hp + gain;
-        changeHp(target - hp);
+        healBy(gain);
     } else {
         a = climb::bonusPoints(type, level);
         score += a;
         drawScore(a, kRisingPoints, onScreen(trunk, item->position()) + Vec2{15 * fitX, 150 * fitY});
         drawCourseScore();
     }
-    playEffect(kBonusSound);
-    quickPairBonus(kPairWindow, a);
+    bonusTaken(a);
 }
 
 // Touches ---------------------------------------------------------------------------------------------------

@@ -20,58 +20,37 @@ public:
     static engine::Scene* scene() { return sceneOf<CZumiClimbGameScene>(); }
     static CZumiClimbGameScene* create() { return engine::create<CZumiClimbGameScene>(); }
     CZumiClimbGameScene();
-    bool init() override;
 
-    // The course.
-    void moveTree(float dt) override;
-    void checkLevelCompleted() override;
-    void levelStart() override;
-    void catAnimation();
     // Steering: either arrow's release stops the glide.
     void catLeftMoveStop() { arrowStop(); }
     void catRightMoveStop() { arrowStop(); }
     // What the trunks carry.
     void changeDisturbTree1() { changeDisturbTree(1); }
     void changeDisturbTree2() { changeDisturbTree(2); }
-    void checkCollision();
     void giveBonus(engine::Sprite* trunk, engine::Node* item);
 
     // For tests and the look of the game.
-    engine::Sprite* getTrunk(int trunk) const { return trunks[std::size_t(trunk - 1)]; }
+    engine::Sprite* getTrunk(int trunk) const;
     // Where a point of a trunk, in the trunk picture's units, is on the screen.
     engine::Vec2 onScreen(const engine::Sprite* trunk, engine::Vec2 point) const;
     engine::Rect catTrunkBox() const;
     engine::Rect itemBox(const engine::Sprite* trunk, const engine::Node* item) const;
-    float getLevelStartHeight() const { return levelStartHeight; }
+    float getLevelStartHeight() const { return levelStartScore; }
     float getAnimationRate() const { return animationRate; }
     int sweetsOn(int trunk) const { return sweetCount[std::size_t(trunk - 1)]; }
     // Starts play at a height, as a test of the goal or a bonus does; the level goal counts from levelStart.
     void setHeightForTest(int height, float levelStart) {
         score = height;
-        levelStartHeight = levelStart;
+        levelStartScore = levelStart;
     }
     engine::NodeInfo info() const override { return {"CZumiClimbGameScene"}; }
 
 protected:
     void buildGame() override;
-    void buildGameAfterHud() override;
-    void startPlay() override {
-        resetCat();
-        levelStart();
-    }
-    void resetGameCounters() override {
-        ScrollingGame::resetGameCounters();
-        levelStartHeight = 0;
-    }
-    void levelExtras() override;
-    std::vector<engine::Sprite*> recolouredArt() override { return {cat}; }
-    float playSpeed() const override;
-    float arrowSpeed() const override { return speed; }
-    float tiltStep(float ax) const override;
-    float tiltTime() const override;
+    float knockBackDistance() const override;
     void layOut(int trunk) override { changeDisturbTree(trunk); }
+    void checkCollisionPiece(int trunk) override;
     void releaseButtons(engine::Vec2 point) override;
-    void arrowPressed() override;
 
 private:
     void addDisturbTree(int trunk);
@@ -79,15 +58,11 @@ private:
     bool checkOverlay(float x, float y, engine::Sprite* trunk, engine::Sprite* sweet) const;
     void changeDisturbTree(int trunk);
     void hideOverlay(engine::Sprite* trunk);
-    void checkCollisionTree(engine::Sprite* trunk);
-    void checkCollisionBird();
     void backwardAction(engine::Node* item);
     void catColMove(engine::Node* item, int side);
     void resetColSpeedRate();
 
-    std::array<engine::Sprite*, 2> trunks{};
     std::array<int, 2> sweetCount{};
     int knockBackKind = 1;
-    float levelStartHeight = 0, animationRate = 1;
     float trunkOverhangX = 0, trunkOverhangY = 0;
 };

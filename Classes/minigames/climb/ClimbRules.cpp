@@ -144,12 +144,4 @@ std::array<int, 2> obstacles(const Draw& draw) {
     return shown;
 }
 
-float tiltStep(float catWidthPoints, float ax, int selectedLevel) {
-    return catWidthPoints * ax * 1.3f * 2 * (float(selectedLevel) / 100 + 1);
-}
-
-float tiltTime(int level, float scaleX) {
-    return (0.5f - 0.02f * float(level)) * 0.5f * scaleX;
-}
-
 }  // namespace climb

@@ -90,9 +90,4 @@ Placed place(int trunk, int type, float x, float y, const Draw& draw);
 // The obstacles a layout shows: two different ones of branch, hole and snails.
 std::array<int, 2> obstacles(const Draw& draw);
 
-// The tilt's sideways step for a reading `ax` (in g) and the cat picture's width in points.
-float tiltStep(float catWidthPoints, float ax, int selectedLevel);
-// Seconds the tilt's move takes at a level, with the host's width scale.
-float tiltTime(int level, float scaleX);
-
 }  // namespace climb

@@ -15,34 +15,28 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kSound = "minigame_common/sound/";
-constexpr const char* kBonusSound = "minigame_common/sound/Bonus.mp3";
 constexpr const char* kOpenSound = "minigame_common/sound/Parachute open.mp3";
 constexpr const char* kCloseSound = "minigame_common/sound/Parachute closes.mp3";
-constexpr int kFallFrames = 41;
-constexpr int kCloudZ = 1, kPanelZ = 2, kCatZ = 3, kOwlZ = 3, kLinesZ = 4, kControlsZ = 6, kIconZ = 7;
-constexpr int kOverlayZ = 11;
-// Two pick-ups closer than this in seconds are a quick pair.
-constexpr double kPairWindow = 0.1;
+constexpr int kCloudZ = 1, kPanelZ = 2, kCatZ = 3, kOwlZ = 3, kLinesZ = 4, kIconZ = 7;
 constexpr float kParachuteTime = 3.0f;
 
 MinigameSetup fallSetup() {
-    MinigameSetup setup = ScrollingGame::commonSetup();
-    setup.keyPrefix = "Fall";
-    setup.number = 3;
-    const std::string s = kSound;
-    setup.effects = {s + "GameOver.mp3", s + "Bonus.mp3", s + "CatFall.mp3",
-                     kOpenSound,         kCloseSound,     s + "LevelUp.mp3"};
+    MinigameSetup setup = ScrollingGame::commonSetup("Fall", 3, 5);
+    setup.effects.push_back(kOpenSound);
+    setup.effects.push_back(kCloseSound);
     setup.completeText = "Game complete!";
     setup.exitShowsPending = true;
-    MinigameLayers& z = setup.layers;
-    z.hud = 5, z.buttons = 6, z.panel = 7, z.hpBack = 9, z.hpFollower = 10, z.hpBars = 10, z.overlay = kOverlayZ;
-    z.okMenu = 12, z.digits = 5, z.risingLevel = 11, z.risingPoints = 8;
     return setup;
 }
 
 ScrollNumbers fallNumbers() {
     ScrollNumbers n;
+    n.baseSpeed = fall::baseSpeed;
+    n.ticksPerStep = [](int, float speed) { return fall::ticksPerStep(speed); };
+    n.scorePerStep = fall::depthPerStep;
+    n.goal = fall::goal;
+    n.reward = fall::reward;
+    n.frameDelay = [](int level, float) { return fall::frameDelay(level); };
     n.catRise = 130;
     n.catDrop = 200;
     n.arrowInset = 66;
@@ -50,13 +44,17 @@ ScrollNumbers fallNumbers() {
     n.tiltLeanShare = -0.5f;
     n.tiltLeanLimit = 45;
     n.tiltLeanTime = 0.08f;
+    n.restRaise = 0;
+    n.courseUp = true;
+    n.firstLayoutDue = 2;
+    n.catLoop = "zumifall/cat falling/catfall10%03d.png";
+    n.catLoopFrames = 41;
+    n.loopStopsCat = true;
+    n.levelStartResetsCat = true;
+    n.pairWindow = 0.1;
     n.overlayTakesTouches = true;
     n.endGroundsOwls = true;
     return n;
-}
-
-long roll() {
-    return random::next();
 }
 
 // The obstacles: picture, base place, mirrored, type, shown at first; A to D on panel 1, E to I on panel 2.
@@ -80,13 +78,6 @@ constexpr Obstacle kObstacles[9] = {
 }  // namespace
 
 CZumiFallGameScene::CZumiFallGameScene() : ScrollingGame(fallSetup(), fallNumbers()) {}
-
-bool CZumiFallGameScene::init() {
-    if (!ScrollingGame::init()) return false;
-    owlsPending = true;
-    layoutDue = {false, true};
-    return true;
-}
 
 // Building -------------------------------------------------------------------------------------------------
 
@@ -117,25 +108,22 @@ void CZumiFallGameScene::buildGame() {
             repeatForever(sequence({moveBy(sky.seconds, {width + winWidth + sky.extra * fitX, 0}), place(restart)})));
     }
 
-    for (int i = 0; i < 2; ++i) {
-        Node* panel = Node::create();
+    Node* panel1 = Node::create();
+    Node* panel2 = Node::create();
+    for (Node* panel : {panel1, panel2}) {
         panel->setContentSize({640, designHeight});
         panel->setAnchor({0.5f, 0.5f});
         panel->setScale(fitX, fitY);
-        panel->setPosition({winWidth / 2, i == 0 ? winHeight / 2 : -winHeight / 2});
-        addChild(panel, kPanelZ, i == 0 ? kPanel1Tag : kPanel2Tag);
-        panels[std::size_t(i)] = panel;
     }
+    panel1->setPosition({winWidth / 2, winHeight / 2});
+    panel2->setPosition({winWidth / 2, -winHeight / 2});
+    addCourse({panel1, panel2}, kPanelZ, kPanel1Tag, kPanel2Tag);
     addTreeDisturb(1);
     changeDisturbTree1();
     addTreeDisturb(2);
     changeDisturbTree2();
 
-    cat = Sprite::create("zumifall/cat falling/catfall10001.png");
-    cat->setScale(fitX, fitY);
-    cat->setPosition({winWidth / 2, winHeight / 2 + 130 * fitY});
-    cat->setVisible(false);
-    addChild(cat, kCatZ);
+    buildCat(kCatZ);
     leftBound = cat->contentSize().width / 2 * fitX;
     rightBound = winWidth - leftBound;
     parachute = Sprite::create("zumifall/parachute1.png");
@@ -161,14 +149,14 @@ void CZumiFallGameScene::buildGameAfterHud() {
         addChild(sprite, z);
         return sprite;
     };
-    buildArrows(kControlsZ);
+    ScrollingGame::buildGameAfterHud();
     for (int i = 0; i < 3; ++i)
         icons[std::size_t(i)] = picture("zumifall/parachute icon.png",
                                         {winWidth - 56 * fitX, winHeight - float(120 + 90 * i) * fitY}, kIconZ);
 }
 
 void CZumiFallGameScene::addTreeDisturb(int panel) {
-    Node* parent = panels[std::size_t(panel - 1)];
+    Node* parent = getPanel(panel);
     const int from = panel == 1 ? 0 : 4, to = panel == 1 ? 4 : 9;
     for (int i = from; i < to; ++i) {
         const Obstacle& o = kObstacles[i];
@@ -190,7 +178,7 @@ void CZumiFallGameScene::changeDisturbTree1() {
         node->setVisible(placed[std::size_t(i)].shown);
         node->setTag(kObstacles[i].type);
     }
-    addBonus(panels[0]);
+    addBonus(getPanel(1));
 }
 
 void CZumiFallGameScene::changeDisturbTree2() {
@@ -204,7 +192,7 @@ void CZumiFallGameScene::changeDisturbTree2() {
         node->setVisible(placed[std::size_t(i)].shown);
         node->setTag(kObstacles[4 + i].type);
     }
-    addBonus(panels[1]);
+    addBonus(getPanel(2));
     panel2LayoutCount += 1;
 }
 
@@ -258,9 +246,7 @@ bool CZumiFallGameScene::parachuteOpen() const {
     return parachute && parachute->visible();
 }
 
-void CZumiFallGameScene::moveTree(float dt) {
-    if (courseHeld(dt)) return;
-
+void CZumiFallGameScene::moveScenery() {
     // The motion lines, an endless strip of two pictures overlapping by 4.
     auto follow = [this](Sprite* moved, Sprite* other) {
         const float y = moved->position().y, height = moved->contentSize().height * fitY;
@@ -269,59 +255,10 @@ void CZumiFallGameScene::moveTree(float dt) {
     lines[0]->setPosition(lines[0]->position() + Vec2{0, 5 * speed * fitY});
     follow(lines[0], lines[1]);
     follow(lines[1], lines[0]);
-
-    checkCollisionBird();
-    checkCollision();
-    if (knockBackPending) {
-        const float d = std::min(35 * speed * fitY, 70 * fitY);
-        for (Node* panel : panels) panel->setPosition(panel->position() - Vec2{0, d * fitY});
-        score -= int(d) / 5;
-        drawCourseScore();
-        knockBackPending = false;
-        return;
-    }
-    for (Node* panel : panels) panel->setPosition(panel->position() + Vec2{0, speed * fitY});
-    leapFrog(panels, winHeight / 2, true);
-    if (stepScore(fall::ticksPerStep(speed), fall::depthPerStep(level))) submitNewAchievement();
 }
 
-void CZumiFallGameScene::checkLevelCompleted() {
-    if (score % 100 == 0) payReward(fall::reward(level));
-    if (float(score) >= fall::goal(level)) {
-        stopAllActions();
-        if (!raiseLevel()) levelStart();
-        submitNewAchievement();
-        showPendingAchievements();
-    }
-}
-
-void CZumiFallGameScene::levelExtras() {
-    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
-}
-
-void CZumiFallGameScene::levelStart() {
-    running = true;
-    beginLevel();
-    if (owlsPending) {
-        // Owl 2's first flight waits on the owl itself: stopping the scene's actions (a game over, a level
-        // change, the level panel) in its first seconds must not keep it grounded for the rest of the scene.
-        moveOwlAction(1);
-        owls[1]->run(sequence({delay(5), call([this] { moveOwlAction(2); })}));
-        owlsPending = false;
-    }
-    speed = playSpeed();
-    catAnimation();
-    resetCat();
-    keepPause();
-}
-
-void CZumiFallGameScene::catAnimation() {
-    if (!cat) return;
-    const std::vector<SpriteFrame*> frames = catFrames("zumifall/cat falling/catfall10%03d.png", kFallFrames);
-    cat->stopAllActions();
-    stopTilt();
-    if (frames.empty()) return;
-    cat->run(tagged(repeatForever(animate(Animation::create(frames, fall::frameDelay(level)))), kFallLoop));
+float CZumiFallGameScene::knockBackDistance() const {
+    return std::min(35 * speed * fitY, 70 * fitY);
 }
 
 void CZumiFallGameScene::fallCat() {
@@ -332,20 +269,7 @@ void CZumiFallGameScene::fallCat() {
 // Steering --------------------------------------------------------------------------------------------------
 
 float CZumiFallGameScene::playSpeed() const {
-    return fall::baseSpeed(level) * (parachuteOpen() ? 0.1f : 1.f);
-}
-
-float CZumiFallGameScene::arrowSpeed() const {
-    // The glide runs at the level's base speed, also under an open parachute.
-    return fall::baseSpeed(level);
-}
-
-float CZumiFallGameScene::tiltStep(float ax) const {
-    return 2 * (float(selectedLevel) / 100 + 1) * (ax * cat->contentSize().width * fitX * 1.3f);
-}
-
-float CZumiFallGameScene::tiltTime() const {
-    return (0.5f - 0.02f * float(level)) * 0.5f * SCALE_X;
+    return baseSpeed() * (parachuteOpen() ? 0.1f : 1.f);
 }
 
 void CZumiFallGameScene::layOut(int panel) {
@@ -366,14 +290,8 @@ Rect CZumiFallGameScene::childBox(const Node* panel, const Node* child) const {
             size.width * fitX - cut.u, size.height * fitY - cut.v};
 }
 
-void CZumiFallGameScene::checkCollision() {
-    if (!cat) return;
-    for (int panel = 1; panel <= 2; ++panel)
-        if (panels[std::size_t(panel - 1)]->boundingBox().contains(cat->position())) checkCollisionPanel(panel);
-}
-
-void CZumiFallGameScene::checkCollisionPanel(int index) {
-    Node* panel = panels[std::size_t(index - 1)];
+void CZumiFallGameScene::checkCollisionPiece(int index) {
+    Node* panel = getPanel(index);
     const Rect box = catBox();
     const std::vector<Node*> children = panel->children();
     for (Node* child : children) {
@@ -388,29 +306,16 @@ void CZumiFallGameScene::checkCollisionPanel(int index) {
         }
         backwardAction(child);
         knockBackPending = true;
-        const bool shown = overlayShown();
-        const bool wasOver = isGameOver();
-        changeHp(-15);
-        if (hp <= 0) {
-            if (shown) return;
-            if (!wasOver && isGameOver()) gameOver(index == 1);
-        }
+        const Hit hit = takeHit(15);
+        if (hit == Hit::kAfterEnd) return;
+        // Only a game ended on the first panel shows the achievements still to show.
+        if (hit == Hit::kEndsGame && index == 1) showPendingAchievements();
     }
 }
 
-void CZumiFallGameScene::gameOver(bool showAchievements) {
-    fallCat();
-    if (showAchievements) showPendingAchievements();
-}
-
-void CZumiFallGameScene::checkCollisionBird() {
-    Sprite* owl = owlStrike();
-    if (!owl) return;
+void CZumiFallGameScene::hitBirdAction(Sprite* owl) {
+    // The cat is pushed the way the owl flies.
     catColMove(owl->scaleX() > 0 ? -1 : 1);
-    const bool shown = overlayShown();
-    const bool wasOver = isGameOver();
-    changeHp(-owlHpCost());
-    if (hp <= 0 && !shown && !wasOver && isGameOver()) gameOver(false);
 }
 
 void CZumiFallGameScene::backwardAction(Node* obstacle) {
@@ -427,13 +332,10 @@ void CZumiFallGameScene::catColMove(int side) {
         side = -1;
     // No push while the course stands still: it would never end.
     if (!(speed > 0)) return;
-    tiltEnabled = false;
-    stopCat({kTiltMove, kSideMove, kArrowLean, kPushLean, kSquash});
     const float t = 20 * (1.f / 75) * 0.2f / speed;
-    cat->run(tagged(moveBy(t, {float(side) * 20 * fitX, 0}), kSideMove));
-    cat->run(tagged(sequence({rotateTo(0.1f, side < 0 ? 6.f : -6.f), delay(t), rotateTo(0.1f, 0), delay(0.1f),
-                              call([this] { sensorEnable(); })}),
-                    kPushLean));
+    pushCat(side, 20 * fitX, t,
+            sequence({rotateTo(0.1f, side < 0 ? 6.f : -6.f), delay(t), rotateTo(0.1f, 0), delay(0.1f),
+                      call([this] { sensorEnable(); })}));
     const float s = side < 0 ? cat->scaleY() : cat->scaleX();
     const float third = side < 0 ? 0.8f * s : 1.2f * s;
     cat->run(
@@ -442,12 +344,10 @@ void CZumiFallGameScene::catColMove(int side) {
 }
 
 void CZumiFallGameScene::giveBonus(Node* panel, Node* item) {
-    item->stopAllActions();
-    item->run(sequence({fadeOut(0.3f), fadeIn(0.3f), fadeOut(0.3f)}));
+    blinkOut(item);
     const int type = fall::typeOf(item->tag());
     if (const float gain = fall::fruitHp(type); gain > 0) {
-        const float target = hp + gain >= 100 ? 99.99f : hp + gain;
-        changeHp(target - hp);
+        healBy(gain);
     } else if (type == fall::kParachute) {
         giveParaChute(panel, item);
     } else {
@@ -458,8 +358,7 @@ void CZumiFallGameScene::giveBonus(Node* panel, Node* item) {
             {item->position().x * fitX + 15 * fitX, panel->position().y - winHeight / 2 + item->position().y * fitY});
         drawCourseScore();
     }
-    playEffect(kBonusSound);
-    quickPairBonus(kPairWindow, 50);
+    bonusTaken(50);
 }
 
 // Parachutes ------------------------------------------------------------------------------------------------
@@ -517,7 +416,7 @@ void CZumiFallGameScene::resetSpeed() {
     parachute->setVisible(false);
     parachute->setScale(fitMin);
     // A course held by the pause or the panel stays held; it takes up the base speed when it goes on.
-    if (!isPaused() && !panelOpen && !overlayShown()) speed = fall::baseSpeed(level);
+    if (!isPaused() && !panelOpen && !overlayShown()) speed = baseSpeed();
 }
 
 void CZumiFallGameScene::giveParaChute(Node* panel, Node* item) {

@@ -21,12 +21,7 @@ public:
     static engine::Scene* scene() { return sceneOf<CZumiFallGameScene>(); }
     static CZumiFallGameScene* create() { return engine::create<CZumiFallGameScene>(); }
     CZumiFallGameScene();
-    bool init() override;
 
-    void moveTree(float dt) override;
-    void checkLevelCompleted() override;
-    void levelStart() override;
-    void catAnimation();
     void fallCat() override;
     // Parachutes.
     bool paraChuteCallback(engine::Vec2 point);
@@ -37,11 +32,9 @@ public:
     void changeDisturbTree1();
     void changeDisturbTree2();
     void addBonus(engine::Node* panel);
-    void checkCollision();
-    void checkCollisionBird();
 
     // For tests and the look of the game.
-    engine::Node* getPanel(int panel) const { return panels[std::size_t(panel - 1)]; }
+    engine::Node* getPanel(int panel) const { return course[std::size_t(panel - 1)]; }
     engine::Sprite* getParachuteIcon(int i) const { return icons[std::size_t(i - 1)]; }
     engine::Rect childBox(const engine::Node* panel, const engine::Node* child) const;
     void setDepthForTest(int depth) { score = depth; }
@@ -50,39 +43,35 @@ public:
 protected:
     void buildGame() override;
     void buildGameAfterHud() override;
-    void startPlay() override { levelStart(); }
     int levelBonus() const override { return 6 * level; }
-    void levelExtras() override;
-    std::vector<engine::Sprite*> recolouredArt() override { return {cat}; }
+    float knockBackDistance() const override;
     float playSpeed() const override;
-    float arrowSpeed() const override;
-    float tiltStep(float ax) const override;
-    float tiltTime() const override;
+    // The glide runs at the level's base speed, also under an open parachute.
+    float arrowSpeed() const override { return baseSpeed(); }
     void layOut(int panel) override;
+    void checkCollisionPiece(int panel) override;
     void releaseButtons(engine::Vec2 point) override;
+    void moveScenery() override;
+    void hitBirdAction(engine::Sprite* owl) override;
 
 private:
     void addTreeDisturb(int panel);
     void initBonus(engine::Node* panel);
     bool checkOverlay(engine::Node* panel, engine::Sprite* item, float x, float y) const;
-    void checkCollisionPanel(int panel);
     void backwardAction(engine::Node* obstacle);
     void catColMove(int side);
     void giveBonus(engine::Node* panel, engine::Node* item);
-    void gameOver(bool showAchievements);
     void spreadParachuteAction();
     void holdParachuteAction();
     void resetSpeed();
     void disAppearParachute(float dt);
 
-    std::array<engine::Node*, 2> panels{};
     std::array<engine::Sprite*, 2> lines{};
     std::array<engine::Sprite*, 3> icons{};
     // The obstacles A to D of panel 1 and E to I of panel 2, and their base places.
     std::array<engine::Node*, 9> obstacles{};
     std::array<engine::Vec2, 9> basePlaces{};
     engine::Sprite* parachute = nullptr;
-    bool owlsPending = true;
     int fruitCounter = 0, panel2LayoutCount = 0;
     float designHeight = 1136;
 };

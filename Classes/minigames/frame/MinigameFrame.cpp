@@ -160,7 +160,11 @@ void MinigameFrame::backCallback(Object* sender) {
     MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     auto* item = dynamic_cast<MenuItem*>(sender);
     if (!item || leaving_) return;
-    switch (item->tag()) {
+    // The back and level buttons act by what they are: a game may number them the other way round.
+    const int tag = item == backItem          ? int(kButtonBack)
+                    : item == levelSelectItem ? int(kButtonLevelSelect)
+                                              : item->tag();
+    switch (tag) {
     case kButtonBack: closeButtonHandle(); break;
     case kButtonLevelSelect:
         if (levelPanelOpen())

@@ -71,6 +71,7 @@ struct MinigameSetup {
     std::string completeText = "Game complete!";
     float hpSpeed = 15;               // percent a second at which the HP bar follows a change
     float tallAspect = 1.5f;          // height over width above which the tall layout is used
+    bool sizeLogs = true;             // the window's size is logged when the scene is entered
     bool sideways = false;            // laid out for a device held on its side, turned in a wide window
     bool switchesOnTouchEnd = false;  // the music and sound switches answer when a touch ends, not begins
     // The pause button and the open level panel hold the whole director, not only the game's layer.

@@ -75,11 +75,13 @@ void MinigameFrame::onEnter() {
     fitX = winWidth / 640;
     fitY = winHeight / (isTall ? 1136.f : 960.f);
     fitMin = std::min(fitX, fitY);
-    log("sizeWin");
-    log("getWinSize:  %d :: %d", int(winWidth), int(winHeight));
-    const float ppp = Director::shared().pixelsPerPoint();
-    log("getWinPixel: %d :: %d", int(winWidth * ppp), int(winHeight * ppp));
-    log("sizeWinEnd");
+    if (setup_.sizeLogs) {
+        log("sizeWin");
+        log("getWinSize:  %d :: %d", int(winWidth), int(winHeight));
+        const float ppp = Director::shared().pixelsPerPoint();
+        log("getWinPixel: %d :: %d", int(winWidth * ppp), int(winHeight * ppp));
+        log("sizeWinEnd");
+    }
 
     buildGame();
     buildHud();
@@ -183,7 +185,7 @@ void MinigameFrame::buildHud() {
                                [this](MenuItem* sender) { backCallback(sender); });
     okItem->setTag(kButtonOk);
     okItem->setPosition({winWidth / 2, winHeight / 2});
-    okItem->setScale(fitX, fitY);
+    okItem->setScale(fitMin);
     okMenu = Menu::create({okItem});
     okMenu->setPosition({0, 0});
     okMenu->setVisible(false);

@@ -57,6 +57,7 @@ MinigameSetup pianoSetup() {
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game  complete!";
     setup.tallAspect = 1.6f;
+    setup.sizeLogs = false;
     setup.sideways = true;
     setup.levelPanelPad = "zumipiano/LevelSel_pad.png";
     setup.layers.hud = 3;
@@ -117,6 +118,7 @@ void CZumiPianoGameScene::layoutFrame() {
     // The frame's pictures, found by what they show, go to their places on the turned screen.
     int scorePads = 0;
     Node* levelPad = nullptr;
+    Node* bestPad = nullptr;
     for (Node* child : std::vector<Node*>(children().begin(), children().end())) {
         const std::string picture = child->info().picture;
         auto place = [&](Vec2 at, float scale) {
@@ -127,6 +129,7 @@ void CZumiPianoGameScene::layoutFrame() {
         // The score and level pads stand one above the other on the turned screen: they are made a little
         // lower so that they do not overlap.
         if (picture == "minigame_common/gameInfo/Score_pad.png") {
+            if (scorePads == 0) bestPad = child;
             place(scorePads++ == 0 ? Vec2{50 * fitX, 622.6f * fitY + rb} : Vec2{50 * fitX, 833.6f * fitY + rc}, s);
             child->setScale(s, 0.72f * s);
         } else if (picture == "minigame_common/gameInfo/HighScore_horizontal_title.png")
@@ -151,13 +154,13 @@ void CZumiPianoGameScene::layoutFrame() {
         music->setVisible(false);
         music->setPosition({-1000, -1000});
     }
-    // The sound button keeps its own size, so on narrow windows its place would reach over the level pad and
-    // its digits: it then stands just beside them.
+    // The sound button grows with the window like the other buttons. Its place would reach over the level pad
+    // and its digits on narrow windows: it then stands just beside them.
     float padEdge = levelPad ? levelPad->boundingBox().maxX() : 0;
     if (Texture* digits = textures::load(kDigitStrips[1]))
         padEdge = std::max(padEdge, 113 * fitX + digits->size().height * s / 2);
     for (Sprite* sound : {getSoundOnPicture(), getSoundOffPicture()}) {
-        sound->setScale(1);
+        sound->setScale(s);
         sound->setRotation(kTurn);
         const float half = sound->boundingBox().size.width / 2;
         sound->setPosition({std::max(170 * fitX, padEdge + half + 4 * fitX), h - 80 * fitY});
@@ -177,6 +180,9 @@ void CZumiPianoGameScene::layoutFrame() {
     getBackItem()->setPosition({569 * fitX, 67.4f * fitY + rm});
     getLevelSelectItem()->setPosition({71 * fitX, 67.4f * fitY + rm});
     for (MenuItem* item : {getBackItem(), getLevelSelectItem()}) item->setRotation(kTurn);
+    // The song title runs between the level button and the best score's pad.
+    titleLow = getLevelSelectItem()->boundingBox().maxY() + 4 * fitY;
+    titleHigh = bestPad ? bestPad->boundingBox().minY() - 4 * fitY : h;
     getPopupPad()->setPosition({w / 2 - 60 * fitX, h / 2});
     getPopupPad()->setScale(s);
     getPopupPad()->setRotation(kTurn);
@@ -356,9 +362,20 @@ void CZumiPianoGameScene::setTitle(int forLevel) {
     removeChildByTag(kTagTitle, true);
     const int i = std::clamp(forLevel, 1, 20) - 1;
     auto* title = Sprite::create(std::string("zumipiano/song titles/") + kTitles[i] + ".png");
-    title->setPosition({winWidth - 566 * fitX, 318 * fitY + rp});
     title->setScale(fitX, fitY);
     title->setRotation(kTurn);
+    // On short windows its own place would slip under the level button and its length reach the best score's
+    // pad: it then moves clear of the button and, where the room is shorter than the title, shrinks to it.
+    float y = 318 * fitY + rp, length = title->boundingBox().size.height;
+    if (titleHigh > titleLow) {
+        if (length > titleHigh - titleLow) {
+            const float k = (titleHigh - titleLow) / length;
+            title->setScale(fitX * k, fitY * k);
+            length *= k;
+        }
+        y = std::min(std::max(y, titleLow + length / 2), titleHigh - length / 2);
+    }
+    title->setPosition({winWidth - 566 * fitX, y});
     addChild(title, 3, kTagTitle);
 }
 

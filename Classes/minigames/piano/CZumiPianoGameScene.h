@@ -98,6 +98,7 @@ private:
     bool inputLocked = false, firstStart = false, alertBlinking = false, started = false;
     // Raises of the tall layout, in points: menu, HP, panel, best, score, level, keys.
     float rm = 0, rq = 0, rp = 0, rb = 0, rc = 0, rl = 0, rk = 0;
+    float titleLow = 0, titleHigh = 0;  // the window's y span left to the song title
     std::string listenFrame;
     engine::Sprite *listen = nullptr, *redBar = nullptr, *pianoOn = nullptr, *pianoOff = nullptr;
     engine::ProgressBar* alertPad = nullptr;

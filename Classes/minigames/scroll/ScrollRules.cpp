@@ -34,6 +34,14 @@ TiltMove clampMove(float x, float dx, float left, float right) {
     return {dx, false};
 }
 
+float tiltStep(float catWidthPoints, float ax, int selectedLevel) {
+    return catWidthPoints * ax * 1.3f * 2 * (float(selectedLevel) / 100 + 1);
+}
+
+float tiltTime(int level, float scaleX) {
+    return (0.5f - 0.02f * float(level)) * 0.5f * scaleX;
+}
+
 engine::Rect buttonArea(engine::Rect box, engine::Size picture, float fitX, float fitY) {
     return {box.origin.x - 100 * fitX, box.origin.y - 100 * fitY, picture.width * fitX + 200 * fitX,
             picture.height * fitY + 200 * fitY};

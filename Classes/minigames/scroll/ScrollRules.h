@@ -33,6 +33,11 @@ struct TiltMove {
     bool clamped;
 };
 TiltMove clampMove(float x, float dx, float left, float right);
+// A tilt reading's sideways step: for a reading `ax` (in g) and the cat picture's width in points, larger at
+// the level chosen at the last start; and the seconds that step takes at the level played, with the host's
+// width scale.
+float tiltStep(float catWidthPoints, float ax, int selectedLevel);
+float tiltTime(int level, float scaleX);
 
 // A change of `amount` spread evenly over `duration` seconds, taken a frame at a time. A tilt reading comes on
 // every frame and replaces the glide under way, so each glide must make its first frame's share of the way

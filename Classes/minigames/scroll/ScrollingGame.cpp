@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/Globals.h"
 #include "app/HostBridge.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
@@ -16,7 +17,9 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kSound = "minigame_common/sound/";
 constexpr const char* kFallSound = "minigame_common/sound/CatFall.mp3";
+constexpr const char* kBonusSound = "minigame_common/sound/Bonus.mp3";
 constexpr const char* kPairBanner = "minigame_common/gameInfo/bonus_text_fall.png";
 
 }  // namespace
@@ -29,8 +32,16 @@ Action* ScrollingGame::tagged(Action* action, int tag) {
 ScrollingGame::ScrollingGame(MinigameSetup setup, ScrollNumbers numbers)
     : MinigameFrame(std::move(setup)), numbers(numbers) {}
 
-MinigameSetup ScrollingGame::commonSetup() {
+long ScrollingGame::roll() {
+    return random::next();
+}
+
+MinigameSetup ScrollingGame::commonSetup(const std::string& keyPrefix, int number, int hudZ) {
     MinigameSetup setup;
+    setup.keyPrefix = keyPrefix;
+    setup.number = number;
+    const std::string s = kSound;
+    setup.effects = {s + "GameOver.mp3", s + "LevelUp.mp3", kBonusSound, kFallSound};
     setup.pausePlace = Vec2{320, 185};
     setup.cloudRaise = 60;
     setup.levelUpHp = 0;
@@ -40,12 +51,24 @@ MinigameSetup ScrollingGame::commonSetup() {
     setup.completeRaise = 50;
     setup.hpSpeed = 30;
     setup.showPendingOnLevel = false;
+    // The HUD and its digits, then the buttons, the level panel, the HP bar, the overlays and the OK button.
+    MinigameLayers& z = setup.layers;
+    z.hud = z.digits = hudZ;
+    z.buttons = hudZ + 1;
+    z.panel = hudZ + 2;
+    z.risingPoints = hudZ + 3;
+    z.hpBack = hudZ + 4;
+    z.hpFollower = z.hpBars = hudZ + 5;
+    z.overlay = z.risingLevel = hudZ + 6;
+    z.okMenu = hudZ + 7;
     return setup;
 }
 
 bool ScrollingGame::init() {
     if (!MinigameFrame::init()) return false;
     running = leftHeld = rightHeld = false;
+    layoutDue = {numbers.firstLayoutDue == 1, numbers.firstLayoutDue == 2};
+    owlsPending = true;
     return true;
 }
 
@@ -85,6 +108,22 @@ void ScrollingGame::GameInit(bool reset) {
 
 // Building -------------------------------------------------------------------------------------------------
 
+void ScrollingGame::addCourse(std::array<Node*, 2> pieces, int z, int tag1, int tag2) {
+    course = pieces;
+    addChild(course[0], z, tag1);
+    addChild(course[1], z, tag2);
+}
+
+void ScrollingGame::buildCat(int z) {
+    char first[96];
+    std::snprintf(first, sizeof first, numbers.catLoop, 1);
+    cat = Sprite::create(first);
+    cat->setScale(fitX, fitY);
+    cat->setPosition({winWidth / 2, winHeight / 2 + numbers.catRise * fitY});
+    cat->setVisible(false);
+    addChild(cat, z);
+}
+
 void ScrollingGame::buildOwls(int z) {
     for (int i = 0; i < 2; ++i) {
         Sprite* owl = Sprite::create(i == 0 ? "zumifall/owl1.png" : "zumifall/owl2.png");
@@ -108,15 +147,24 @@ void ScrollingGame::buildArrows(int z) {
     rightArrow = arrow("right arrow.png", kRightArrowTag, {winWidth - inset * fitX, 185 * fitY});
 }
 
-std::vector<SpriteFrame*> ScrollingGame::catFrames(const char* pattern, int count) {
+void ScrollingGame::catAnimation() {
+    if (!cat) return;
     std::vector<SpriteFrame*> frames;
     char name[96];
-    for (int i = 1; i <= count; ++i) {
-        std::snprintf(name, sizeof name, pattern, i);
+    for (int i = 1; i <= numbers.catLoopFrames; ++i) {
+        std::snprintf(name, sizeof name, numbers.catLoop, i);
         Sprite* picture = Sprite::create(name);
         if (picture && picture->frame()) frames.push_back(picture->frame());
     }
-    return frames;
+    if (numbers.loopStopsCat) {
+        cat->stopAllActions();
+        stopTilt();
+    } else {
+        cat->stopActionByTag(kCourseLoop);
+    }
+    if (frames.empty()) return;
+    const float delay = numbers.frameDelay(level, animationRate);
+    cat->run(tagged(repeatForever(animate(Animation::create(frames, delay))), kCourseLoop));
 }
 
 Rect ScrollingGame::arrowArea(int side) const {
@@ -135,15 +183,33 @@ bool ScrollingGame::playHeld() const {
     return !running || panelOpen || overlayShown();
 }
 
-bool ScrollingGame::courseHeld(float dt) {
+void ScrollingGame::moveTree(float dt) {
     minuteTimer += dt;
-    return playHeld() || speed == 0;
+    if (playHeld() || speed == 0) return;
+    moveScenery();
+    checkCollisionBird();
+    checkCollision();
+    const float away = numbers.courseUp ? -1.f : 1.f;  // the way a hit throws the course, against its run
+    // The hit's knock-back comes in this tick also when the hit ended the game, after its best score was kept.
+    if (knockBackPending) {
+        const float d = knockBackDistance();
+        for (Node* piece : course) piece->setPosition(piece->position() + Vec2{0, away * d * fitY});
+        score -= int(d) / 5;
+        drawCourseScore();
+        knockBackPending = false;
+        return;
+    }
+    for (Node* piece : course) piece->setPosition(piece->position() - Vec2{0, away * speed * fitY});
+    leapFrog();
+    stepScore();
 }
 
-void ScrollingGame::leapFrog(const std::array<Node*, 2>& pieces, float rest, bool up) {
+void ScrollingGame::leapFrog() {
+    const float rest = winHeight / 2 + numbers.restRaise * fitY;
+    const bool up = numbers.courseUp;
     const float direction = up ? -1.f : 1.f;
     for (int lead = 0; lead < 2; ++lead) {
-        Node* leading = pieces[std::size_t(lead)];
+        Node* leading = course[std::size_t(lead)];
         const int trail = 1 - lead;
         const float y = leading->position().y;
         if (up ? y < rest : y >= rest) continue;
@@ -153,15 +219,15 @@ void ScrollingGame::leapFrog(const std::array<Node*, 2>& pieces, float rest, boo
             layoutDue[std::size_t(lead)] = true;
         }
         const float length = leading->contentSize().height * fitY - 4 * fitY;
-        pieces[std::size_t(trail)]->setPosition({winWidth / 2, leading->position().y + direction * length});
+        course[std::size_t(trail)]->setPosition({winWidth / 2, leading->position().y + direction * length});
     }
 }
 
-bool ScrollingGame::stepScore(int ticksPerStep, int gain) {
+bool ScrollingGame::stepScore() {
     stepCounter += 1;
-    if (stepCounter < ticksPerStep) return false;
+    if (stepCounter < numbers.ticksPerStep(level, speed)) return false;
     const int old = score;
-    score += gain;
+    score += numbers.scorePerStep(level);
     drawCourseScore();
     stepCounter = 0;
     checkLevelCompleted();
@@ -170,9 +236,28 @@ bool ScrollingGame::stepScore(int ticksPerStep, int gain) {
         minuteTimer = 0;
     }
     const int hundreds = score / 100 * 100;
-    if (old < hundreds && score >= hundreds)
-        if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+    if (old < hundreds && score >= hundreds) dropPlayfulness();
+    if (!numbers.stepShowsAchievements) submitNewAchievement();
     return true;
+}
+
+void ScrollingGame::checkLevelCompleted() {
+    if (score % 100 == 0) payReward(numbers.reward(level));
+    const float from = numbers.goalFromLevelStart ? levelStartScore : 0;
+    const bool reached = float(score) >= from + numbers.goal(level);
+    if (reached) {
+        if (numbers.goalFromLevelStart) levelStartScore = float(score);
+        stopAllActions();
+        if (!raiseLevel()) levelStart();
+    }
+    if (reached || numbers.stepShowsAchievements) {
+        submitNewAchievement();
+        showPendingAchievements();
+    }
+}
+
+void ScrollingGame::dropPlayfulness() {
+    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
 }
 
 void ScrollingGame::drawCourseScore() {
@@ -193,15 +278,39 @@ bool ScrollingGame::raiseLevel() {
     return last;
 }
 
-void ScrollingGame::beginLevel() {
+void ScrollingGame::levelStart() {
+    running = true;
     panelOpen = false;
     stepCounter = 0;
     tiltEnabled = true;
     knockBackPending = false;
+    startOwls();
+    speed = playSpeed();
+    animationRate = 1;
+    if (numbers.levelStartResetsCat) resetCat();
+    catAnimation();
+    keepPause();
+}
+
+void ScrollingGame::startOwls() {
+    if (numbers.owlsEveryLevel) {
+        // From the layer: owl 2's start is dropped with the layer's actions, and the next level sends it again.
+        run(sequence({call([this] { moveOwlAction(1); }), delay(5), call([this] { moveOwlAction(2); })}));
+        return;
+    }
+    if (!owlsPending) return;
+    // Owl 2's first flight waits on the owl itself: stopping the scene's actions (a game over, a level change,
+    // the level panel) in its first seconds must not keep it grounded for the rest of the scene.
+    moveOwlAction(1);
+    owls[1]->run(sequence({delay(5), call([this] { moveOwlAction(2); })}));
+    owlsPending = false;
 }
 
 void ScrollingGame::keepPause() {
-    if (!isPaused()) return;
+    if (isPaused()) holdPlay();
+}
+
+void ScrollingGame::holdPlay() {
     speed = 0;
     holdMovers(true);
     pauseTimersAndActions();
@@ -235,11 +344,12 @@ void ScrollingGame::fallCat() {
 
 void ScrollingGame::didAccelerate(const Acceleration& acceleration) {
     if (!cat || isLeaving() || playHeld() || leftHeld || rightHeld || !tiltEnabled) return;
-    const scroll::TiltMove move = scroll::clampMove(cat->position().x, tiltStep(acceleration.x), leftBound, rightBound);
+    const float step = scroll::tiltStep(cat->contentSize().width * fitX, float(acceleration.x), selectedLevel);
+    const scroll::TiltMove move = scroll::clampMove(cat->position().x, step, leftBound, rightBound);
     if (!std::isfinite(move.dx)) return;
     stopCat({kTiltMove, kSideMove, kArrowLean});
     // A new reading replaces the move and the lean under way, from where the cat is now.
-    tiltMove = {move.dx, tiltTime(), 0};
+    tiltMove = {move.dx, scroll::tiltTime(level, SCALE_X), 0};
     const float limit = numbers.tiltLeanLimit;
     const float lean = std::clamp(move.dx * numbers.tiltLeanShare, -limit, limit);
     tiltLean = {lean - cat->rotation(), numbers.tiltLeanTime, 0};
@@ -307,6 +417,13 @@ void ScrollingGame::catMoveStop() {
     arrowStop();
 }
 
+void ScrollingGame::pushCat(int side, float distance, float seconds, Action* lean) {
+    tiltEnabled = false;
+    stopCat({kTiltMove, kSideMove, kArrowLean, kPushLean, kSquash});
+    cat->run(tagged(moveBy(seconds, {float(side) * distance, 0}), kSideMove));
+    cat->run(tagged(lean, kPushLean));
+}
+
 // Owls and bonuses ------------------------------------------------------------------------------------------
 
 Rect ScrollingGame::catBox() const {
@@ -316,8 +433,14 @@ Rect ScrollingGame::catBox() const {
             size.height * fitY - 130 * fitY};
 }
 
-Sprite* ScrollingGame::owlStrike() {
-    if (!cat) return nullptr;
+void ScrollingGame::checkCollision() {
+    if (!cat) return;
+    for (int piece = 0; piece < 2; ++piece)
+        if (course[std::size_t(piece)]->boundingBox().contains(cat->position())) checkCollisionPiece(piece + 1);
+}
+
+void ScrollingGame::checkCollisionBird() {
+    if (!cat) return;
     const Rect box = catBox();
     for (Sprite* owl : owls) {
         const Rect o = owl->boundingBox();
@@ -326,11 +449,23 @@ Sprite* ScrollingGame::owlStrike() {
                           w.height * fitY - 100 * fitY};
         if (!owlBox.intersects(box)) continue;
         // The first owl that meets the cat decides: one that already hit on this flight hits no more.
-        if (owl->tag() & kOwlHitMark) return nullptr;
+        if (owl->tag() & kOwlHitMark) return;
         owl->setTag(owl->tag() | kOwlHitMark);
-        return owl;
+        hitBirdAction(owl);
+        if (takeHit(owlHpCost()) == Hit::kEndsGame && numbers.owlEndShowsPending) showPendingAchievements();
+        return;
     }
-    return nullptr;
+}
+
+ScrollingGame::Hit ScrollingGame::takeHit(float cost) {
+    const bool shown = overlayShown();
+    const bool wasOver = isGameOver();
+    changeHp(-cost);
+    if (hp > 0) return Hit::kTaken;
+    if (shown) return Hit::kAfterEnd;
+    if (wasOver || !isGameOver()) return Hit::kTaken;
+    fallCat();
+    return Hit::kEndsGame;
 }
 
 float ScrollingGame::owlHpCost() const {
@@ -351,8 +486,19 @@ void ScrollingGame::moveOwlAction(int owl) {
          call([this, owl] { moveOwlAction(owl); })}));
 }
 
-void ScrollingGame::quickPairBonus(double window, int points) {
-    if (!quickPair.pickUp(clock::nowPrecise(), window)) return;
+void ScrollingGame::blinkOut(Node* item) {
+    item->stopAllActions();
+    item->run(sequence({fadeOut(0.3f), fadeIn(0.3f), fadeOut(0.3f)}));
+}
+
+void ScrollingGame::healBy(float gain) {
+    const float target = hp + gain >= 100 ? 99.99f : hp + gain;
+    changeHp(target - hp);
+}
+
+void ScrollingGame::bonusTaken(int points) {
+    playEffect(kBonusSound);
+    if (!quickPair.pickUp(clock::nowPrecise(), numbers.pairWindow)) return;
     Sprite* banner = Sprite::create(kPairBanner);
     banner->setPosition({winWidth / 2, winHeight / 2 + 280 * fitY});
     banner->setScale(1.5f * fitX);
@@ -375,9 +521,7 @@ bool ScrollingGame::pauseCallback(Vec2 point) {
     play->setVisible(pausing);
     pause->setVisible(!pausing);
     if (pausing) {
-        speed = 0;
-        holdMovers(true);
-        pauseTimersAndActions();
+        holdPlay();
     } else {
         speed = playSpeed();
         holdMovers(false);
@@ -421,14 +565,15 @@ bool ScrollingGame::touchBegan(Touch* touch) {
     const Sprite* shownPause = isPaused() ? getPlayPicture() : getPausePicture();
     const bool onPause = shownPause && shownPause->isReallyVisible() && shownPause->boundingBox().contains(p);
     const bool arrowsTake = !levelPanelOpen() && !onPause;
-    if (arrowsTake && arrowArea(-1).contains(p)) {
-        leftHeld = true;
-        catLeftMove();
-        arrowPressed();
-    } else if (arrowsTake && arrowArea(1).contains(p)) {
-        rightHeld = true;
-        catRightMove();
-        arrowPressed();
+    const int side = !arrowsTake ? 0 : arrowArea(-1).contains(p) ? -1 : arrowArea(1).contains(p) ? 1 : 0;
+    if (side != 0) {
+        (side < 0 ? leftHeld : rightHeld) = true;
+        arrowMove(side);
+        // An arrow pressed during a side push brings the cat's loop back to its own pace.
+        if (animationRate < 1) {
+            animationRate = 1;
+            catAnimation();
+        }
     } else {
         if (Sprite* tip = getTip(); tip && tip->isReallyVisible() && tip->boundingBox().contains(p))
             sliderDragging = true;
@@ -440,16 +585,19 @@ bool ScrollingGame::touchBegan(Touch* touch) {
 void ScrollingGame::touchMoved(Touch* touch) {
     if (numbers.oneFinger && touch != heldTouch) return;
     if (numbers.overlayTakesTouches && (isLeaving() || overlayShown())) return;
-    const Vec2 p = touch->location();
-    if (leftHeld && !arrowArea(-1).contains(p)) {
-        leftHeld = false;
+    // A finger that slides off its arrow lets go of it.
+    if (!letGoOfArrow(touch->location(), false)) MinigameFrame::touchMoved(touch);
+}
+
+bool ScrollingGame::letGoOfArrow(Vec2 point, bool on) {
+    for (int side : {-1, 1}) {
+        bool& held = side < 0 ? leftHeld : rightHeld;
+        if (!held || arrowArea(side).contains(point) != on) continue;
+        held = false;
         arrowStop();
-    } else if (rightHeld && !arrowArea(1).contains(p)) {
-        rightHeld = false;
-        arrowStop();
-    } else {
-        MinigameFrame::touchMoved(touch);
+        return true;
     }
+    return false;
 }
 
 void ScrollingGame::touchEnded(Touch* touch) {
@@ -459,16 +607,7 @@ void ScrollingGame::touchEnded(Touch* touch) {
     }
     if (isLeaving() || (numbers.overlayTakesTouches && overlayShown())) return;
     const Vec2 p = touch->location();
-    if (leftHeld && arrowArea(-1).contains(p)) {
-        leftHeld = false;
-        arrowStop();
-        return;
-    }
-    if (rightHeld && arrowArea(1).contains(p)) {
-        rightHeld = false;
-        arrowStop();
-        return;
-    }
+    if (letGoOfArrow(p, true)) return;
     releaseButtons(p);
     MinigameFrame::touchEnded(touch);
 }

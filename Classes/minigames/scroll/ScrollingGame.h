@@ -3,7 +3,7 @@
 // two pieces that leap-frog each other as they scroll every 1/48 s while a level is played, a cat steered
 // sideways by tilting the phone or by two held arrows, two owls crossing the window, a pause that holds only
 // the course and its movers, and the level panel that holds the game while it is open. Each game gives its
-// own numbers (ScrollNumbers and the speed hooks) and its own course, obstacles and bonuses.
+// own numbers and differences as data (ScrollNumbers), its course, obstacles and bonuses, and a few hooks.
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -21,8 +21,20 @@ class SpriteFrame;
 class Touch;
 }  // namespace engine
 
-// A scrolling game's own numbers, in design units, degrees and seconds.
+// A scrolling game's own numbers, in design units, degrees and seconds, and the ways it differs.
 struct ScrollNumbers {
+    // The levels: the course's base speed in design units a tick, the ticks between score steps at a speed,
+    // what a step adds, the score a level asks for, the coins (and experience) paid when a step ends on a
+    // multiple of 100, and the seconds a frame of the cat's loop shows at a rate (1, or less while a side push
+    // hurries the loop).
+    float (*baseSpeed)(int level) = nullptr;
+    int (*ticksPerStep)(int level, float speed) = nullptr;
+    int (*scorePerStep)(int level) = nullptr;
+    float (*goal)(int level) = nullptr;
+    int (*reward)(int level) = nullptr;
+    float (*frameDelay)(int level, float rate) = nullptr;
+    // The goal counts from the score the level began at, not from the start of the game.
+    bool goalFromLevelStart = false;
     float catRise = 0;        // how far above the window's middle the cat stands (below it when negative)
     float catDrop = 0;        // how far below the middle the cat falls at a game over
     float arrowInset = 0;     // from the window's side to an arrow's centre
@@ -30,6 +42,28 @@ struct ScrollNumbers {
     float tiltLeanShare = 0;  // degrees of lean for each point of a tilt move (negative: away from the move)
     float tiltLeanLimit = 0;  // the most a tilt leans the cat, either way
     float tiltLeanTime = 0;   // how long a tilt's lean takes
+    // The course: where a piece rests above the window's middle, and whether it moves up the window (the
+    // cat falls) or down it (the cat climbs). The piece that is not yet due a new layout at the start.
+    float restRaise = 0;
+    bool courseUp = false;
+    int firstLayoutDue = 1;
+    // The cat's loop: a picture name pattern with the frame number (1 up, the first is the cat's picture at
+    // entry) and how many frames; whether starting it stops the cat's moves and leans as well.
+    const char* catLoop = "";
+    int catLoopFrames = 0;
+    bool loopStopsCat = false;
+    // Every level start puts the cat back in its start pose, not only a new game.
+    bool levelStartResetsCat = false;
+    // Two pick-ups closer than this in seconds are a quick pair.
+    double pairWindow = 0;
+    // Every level start sends the owls off afresh, owl 2 after 5 s, from the layer; otherwise they are sent
+    // once, the first time a level starts, and fly on for the rest of the scene.
+    bool owlsEveryLevel = false;
+    // An owl that ends the game shows the achievements still to show.
+    bool owlEndShowsPending = false;
+    // Every score step submits the achievements and shows them; otherwise a step submits them and only the
+    // end of a level shows them.
+    bool stepShowsAchievements = false;
     // One finger plays at a time and the others wait until it lifts.
     bool oneFinger = false;
     // While the end pad or the cloud shows, a touch that moves or ends is dropped too, buttons and all.
@@ -62,13 +96,17 @@ public:
 
     // Restart values; with reset, back to level 1.
     void GameInit(bool reset);
-    // The tick, every 1/48 s from entry to exit.
-    virtual void moveTree(float dt) = 0;
-    virtual void checkLevelCompleted() = 0;
-    virtual void levelStart() = 0;
+    // The tick, every 1/48 s from entry to exit: the owls and the course pieces under the cat are tried, a
+    // hit's knock-back is taken or the course scrolls on, the pieces leap-frog and the score steps.
+    void moveTree(float dt);
+    // After a score step: the reward on a multiple of 100, and the next level once the goal is reached.
+    void checkLevelCompleted();
+    // Starts or restarts the current level.
+    void levelStart();
     // A level's goal reached: the next level, or the end of the game after the last (then true).
     bool raiseLevel();
-    // The cat back to its start pose, and its fall at a game over.
+    // The cat's loop, (re)started at the level's pace; the cat back to its start pose; its fall at a game over.
+    void catAnimation();
     void resetCat();
     virtual void fallCat();
 
@@ -79,6 +117,10 @@ public:
     void catMoveStop();
     void sensorEnable() { tiltEnabled = true; }
     void moveOwlAction(int owl);
+
+    // Collisions: the owls, then each course piece the cat is on (near the seam, both).
+    void checkCollisionBird();
+    void checkCollision();
 
     // The pause button, tried when a touch ends.
     bool pauseCallback(engine::Vec2 point);
@@ -103,44 +145,58 @@ public:
     float getLeftBound() const { return leftBound; }
     float getRightBound() const { return rightBound; }
 
-    // What the two games set alike in the frame: the pause between the arrows, the cloud's and the labels'
-    // places, no HP for a level advance, a slower HP bar and no achievements shown at a level advance.
-    static MinigameSetup commonSetup();
+    // What the two games set alike in the frame: the key prefix and number, the effects both play, the pause
+    // between the arrows, the cloud's and the labels' places, no HP for a level advance, a slower HP bar, no
+    // achievements shown at a level advance, and a layering that starts with the HUD at `hudZ`.
+    static MinigameSetup commonSetup(const std::string& keyPrefix, int number, int hudZ);
 
 protected:
     ScrollingGame(MinigameSetup setup, ScrollNumbers numbers);
 
+    // The level's base speed.
+    float baseSpeed() const { return numbers.baseSpeed(level); }
+    // How far, in design units, this tick's hit throws the course back.
+    virtual float knockBackDistance() const = 0;
+    // The course's speed in play (the base speed unless the game slows it), and an arrow's glide in design
+    // units a tick (the speed in play unless the game says otherwise).
+    virtual float playSpeed() const { return baseSpeed(); }
+    virtual float arrowSpeed() const { return speed; }
     // The game's own answers.
-    virtual float playSpeed() const = 0;                  // the course's speed in play, per tick
-    virtual float arrowSpeed() const = 0;                 // an arrow's glide, design units a tick
-    virtual float tiltStep(float ax) const = 0;           // a tilt reading's move, in points
-    virtual float tiltTime() const = 0;                   // how long that move takes
-    virtual void layOut(int piece) = 0;                   // a new layout of course piece 1 or 2
-    virtual void releaseButtons(engine::Vec2 point) = 0;  // the buttons a finished touch tries, in order
-    virtual void arrowPressed() {}                        // after an arrow's press started its glide
+    virtual void layOut(int piece) = 0;                     // a new layout of course piece 1 or 2
+    virtual void checkCollisionPiece(int piece) = 0;        // the cat tried against piece 1 or 2's things
+    virtual void releaseButtons(engine::Vec2 point) = 0;    // the buttons a finished touch tries, in order
+    virtual void moveScenery() {}                           // what moves with the course besides its pieces
+    virtual void hitBirdAction(engine::Sprite* /*owl*/) {}  // an owl's hit, before its HP cost
 
-    void resetGameCounters() override { running = false; }
+    // Play starts with the cat in its start pose.
+    void startPlay() override {
+        resetCat();
+        levelStart();
+    }
+    void resetGameCounters() override {
+        running = false;
+        levelStartScore = 0;
+    }
+    void buildGameAfterHud() override { buildArrows(setup().layers.buttons); }
+    // A level advance costs the kitten some of its playfulness.
+    void levelExtras() override { dropPlayfulness(); }
+    std::vector<engine::Sprite*> recolouredArt() override { return {cat}; }
 
-    // Building: the owls parked out of sight, and the two arrows.
+    // Building: the two course pieces (added at `z` with the two tags, placed by the game), the cat hidden at
+    // its start place, the owls parked out of sight, and the two arrows.
+    void addCourse(std::array<engine::Node*, 2> pieces, int z, int tag1, int tag2);
+    void buildCat(int z);
     void buildOwls(int z);
     void buildArrows(int z);
-    // The frames of the cat's loop, from a name pattern with the frame number (1 up).
-    static std::vector<engine::SpriteFrame*> catFrames(const char* pattern, int count);
     // The action, carrying the tag.
     static engine::Action* tagged(engine::Action* action, int tag);
+    // The game's random generator.
+    static long roll();
+    // The kitten's playfulness falls by 4.
+    void dropPlayfulness();
 
-    // The start of a tick: the minute timer runs; true while the course stands still.
-    bool courseHeld(float dt);
-    // Moves the trailing piece of the course to the far side of the leading one once that has passed `rest`,
-    // giving it a new layout when due; `up` when the course moves up the window.
-    void leapFrog(const std::array<engine::Node*, 2>& pieces, float rest, bool up);
-    // A tick's count toward the next score step of `gain`; true when the step was made.
-    bool stepScore(int ticksPerStep, int gain);
     // The score's digits, of 0 and more; a score thrown back below 0 is kept and shows as 0.
     void drawCourseScore();
-    // What every level's start sets, and a pause in force kept so.
-    void beginLevel();
-    void keepPause();
 
     bool overlayShown() const;
     bool playHeld() const;
@@ -150,19 +206,31 @@ protected:
     void stopCat(std::initializer_list<int> tags);
     void arrowMove(int side);
     void arrowStop();
-    // The owl that meets the cat in a fresh flight, marked now; none when no owl meets it or it already hit.
-    engine::Sprite* owlStrike();
+    // A side push of the cat by `distance` points (`side` -1 left, 1 right) over `seconds`, with its lean;
+    // tilt steering waits until the lean gives it back.
+    void pushCat(int side, float distance, float seconds, engine::Action* lean);
     float owlHpCost() const;
-    // A pick-up closer than `window` seconds to the one before: the banner rises and `points` more count.
-    void quickPairBonus(double window, int points);
+    // A hit's HP cost: what the hit came to.
+    enum class Hit { kTaken, kEndsGame, kAfterEnd };
+    Hit takeHit(float cost);
+    // A collected bonus blinks out and stays invisible; a fruit's HP, at most 99.99; the end of every
+    // pick-up: its sound, and `pairPoints` more if it came close after the one before.
+    void blinkOut(engine::Node* item);
+    void healBy(float gain);
+    void bonusTaken(int pairPoints);
 
     ScrollNumbers numbers;
+    std::array<engine::Node*, 2> course{};
     engine::Sprite *cat = nullptr, *leftArrow = nullptr, *rightArrow = nullptr;
     std::array<engine::Sprite*, 2> owls{};
     bool running = false, panelOpen = false, leftHeld = false, rightHeld = false;
     bool tiltEnabled = true, knockBackPending = false;
     // Which course piece takes a new layout the next time it moves to the far side.
     std::array<bool, 2> layoutDue{};
+    // The score the level began at, for a goal that counts from it.
+    float levelStartScore = 0;
+    // The pace of the cat's loop: 1, or less while a side push hurries it.
+    float animationRate = 1;
     float speed = 0, minuteTimer = 0;
     int stepCounter = 0;
     float leftBound = 0, rightBound = 0;
@@ -172,5 +240,19 @@ protected:
     bool leanBack = false;
 
 private:
+    // Moves the trailing piece of the course to the far side of the leading one once that has passed its
+    // rest height, giving it a new layout when due.
+    void leapFrog();
+    // A tick's count toward the next score step; true when the step was made.
+    bool stepScore();
+    void startOwls();
+    // The pause: the course, the cat, the owls and the layer's own steps held. One in force when a level
+    // starts is kept.
+    void holdPlay();
+    void keepPause();
+    // The arrow held by a finger now at `point`, let go when the point is on its area (`on`) or off it.
+    bool letGoOfArrow(engine::Vec2 point, bool on);
+
     engine::Touch* heldTouch = nullptr;
+    bool owlsPending = true;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ProgressBar.h"
 #include "pet/Pet.h"
 
@@ -23,6 +24,7 @@ constexpr const char* kMissSound = "minigame_common/sound/MouseMiss.mp3";
 constexpr const char* kCorrectSound = "minigame_common/sound/Correct.mp3";
 constexpr const char* kSplashSound = "minigame_common/sound/Kitty_fall_water.mp3";
 constexpr int kCatFrames = 105;
+constexpr int kCloudZ = 12;  // the complete-cloud; its words stand one above
 
 std::string in(const std::string& file) {
     return kFolder + file;
@@ -42,6 +44,8 @@ MinigameSetup wordSetup() {
     setup.completeText = "Game complete! Tap to restart.";
     setup.okPressed = "doveriri/btn_ok.png";
     setup.levelTip = false;  // a level up shows only its rising number
+    setup.levelUpHp = 0;     // the next level starts on a full bar of its own
+    setup.completeBox = {200, 60};
     setup.switchesOnTouchEnd = true;
     // The level panel holds the whole director; the game has no pause button and shows achievements at once.
     setup.pauseHoldsDirector = true;
@@ -98,11 +102,12 @@ void CDoveRiriGameScene::buildGame() {
     for (int i = 0; i < 6; ++i) picture(in("rope" + std::to_string(i + 1) + ".png"), rope, 0, kTagRope + i);
     splash = picture(in("splash/water_splash15.png"), {325 * fitX, 600 * fitY + ropeRaise}, 0);
 
-    // The hint pad stands in front of the storm that gathers after a miss, so the hint still reads.
-    hintPad = picture(in("hint_pad.png"), {472 * fitX, 824 * fitY + hintRaise}, 2);
+    // The hint pad, its caption and cloud lie with the sky, under the storm that gathers after a miss; the
+    // hint's letters stand above the storm, so a shown hint still reads.
+    hintPad = picture(in("hint_pad.png"), {472 * fitX, 824 * fitY + hintRaise}, 0);
     hintPad->setOpacity(0);
-    hintCaption = picture(in("hint_text.png"), {498 * fitX, 836 * fitY + hintRaise}, 2);
-    hintCloud = picture(in("hint_cloud.png"), {572 * fitX, 836 * fitY + hintRaise}, 2);
+    hintCaption = picture(in("hint_text.png"), {498 * fitX, 836 * fitY + hintRaise}, 0);
+    hintCloud = picture(in("hint_cloud.png"), {572 * fitX, 836 * fitY + hintRaise}, 0);
     bubble = picture(in("explanation bubble.png"), {winWidth / 2, winHeight / 2 + 166 * fitY + bubbleRaise}, 6);
     bubble->setVisible(false);
     catAnimation();
@@ -110,6 +115,12 @@ void CDoveRiriGameScene::buildGame() {
 
 void CDoveRiriGameScene::buildGameAfterHud() {
     alignKeyboard();
+    // This game numbers its back button 1 and its level button 0.
+    getBackItem()->setTag(kButtonLevelSelect);
+    getLevelSelectItem()->setTag(kButtonBack);
+    // The finished game's cloud and card lie above the popup pad and its OK button; its words above them.
+    for (Sprite* end : {getCloud(), getCompletePad()})
+        if (end) reorderChild(end, kCloudZ);
 }
 
 void CDoveRiriGameScene::alignKeyboard() {
@@ -294,7 +305,7 @@ void CDoveRiriGameScene::gameCompleteCallback() {
 bool CDoveRiriGameScene::touchBegan(Touch* touch) {
     if (isLeaving()) return true;
     if (isComplete() && getCloud() && getCloud()->visible()) {
-        playEffect(kPressSound);
+        // The cloud is a button over the whole window; it restarts the game without a sound of its own.
         gameCompleteCallback();
         panelClosingTouch = true;  // the tap on the cloud is not also a key
         return true;
@@ -468,7 +479,10 @@ void CDoveRiriGameScene::checkLevelCompleted() {
 
 void CDoveRiriGameScene::successLevel() {
     advanceLevel();
-    if (isComplete()) return;
+    if (isComplete()) {
+        if (Node* label = childByTag(kTagLabel)) reorderChild(label, kCloudZ + 1);
+        return;
+    }
     stopAllActions();
     GameInit(false);
     GameRestart();

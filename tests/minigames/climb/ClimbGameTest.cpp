@@ -397,10 +397,11 @@ TEST_F(ClimbGame, CompletingLevelTwentyShowsTheCloudAndTheWayHomeRemains) {
     EXPECT_NE(screen<MainScreen>(), nullptr);
 }
 
-TEST_F(ClimbGame, TheGameChooserOpensTheClimbAtItsFirstLevelAndBackLeadsHome) {
+TEST_F(ClimbGame, FromTheChooserAPlayerClimbsSteersWithTheArrowsAndGoesHomeWithTheHeightKept) {
     // The kitten is at level 10, where the climb's tile opens.
     ASSERT_TRUE(start());
     engine::store::setInt("ClimbLEVEL", 0);
+    engine::store::setInt("ClimbSCORE", 0);
     ASSERT_TRUE(tap("actions.png"));
     wait(0.8f);
     ASSERT_TRUE(tap("games0001.png"));
@@ -413,10 +414,35 @@ TEST_F(ClimbGame, TheGameChooserOpensTheClimbAtItsFirstLevelAndBackLeadsHome) {
     EXPECT_EQ(climb->getLevel(), 1);
     EXPECT_TRUE(climb->getPet()->isInMinigame());
     EXPECT_TRUE(shows("zumiclimb/tree.png"));
-    EXPECT_TRUE(climb->getCat()->visible());
+    Sprite* cat = climb->getCat();
+    EXPECT_TRUE(cat->visible());
+
+    // The right arrow held glides the kitten to its right bound; let go, the tilt steers again.
+    const Vec2 right = centreOf(climb->getArrow(1));
+    run("down 4 " + std::to_string(right.x) + " " + std::to_string(right.y));
+    climbClear(1.5f);
+    EXPECT_NEAR(cat->position().x, climb->getRightBound(), 0.5f);
+    run("up 4");
+    climbClear(0.5f);
+    EXPECT_TRUE(climb->isTiltEnabled());
+    // The pause button holds the climb and the play button lets it go on.
+    const int before = climb->getScore();
+    EXPECT_GT(before, 0);
+    tap(centreOf(climb->getPausePicture()));
+    climbClear(1);
+    EXPECT_EQ(climb->getScore(), before);
+    tap(centreOf(climb->getPlayPicture()));
+    climbClear(1);
+    const int height = climb->getScore();
+    EXPECT_GT(height, before);
+
     pressButton(climb->getBackItem());
     wait(1.5f);
-    EXPECT_NE(screen<MainScreen>(), nullptr);
+    ASSERT_NE(screen<MainScreen>(), nullptr);
+    Pet* pet = screen<MainScreen>()->getPet();
+    EXPECT_FALSE(pet->isInMinigame());
+    EXPECT_GT(pet->getLastMinigameTime(), 0);
+    EXPECT_EQ(engine::store::getInt("ClimbSCORE", -1), height);
 }
 
 }  // namespace

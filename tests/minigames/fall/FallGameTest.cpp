@@ -237,10 +237,11 @@ TEST_F(FallGame, CompletingLevelTwentyEndsThePlayAndTheWayHomeRemains) {
     EXPECT_NE(screen<MainScreen>(), nullptr);
 }
 
-TEST_F(FallGame, TheGameChooserOpensTheFallAtItsFirstLevelAndBackLeadsHome) {
+TEST_F(FallGame, FromTheChooserAPlayerFallsSteersOpensAParachuteAndGoesHomeWithTheDepthKept) {
     // The fall's tile opens at the kitten's level 20.
     ASSERT_TRUE(start({640, 1136}, 20));
     engine::store::setInt("FallLEVEL", 0);
+    engine::store::setInt("FallSCORE", 0);
     ASSERT_TRUE(tap("actions.png"));
     wait(0.8f);
     ASSERT_TRUE(tap("games0001.png"));
@@ -252,11 +253,37 @@ TEST_F(FallGame, TheGameChooserOpensTheFallAtItsFirstLevelAndBackLeadsHome) {
     EXPECT_TRUE(fall->isPlaying());
     EXPECT_EQ(fall->getLevel(), 1);
     EXPECT_TRUE(fall->getPet()->isInMinigame());
-    EXPECT_TRUE(fall->getCat()->visible());
+    Sprite* cat = fall->getCat();
+    EXPECT_TRUE(cat->visible());
     EXPECT_EQ(fall->parachutesInStock(), 3);
+
+    // The left arrow held glides the kitten to its left bound.
+    const Vec2 left = centreOf(fall->getArrow(-1));
+    run("down 4 " + std::to_string(left.x) + " " + std::to_string(left.y));
+    fallClear(1.5f);
+    EXPECT_NEAR(cat->position().x, fall->getLeftBound(), 0.5f);
+    run("up 4");
+    fallClear(0.5f);
+    EXPECT_TRUE(fall->isTiltEnabled());
+    // A parachute from the stock slows the fall to a tenth, and it closes again a few seconds later.
+    tap(centreOf(fall->getParachuteIcon(1)));
+    fallClear(0.3f);
+    EXPECT_TRUE(fall->parachuteOpen());
+    EXPECT_EQ(fall->parachutesInStock(), 2);
+    EXPECT_FLOAT_EQ(fall->getSpeed(), 0.8f);
+    fallClear(4);
+    EXPECT_FALSE(fall->parachuteOpen());
+    EXPECT_FLOAT_EQ(fall->getSpeed(), 8);
+    const int depth = fall->getScore();
+    EXPECT_GT(depth, 0);
+
     pressButton(fall->getBackItem());
     wait(1.5f);
-    EXPECT_NE(screen<MainScreen>(), nullptr);
+    ASSERT_NE(screen<MainScreen>(), nullptr);
+    Pet* pet = screen<MainScreen>()->getPet();
+    EXPECT_FALSE(pet->isInMinigame());
+    EXPECT_GT(pet->getLastMinigameTime(), 0);
+    EXPECT_EQ(engine::store::getInt("FallSCORE", -1), depth);
 }
 
 }  // namespace

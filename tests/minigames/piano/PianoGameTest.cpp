@@ -1,9 +1,12 @@
 // The piano game played as a player plays it, on a window held sideways: melodies repeated round by round, a
 // wrong key, a countdown that runs out, the free piano, the level panel, level 20 and the way home; and every
 // shipped melody held to its limits.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementModel.h"
@@ -17,6 +20,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreen.h"
 #include "minigames/piano/CZumiPianoGameScene.h"
+#include "pet/Pet.h"
 #include "support/GameDrive.h"
 
 namespace {
@@ -218,10 +222,14 @@ TEST_F(Piano, LevelTwentyRepeatedCompletesTheGameForGood) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->getLevel(), 20);
     ASSERT_EQ(game->getMelody().size(), 2u);
+    Pet* pet = GameApplication::sharedInstance()->getPet();
+    const float xp = pet->getXP(), playful = pet->getPlayful();
+    const bool noPetLevelUp = xp + 160 < 20 * float(pet->getLevel()) + 100;
     ASSERT_TRUE(playRound(game));
     wait(1.5f);
     ASSERT_TRUE(playRound(game));
     const int taps = 200 * 3;  // 10 x 20 a right key, three of them
+    const int left = game->getCountdown();
     wait(1.3f);
     closePopups();
     ASSERT_TRUE(game->isComplete());
@@ -236,8 +244,13 @@ TEST_F(Piano, LevelTwentyRepeatedCompletesTheGameForGood) {
     }
     EXPECT_EQ(game->getLevel(), 20);
     EXPECT_EQ(engine::store::getInt("PianoLEVEL"), 20);
-    EXPECT_GE(game->getScore(), taps + 30);
+    EXPECT_EQ(game->getScore(), taps + 3 * left + 30);
     EXPECT_EQ(engine::store::getInt("PianoSCORE"), game->getScore());
+    // Each round of the two-note melody pays (20 x 20 x 2 / 2) / 5 = 80 experience; the last level no playfulness.
+    if (noPetLevelUp) {
+        EXPECT_FLOAT_EQ(pet->getXP(), xp + 160);
+    }
+    EXPECT_FLOAT_EQ(pet->getPlayful(), playful);
     wait(3);
     EXPECT_TRUE(game->isComplete());
     EXPECT_FALSE(game->listenShown()) << "no demo starts under the cloud";
@@ -246,21 +259,59 @@ TEST_F(Piano, LevelTwentyRepeatedCompletesTheGameForGood) {
     EXPECT_NE(screen<MainScreen>(), nullptr);
 }
 
+TEST_F(Piano, AMelodyRepeatedPaysItsBonusAndTheNextLevelStartsTwoSecondsLater) {
+    ASSERT_TRUE(start({640, 1136}, 45));
+    ownLevel(1, "0.3-4S");
+    CZumiPianoGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->getLevel(), 1);
+    Pet* pet = GameApplication::sharedInstance()->getPet();
+    const float xp = pet->getXP(), playful = pet->getPlayful();
+    ASSERT_TRUE(playRound(game));
+    const int left = game->getCountdown();
+    wait(1.3f);
+    // 10 for the key, three points a second left and 30; the first levels pay 2 at a melody's end.
+    EXPECT_EQ(game->getLevel(), 2);
+    EXPECT_EQ(game->getScore(), 10 + 3 * left + 30);
+    EXPECT_EQ(engine::store::getInt("PianoLEVEL"), 1);
+    EXPECT_EQ(engine::store::getInt("PianoSCORE"), game->getScore());
+    EXPECT_FLOAT_EQ(pet->getXP(), xp + 2);
+    EXPECT_FLOAT_EQ(pet->getPlayful(), std::max(playful - 4, 0.f));
+    EXPECT_EQ(game->getCountdown(), 0);
+    wait(2.1f);
+    EXPECT_EQ(game->getCountdown(), 6) << "level 2 starts with a round of one note";
+    EXPECT_EQ(game->getScore(), 10 + 3 * left + 30) << "the score goes on";
+}
+
 class PianoSizes : public Piano, public ::testing::WithParamInterface<engine::Size> {};
 
-TEST_P(PianoSizes, TheSoundButtonKeepsClearOfTheLevelPadAndEveryButtonStaysOnScreen) {
+TEST_P(PianoSizes, TheSoundButtonAndTheTitleKeepClearOfTheHudAndEveryButtonStaysOnScreen) {
     {
         const engine::Size size = GetParam();
         ASSERT_TRUE(start(size, 45));
         CZumiPianoGameScene* game = enter();
         ASSERT_NE(game, nullptr) << size.width << "x" << size.height;
         engine::Node* pad = nullptr;
-        for (engine::Node* child : game->children())
+        engine::Node* bestPad = nullptr;
+        for (engine::Node* child : game->children()) {
             if (child->info().picture == "minigame_common/gameInfo/Level_pad.png") pad = child;
-        ASSERT_NE(pad, nullptr);
+            if (child->info().picture == "minigame_common/gameInfo/Score_pad.png" &&
+                (!bestPad || child->position().y < bestPad->position().y))
+                bestPad = child;
+        }
+        ASSERT_TRUE(pad && bestPad);
         engine::Sprite* sound = game->getSoundOnPicture();
         const engine::Rect box = sound->boundingBox();
         EXPECT_FALSE(box.intersects(pad->boundingBox())) << size.width << "x" << size.height;
+        // It grows with the window as the pause button does.
+        engine::Sprite* pause = game->getPausePicture();
+        EXPECT_NEAR(onWindow(sound).size.width / onWindow(pause).size.width,
+                    sound->contentSize().height / pause->contentSize().height, 0.01)
+            << size.width << "x" << size.height;
+        // The song title lies between the level button and the best score, over neither.
+        const engine::Rect title = onWindow(game->childByTag(CZumiPianoGameScene::kTagTitle));
+        EXPECT_FALSE(title.intersects(onWindow(game->getLevelSelectItem()))) << size.width << "x" << size.height;
+        EXPECT_FALSE(title.intersects(onWindow(bestPad))) << size.width << "x" << size.height;
         for (int k = 0; k < 10; ++k)
             if (engine::Node* digit = game->childByTag(MinigameFrame::kTagLevelDigits + k)) {
                 EXPECT_FALSE(box.intersects(digit->boundingBox())) << size.width << "x" << size.height;
@@ -357,9 +408,12 @@ TEST_F(Piano, EveryShippedMelodyKeepsToItsLimits) {
         EXPECT_LE(text->size(), 499u) << name;
         EXPECT_NE(text->back(), '\n') << name << " ends with its last note";
         const auto notes = piano::parseMelody(*text);
-        // Every line is a note on one of the keys, long or short.
+        // Every line is a time, "-", one of the seven keys and L or S, and nothing else.
+        static const std::regex line{"[0-9]+(\\.[0-9]+)?-[1-7][LS]"};
+        std::istringstream lines(*text);
+        for (std::string l; std::getline(lines, l);) EXPECT_TRUE(std::regex_match(l, line)) << name << ": " << l;
         EXPECT_EQ(notes.size(), std::size_t(std::count(text->begin(), text->end(), '\n') + 1)) << name;
-        EXPECT_GE(notes.size(), before) << name << " is shorter than the level before";
+        EXPECT_GT(notes.size(), before) << name << " is no longer than the level before";
         before = notes.size();
         for (std::size_t i = 0; i < notes.size(); ++i) {
             EXPECT_GE(notes[i].length, 1) << name;

@@ -89,14 +89,16 @@ TEST_F(Words, APlayerSolvesAWordWithTheHintAndAMissAndReachesLevelTwo) {
     EXPECT_NEAR(game->getHp(), 100 - 106.f / 7, 1e-3);
     EXPECT_EQ(game->childByTag(CDoveRiriGameScene::kTagRope)->opacity(), 0);
     EXPECT_TRUE(game->getCover()->visible());
+    // The storm lies over the hint pad and its caption, and under the hint's letters, which still read.
     for (engine::Sprite* hint : {game->getHintPad(), game->getHintCaption()})
-        EXPECT_GT(hint->z(), game->getCover()->z()) << "the storm does not grey the hint";
+        EXPECT_LT(hint->z(), game->getCover()->z());
+    EXPECT_GT(game->childByTag(CDoveRiriGameScene::kTagHintGlyph)->z(), game->getCover()->z());
     press(game, wrong);
     EXPECT_FALSE(played("minigame_common/sound/ButtonPress.mp3"));
     EXPECT_EQ(game->getMissCount(), 1);
 
     // The word's letters: 10 a place, then 10 a rope piece left as the bonus, and the bubble with the word.
-    const float coins = pet()->getCoins();
+    const float coins = pet()->getCoins(), xp = pet()->getXP(), playful = pet()->getPlayful();
     solve(game);
     EXPECT_EQ(game->getFoundLetterCount(), int(word.size()));
     EXPECT_TRUE(game->isInputLocked());
@@ -112,6 +114,8 @@ TEST_F(Words, APlayerSolvesAWordWithTheHintAndAMissAndReachesLevelTwo) {
     EXPECT_EQ(game->getLevel(), 2);
     EXPECT_EQ(game->getScore(), 10 * int(word.size()) + 60 + 100);
     EXPECT_GE(pet()->getCoins(), coins + 1) << "a level pays its number squared in coins";
+    EXPECT_FLOAT_EQ(pet()->getXP(), xp + 1) << "and as much experience";
+    EXPECT_FLOAT_EQ(pet()->getPlayful(), std::max(playful - 4, 0.f));
     EXPECT_EQ(engine::store::getInt("HangLEVEL"), 1);
     EXPECT_EQ(engine::store::getInt("HangSCORE"), game->getScore());
 
@@ -203,13 +207,22 @@ TEST_F(Words, SolvingLevelTwentyCompletesTheGameAndItsCloudStartsAgain) {
     CDoveRiriGameScene* game = enter();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->getLevel(), 20);
-    const float playful = pet()->getPlayful();
+    const float playful = pet()->getPlayful(), xp = pet()->getXP();
+    const int letters = int(game->getCurrentWord().size());
+    const bool noPetLevelUp = xp + 400 < 20 * float(pet()->getLevel()) + 100;
     solve(game);
     wait(4.5f);
+    // 200 a letter, 1400 for no miss and 2000 for the level; 400 coins shown and 400 experience.
+    EXPECT_TRUE(shows("+400"));
     closePopups();
     EXPECT_TRUE(game->isComplete());
     EXPECT_EQ(label(game), "Game complete! Tap to restart.");
     EXPECT_EQ(game->getLevel(), 20);
+    EXPECT_EQ(game->getScore(), 200 * letters + 1400 + 2000);
+    EXPECT_EQ(engine::store::getInt("HangSCORE"), game->getScore());
+    if (noPetLevelUp) {
+        EXPECT_FLOAT_EQ(pet()->getXP(), xp + 400);
+    }
     EXPECT_EQ(engine::store::getInt("HangLEVEL"), 20);
     EXPECT_FLOAT_EQ(pet()->getPlayful(), playful) << "the last level costs no playfulness";
 
@@ -258,8 +271,13 @@ TEST_F(Words, EveryShippedEntryFitsItsPadAndBubble) {
         const std::string name = "Doveriri Level " + std::to_string(file) + ".txt";
         const auto text = engine::files::read(engine::files::fullPath(name));
         ASSERT_TRUE(text) << name;
+        EXPECT_LT(text->size(), 20000u) << name;
         const words::Entries e = words::parse(*text);
         EXPECT_GE(e.count(), 30) << name;
+        // No item holds a delimiter, so every word is two "/" of the text, and past the hundredth none is read.
+        EXPECT_EQ(std::count(text->begin(), text->end(), '/'), 2 * e.count()) << name;
+        EXPECT_EQ(std::count(text->begin(), text->end(), '+'), 2 * e.count()) << name << ": a hint for each word";
+        EXPECT_EQ(std::count(text->begin(), text->end(), '*'), 2 * e.count()) << name << ": an explanation each";
         for (int i = 0; i < e.count(); ++i) {
             const std::string& word = e.words[std::size_t(i)];
             const std::string& hint = e.hints[std::size_t(i)];
@@ -267,6 +285,8 @@ TEST_F(Words, EveryShippedEntryFitsItsPadAndBubble) {
             const std::string where = name + ": " + word;
             EXPECT_TRUE(words::guessable(word)) << where;
             EXPECT_TRUE(seen.insert(word).second) << where << " twice";
+            // A list shorter than the words leaves an entry with a blank hint or explanation.
+            EXPECT_NE(hint.find_first_not_of(' '), std::string::npos) << where << ": no hint";
             // No word of the hint is a piece of the answer ("pan" for pancake, "Water" for waterfall).
             std::string piece;
             for (std::size_t k = 0; k <= hint.size(); ++k) {

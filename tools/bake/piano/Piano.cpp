@@ -32,7 +32,7 @@ struct Singer {
 };
 const Singer kSingers[7] = {
     {{20, 0}, {141, 0}, palette::pink},  {{0, -80}, {42, 0}, palette::gold}, {{212, 0}, {31, 0}, palette::orange},
-    {{0, -50}, {212, 0}, palette::teal}, {{329, 0}, {80, 0}, palette::plum}, {{31, 0}, {206, 0}, palette::green},
+    {{0, -50}, {212, 0}, palette::teal}, {{329, 0}, {80, 0}, palette::plum}, {{141, 0}, {206, 0}, palette::gold},
     {{289, 0}, {192, 0}, "#ff6a5a"},
 };
 
