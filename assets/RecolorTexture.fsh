@@ -19,22 +19,26 @@ uniform float f_eyesDeltaBrightness;
 // The chosen colour at full share. Hue in degrees, where 0 is uncoloured: the charcoal and grey coats. The
 // brightness offset scales the value by e^(offset / 75) down to the charcoal coat's own -80; beyond it, where
 // only dusk and night take the charcoal coat, it scales far more gently, so that its stripes and lines still
-// read by night.
+// read by night. A yellow coat that dusk or night darkens deepens towards amber, as gold does in the shade,
+// rather than into the olive that a dimmed yellow becomes.
 vec3 coat(float hue, float delta) {
     float saturation = abs(hue) < 0.5 ? 0.0 : 0.66;
     float value = min(1.0, exp(max(delta, -80.0) / 75.0 + min(delta + 80.0, 0.0) / 200.0));
+    float amber = saturation > 0.0 ? (1.0 - value) * clamp(1.0 - abs(hue - 45.0) / 20.0, 0.0, 1.0) : 0.0;
+    hue -= 24.0 * amber;
+    saturation += 0.3 * amber;
     vec3 p = abs(fract(vec3(hue / 360.0) + vec3(1.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0);
     return value * mix(vec3(1.0), clamp(p - 1.0, 0.0, 1.0), saturation);
 }
 
-// The key's share of a premultiplied pixel. Shares down to half of what the tolerance on the key's own channel
-// allows are taken whole, which covers the darkest outline and every mixture along it; fainter shares, from
-// pixels that only brush a key colour, are taken in part.
+// The key's share of a premultiplied pixel. Shares down to a quarter of what the tolerance on the key's own
+// channel allows are taken whole, which covers the darkest outline and every mixture along it, down to the
+// outermost pixels of an edge; fainter shares, from pixels that only brush a key colour, are taken in part.
 float share(vec4 texel, vec3 key, vec3 threshold) {
     vec3 others = texel.rgb * (vec3(1.0) - key);
     float own = dot(texel.rgb, key) / max(dot(key, key), 0.0001);
     float amount = max(own - max(max(others.r, others.g), others.b), 0.0);
-    float whole = max(0.5 * dot(vec3(1.0) - threshold, key) / max(dot(key, key), 0.0001), 0.01);
+    float whole = max(0.25 * dot(vec3(1.0) - threshold, key) / max(dot(key, key), 0.0001), 0.01);
     return amount * clamp(amount / max(texel.a, 0.0001) / whole, 0.0, 1.0);
 }
 

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -95,6 +97,38 @@ TEST_F(CoatTwin, TheBakedCoatMatchesTheShaderForEveryChoiceByDayAndNight) {
             }
         }
     }
+}
+
+// The hue of a colour in degrees.
+double hueOf(Color c) {
+    const double r = c.r, g = c.g, b = c.b, top = std::max({r, g, b}), span = top - std::min({r, g, b});
+    if (span == 0) return 0;
+    double h = top == r ? std::fmod((g - b) / span, 6.0) : top == g ? (b - r) / span + 2 : (r - g) / span + 4;
+    return h < 0 ? h * 60 + 360 : h * 60;
+}
+
+TEST_F(CoatTwin, TheOutermostPixelsOfAnEdgeKeepNoTintOfTheKey) {
+    // A fifth of the iris's dark blue beside the near-black eye line, in grey eyes, and an eighth of the fur
+    // beside a neutral line, in the charcoal coat: each comes out grey.
+    const kitten::Coat grey{0, -50}, charcoal{0, -80};
+    const Color iris = shaded({21, 21, 54, 255}, charcoal, grey);
+    EXPECT_NEAR(iris.b, iris.r, 6);
+    EXPECT_NEAR(iris.g, iris.r, 2);
+    const Color fur = shaded({65, 95, 65, 255}, charcoal, grey);
+    EXPECT_NEAR(fur.g, fur.r, 3);
+    EXPECT_NEAR(fur.b, fur.r, 2);
+}
+
+TEST_F(CoatTwin, AGoldenCoatDeepensTowardsAmberAtDuskAndByNightRatherThanOlive) {
+    const Color fur{0, 240, 0, 255};
+    const kitten::Coat eyes{0, -80};
+    EXPECT_NEAR(hueOf(shaded(fur, {42, 0}, eyes)), 42, 2);  // by day the table's own colour
+    const double dusk = hueOf(shaded(fur, {42, -10}, eyes)), night = hueOf(shaded(fur, {42, -30}, eyes));
+    EXPECT_LT(dusk, 41);
+    EXPECT_LT(night, dusk);
+    EXPECT_GT(night, 30);  // still apart from the orange coat
+    // The other coats keep their hue in the dark.
+    for (double hue : {20.0, 141.0, 212.0, 329.0}) EXPECT_NEAR(hueOf(shaded(fur, {hue, -30}, eyes)), hue, 3) << hue;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "engine/storage/Value.h"
+#include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
 #include "minigames/climb/CZumiClimbGameScene.h"
@@ -30,6 +31,7 @@
 #include "minigames/words/CDoveRiriGameScene.h"
 #include "pet/Pet.h"
 #include "pet/PetColors.h"
+#include "pet/PetState.h"
 #include "support/GameDrive.h"
 #include "support/Tools.h"
 #include "watch/ZumiWatchGameScene.h"
@@ -311,6 +313,52 @@ TEST_F(Journey, AKittenAdoptedInAnEmptyFolderLivesThroughEveryScreenAndIsAllTher
             ADD_FAILURE() << key << ": " << engine::writePlistElement(value) << " -> "
                           << engine::writePlistElement(again);
     }
+}
+
+// A kitten that has played is tired: left alone at home it dozes off, can be neither fed nor taken out while it
+// sleeps, and a touch wakes it to take strokes again.
+class Evening : public Journey {
+protected:
+    void SetUp() override { ASSERT_TRUE(start({640, 1136}, 10)) << drive.error(); }
+    static bool asleep() { return pet()->isInStateWithTag(kPetStateSleeping); }
+    bool enabled(int button) const {
+        engine::Node* menu = screen<MainScreen>()->childByTag(mainscreen::kTagMainMenu);
+        return static_cast<engine::MenuItem*>(menu->childByTag(button))->enabled();
+    }
+};
+
+TEST_F(Evening, AKittenTiredByAGameDozesOffWhenLeftAloneAtHomeAndATouchWakesIt) {
+    closePopups();
+    // Playing wears the kitten's playfulness down; a kitten that is fully playful never sleeps.
+    openFromChooser("whack.png");
+    ASSERT_NE(screen<CCatchMouseGameScene>(), nullptr);
+    wait(240);
+    goHome();
+    ASSERT_LT(pet()->getPlayful(), 100);
+
+    // Nobody touches it: it grows sleepy after three minutes, then falls asleep, and the meal and the way out are
+    // shut while it sleeps.
+    ASSERT_TRUE(waitFor(asleep, 600));
+    wait(3);
+    closePopups();
+    ASSERT_TRUE(asleep());
+    EXPECT_FALSE(enabled(mainscreen::kTagFoodButton));
+    EXPECT_FALSE(enabled(mainscreen::kTagPlaceButton));
+
+    // A touch on the sleeping kitten wakes it, nine times in ten.
+    engine::Sprite* cat = pet()->getPetSprite();
+    const engine::Vec2 body = cat->position() + engine::Vec2{0, cat->contentSize().height / 2};
+    for (int i = 0; i < 10 && asleep(); ++i) {
+        tap(body);
+        wait(0.5f);
+    }
+    ASSERT_FALSE(asleep());
+    EXPECT_TRUE(pet()->isInStateWithTag(kPetStateHappy));
+    EXPECT_TRUE(enabled(mainscreen::kTagFoodButton));
+    EXPECT_TRUE(enabled(mainscreen::kTagPlaceButton));
+    wait(3);
+    closePopups();
+    EXPECT_TRUE(stroke());
 }
 
 }  // namespace

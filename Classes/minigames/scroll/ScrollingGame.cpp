@@ -270,7 +270,9 @@ bool ScrollingGame::raiseLevel() {
     advanceLevel();
     drawCourseScore();
     if (last) {
+        // The cat stops where it is: its moves and leans, the tilt's glide among them, end with the game.
         if (cat) cat->stopAllActions();
+        stopTilt();
         if (numbers.endGroundsOwls)
             for (Sprite* owl : owls) owl->stopAllActions();
         speed = 0;
@@ -307,7 +309,10 @@ void ScrollingGame::startOwls() {
 }
 
 void ScrollingGame::keepPause() {
-    if (!isPaused()) return;
+    if (isPaused()) holdPlay();
+}
+
+void ScrollingGame::holdPlay() {
     speed = 0;
     holdMovers(true);
     pauseTimersAndActions();
@@ -518,9 +523,7 @@ bool ScrollingGame::pauseCallback(Vec2 point) {
     play->setVisible(pausing);
     pause->setVisible(!pausing);
     if (pausing) {
-        speed = 0;
-        holdMovers(true);
-        pauseTimersAndActions();
+        holdPlay();
     } else {
         speed = playSpeed();
         holdMovers(false);
@@ -584,16 +587,19 @@ bool ScrollingGame::touchBegan(Touch* touch) {
 void ScrollingGame::touchMoved(Touch* touch) {
     if (numbers.oneFinger && touch != heldTouch) return;
     if (numbers.overlayTakesTouches && (isLeaving() || overlayShown())) return;
-    const Vec2 p = touch->location();
-    if (leftHeld && !arrowArea(-1).contains(p)) {
-        leftHeld = false;
+    // A finger that slides off its arrow lets go of it.
+    if (!letGoOfArrow(touch->location(), false)) MinigameFrame::touchMoved(touch);
+}
+
+bool ScrollingGame::letGoOfArrow(Vec2 point, bool on) {
+    for (int side : {-1, 1}) {
+        bool& held = side < 0 ? leftHeld : rightHeld;
+        if (!held || arrowArea(side).contains(point) != on) continue;
+        held = false;
         arrowStop();
-    } else if (rightHeld && !arrowArea(1).contains(p)) {
-        rightHeld = false;
-        arrowStop();
-    } else {
-        MinigameFrame::touchMoved(touch);
+        return true;
     }
+    return false;
 }
 
 void ScrollingGame::touchEnded(Touch* touch) {
@@ -603,16 +609,7 @@ void ScrollingGame::touchEnded(Touch* touch) {
     }
     if (isLeaving() || (numbers.overlayTakesTouches && overlayShown())) return;
     const Vec2 p = touch->location();
-    if (leftHeld && arrowArea(-1).contains(p)) {
-        leftHeld = false;
-        arrowStop();
-        return;
-    }
-    if (rightHeld && arrowArea(1).contains(p)) {
-        rightHeld = false;
-        arrowStop();
-        return;
-    }
+    if (letGoOfArrow(p, true)) return;
     releaseButtons(p);
     MinigameFrame::touchEnded(touch);
 }

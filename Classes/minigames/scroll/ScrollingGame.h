@@ -246,8 +246,12 @@ private:
     // A tick's count toward the next score step; true when the step was made.
     bool stepScore();
     void startOwls();
-    // A pause in force when a level starts is kept.
+    // The pause: the course, the cat, the owls and the layer's own steps held. One in force when a level
+    // starts is kept.
+    void holdPlay();
     void keepPause();
+    // The arrow held by a finger now at `point`, let go when the point is on its area (`on`) or off it.
+    bool letGoOfArrow(engine::Vec2 point, bool on);
 
     engine::Touch* heldTouch = nullptr;
     bool owlsPending = true;

@@ -305,7 +305,7 @@ void CDoveRiriGameScene::gameCompleteCallback() {
 bool CDoveRiriGameScene::touchBegan(Touch* touch) {
     if (isLeaving()) return true;
     if (isComplete() && getCloud() && getCloud()->visible()) {
-        playEffect(kPressSound);
+        // The cloud is a button over the whole window; it restarts the game without a sound of its own.
         gameCompleteCallback();
         panelClosingTouch = true;  // the tap on the cloud is not also a key
         return true;

@@ -114,6 +114,7 @@ TEST_F(ClimbGame, LevelOneTakesFiveHundredTicksAndPaysItsReward) {
     Pet* pet = climb->getPet();
     ASSERT_NE(pet, nullptr);
     const float coins = pet->getCoins();
+    const float xp = pet->getXP();
     const float playful = pet->getPlayful();
     // Frame by frame until the level changes: 50 steps of 2, ten ticks each, are 500 ticks.
     const double started = engine::clock::nowPrecise();
@@ -130,10 +131,26 @@ TEST_F(ClimbGame, LevelOneTakesFiveHundredTicksAndPaysItsReward) {
     EXPECT_FLOAT_EQ(climb->getLevelStartHeight(), 100);
     EXPECT_FLOAT_EQ(climb->getSpeed(), climb::baseSpeed(2));
     EXPECT_FLOAT_EQ(pet->getCoins(), coins + 2);
+    EXPECT_FLOAT_EQ(pet->getXP(), xp + 2);
     // The hundred crossed and the level gained each cost 4 of the kitten's playfulness.
     EXPECT_FLOAT_EQ(pet->getPlayful(), std::max(playful - 8, 0.f));
     EXPECT_EQ(engine::store::getInt("ClimbLEVEL"), 1);
     EXPECT_EQ(engine::store::getInt("ClimbSCORE"), 100);
+}
+
+TEST_F(ClimbGame, LevelTwoStepsPastTwoHundredWithoutARewardButCostsThePlayfulness) {
+    Climb* climb = enter(1);  // level 2
+    ASSERT_NE(climb, nullptr);
+    Pet* pet = climb->getPet();
+    // The steps of 3 from the level's start at 100 end on 196 and 199, then jump over 200 to 202.
+    climb->setHeightForTest(196, 100);
+    const float coins = pet->getCoins();
+    const float playful = pet->getPlayful();
+    for (int i = 0; i < 100 && climb->getScore() < 202; ++i) climbClear(1.f / 60);
+    EXPECT_EQ(climb->getScore(), 202);
+    EXPECT_FLOAT_EQ(pet->getCoins(), coins);
+    EXPECT_FLOAT_EQ(pet->getPlayful(), std::max(playful - 4, 0.f));
+    EXPECT_EQ(climb->getLevel(), 2);
 }
 
 TEST_F(ClimbGame, TheCourseTicksFortyEightTimesASecondAtAnyFrameRate) {
@@ -332,9 +349,16 @@ TEST_F(ClimbGame, AHeightBelowZeroIsKeptAndShownAsZero) {
     wait(1.f / 48);
     EXPECT_EQ(climb->getScore(), -5);
     EXPECT_EQ(heightDigits(), 1);
-    Node* digit = climb->childByTag(MinigameFrame::kTagScoreDigits);
+    auto* digit = dynamic_cast<Sprite*>(climb->childByTag(MinigameFrame::kTagScoreDigits));
     ASSERT_NE(digit, nullptr);
     EXPECT_TRUE(digit->visible());
+    EXPECT_FLOAT_EQ(digit->frame()->pixelRect().origin.x, 0);  // the strip's first cell, the 0
+    // A step that ends on exactly 0 pays the level's reward.
+    climb->setHeightForTest(-2, 0);
+    const float coins = climb->getPet()->getCoins();
+    for (int i = 0; i < 60 && climb->getScore() < 0; ++i) climbClear(1.f / 60);
+    EXPECT_EQ(climb->getScore(), 0);
+    EXPECT_FLOAT_EQ(climb->getPet()->getCoins(), coins + 2);
 }
 
 TEST_F(ClimbGame, AGameOverDropsTheCatAndOkStartsAgainAtLevelOne) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementModel.h"
@@ -410,7 +412,10 @@ TEST_F(Piano, EveryShippedMelodyKeepsToItsLimits) {
         EXPECT_LE(text->size(), 499u) << name;
         EXPECT_NE(text->back(), '\n') << name << " ends with its last note";
         const auto notes = piano::parseMelody(*text);
-        // Every line is a note on one of the keys, long or short.
+        // Every line is a time, "-", one of the seven keys and L or S, and nothing else.
+        static const std::regex line{"[0-9]+(\\.[0-9]+)?-[1-7][LS]"};
+        std::istringstream lines(*text);
+        for (std::string l; std::getline(lines, l);) EXPECT_TRUE(std::regex_match(l, line)) << name << ": " << l;
         EXPECT_EQ(notes.size(), std::size_t(std::count(text->begin(), text->end(), '\n') + 1)) << name;
         EXPECT_GT(notes.size(), before) << name << " is no longer than the level before";
         before = notes.size();

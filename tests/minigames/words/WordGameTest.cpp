@@ -26,7 +26,7 @@ namespace {
 class Words : public support::GameDrive {
 protected:
     CDoveRiriGameScene* enter() {
-        tap(engine::Vec2{574, 68});
+        tap("actions.png");
         wait(0.6f);
         if (!tap("games0001.png")) return nullptr;
         wait(1);
@@ -259,6 +259,48 @@ TEST_F(Words, AWordThatCannotBeGuessedIsSkippedAndAnEmptyExplanationStillEndsThe
     engine::files::setSearchPaths({"graph/hd"});
 }
 
+// On tall and short windows the keys lie inside their pad and apart, the word's places between the pond and
+// the keys, and the hint pad and the bubble inside the window.
+class WordSizes : public Words, public ::testing::WithParamInterface<engine::Size> {};
+
+TEST_P(WordSizes, TheBoardFitsTheWindow) {
+    const engine::Size size = GetParam();
+    ASSERT_TRUE(start(size, 40));
+    CDoveRiriGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    const std::string at = std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
+    const engine::Rect window{0, 0, size.width, size.height};
+    auto inside = [](const engine::Rect& outer, const engine::Rect& r) {
+        return outer.contains(r.origin) && outer.contains({r.maxX(), r.maxY()});
+    };
+    engine::Node* pad = nullptr;
+    for (engine::Node* child : game->children())
+        if (child->info().picture.find("letters pad") != std::string::npos) pad = child;
+    ASSERT_NE(pad, nullptr);
+    float keysTop = 0;
+    for (int k = 0; k < 26; ++k) {
+        const engine::Rect key = game->childByTag(CDoveRiriGameScene::kTagKey + k)->boundingBox();
+        EXPECT_TRUE(inside(pad->boundingBox(), key)) << at << " key " << char('A' + k);
+        keysTop = std::max(keysTop, key.maxY());
+        for (int other = k + 1; other < 26; ++other)
+            EXPECT_FALSE(key.intersects(game->childByTag(CDoveRiriGameScene::kTagKey + other)->boundingBox()))
+                << at << " " << char('A' + k) << char('A' + other);
+    }
+    const engine::Rect place = game->childByTag(CDoveRiriGameScene::kTagUnderline)->boundingBox();
+    EXPECT_GT(place.minY(), keysTop) << at;
+    EXPECT_LT(place.maxY(), game->getCat()->boundingBox().minY()) << at;
+    for (engine::Sprite* picture : {game->getHintPad(), game->getBubble()})
+        EXPECT_TRUE(inside(window, picture->boundingBox())) << at << " " << picture->info().picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WordSizes,
+                         ::testing::Values(engine::Size{640, 1136}, engine::Size{1080, 1920}, engine::Size{640, 960},
+                                           engine::Size{768, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
+
 // Every shipped entry, measured with the glyphs the game sets it in (design points, at scale 1).
 TEST_F(Words, EveryShippedEntryFitsItsPadAndBubble) {
     ASSERT_TRUE(start({640, 1136}, 40));
@@ -271,8 +313,13 @@ TEST_F(Words, EveryShippedEntryFitsItsPadAndBubble) {
         const std::string name = "Doveriri Level " + std::to_string(file) + ".txt";
         const auto text = engine::files::read(engine::files::fullPath(name));
         ASSERT_TRUE(text) << name;
+        EXPECT_LT(text->size(), 20000u) << name;
         const words::Entries e = words::parse(*text);
         EXPECT_GE(e.count(), 30) << name;
+        // No item holds a delimiter, so every word is two "/" of the text, and past the hundredth none is read.
+        EXPECT_EQ(std::count(text->begin(), text->end(), '/'), 2 * e.count()) << name;
+        EXPECT_EQ(std::count(text->begin(), text->end(), '+'), 2 * e.count()) << name << ": a hint for each word";
+        EXPECT_EQ(std::count(text->begin(), text->end(), '*'), 2 * e.count()) << name << ": an explanation each";
         for (int i = 0; i < e.count(); ++i) {
             const std::string& word = e.words[std::size_t(i)];
             const std::string& hint = e.hints[std::size_t(i)];

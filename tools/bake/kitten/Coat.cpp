@@ -14,20 +14,25 @@ Rgb tint(Coat coat) {
     double saturation = std::abs(coat.hue) < 0.5 ? 0 : 0.66;
     // The shader's brightness curve: gentler below the charcoal coat's own offset.
     double value = std::min(1.0, std::exp(std::max(coat.delta, -80.0) / 75 + std::min(coat.delta + 80, 0.0) / 200));
+    // A darkened yellow deepens towards amber.
+    const double amber = saturation > 0 ? (1 - value) * std::clamp(1 - std::abs(coat.hue - 45) / 20, 0.0, 1.0) : 0;
+    const double hue = coat.hue - 24 * amber;
+    saturation += 0.3 * amber;
     double channel[3];
     const double offsets[3] = {1.0, 2.0 / 3.0, 1.0 / 3.0};
     for (int i = 0; i < 3; ++i) {
-        double h = coat.hue / 360 + offsets[i];
+        double h = hue / 360 + offsets[i];
         double p = std::abs((h - std::floor(h)) * 6 - 3);
         channel[i] = value * (1 + (std::clamp(p - 1, 0.0, 1.0) - 1) * saturation);
     }
     return {channel[0], channel[1], channel[2]};
 }
 
-// Shares down to half the tolerance on the key's own channel count whole: 180 for the fur, 100 for the eyes.
+// Shares down to a quarter of the tolerance on the key's own channel count whole: 180 for the fur, 100 for the
+// eyes.
 double share(double own, double a, double b, double alpha, double tolerance) {
     double amount = std::max(own - std::max(a, b), 0.0);
-    double whole = 0.5 * (1 - tolerance / 255);
+    double whole = 0.25 * (1 - tolerance / 255);
     return amount * std::clamp(amount / std::max(alpha, 1e-4) / whole, 0.0, 1.0);
 }
 

@@ -27,7 +27,11 @@ const char* const kFurLine = "#006000";
 // Stripes and tufts: dark enough beside the fur to stay plain in the charcoal coat by night.
 const char* const kFurStripe = "#009000";
 const char* const kCream = "#fff6e8";
-const char* const kEyeLine = "#201414";
+// What meets the fur or an iris is neutral (its green and blue as high as its red), so that the shader takes a
+// mixed pixel's share of the key exactly: a warm line or pink beside the key would mix with it into a yellow
+// that no coat takes away. The eye line is a near-black, and pink parts set in the fur have a line of this.
+const char* const kEyeLine = "#1a1a1a";
+const char* const kSetOff = "#4a4a4a";
 const char* const kToes = "#c0a090";
 
 struct P {
@@ -204,8 +208,9 @@ void paw(cairo_t* c, P at, double turn, double raised, double wide) {
     bake::At scope(c, at.x, at.y, 1, 1, turn);
     oval(c, 0, 0, 12.5 * wide, 8.6, kCream, kFurLine);
     if (raised > 0.5) {
-        oval(c, 0, 1.5, 5.2, 3.6, "#ff9cb0");
-        for (double x : {-6.5, 0.0, 6.5}) oval(c, x, -4.2 + std::abs(x) * 0.25, 2.4, 2.1, "#ff9cb0");
+        // The pads keep clear of the outline, whose key colour would fringe against the pink.
+        oval(c, 0, 1.6, 4.8, 3.3, "#ff9cb0");
+        for (double x : {-4.9, 0.0, 4.9}) oval(c, x, -3.4 + std::abs(x) * 0.15, 1.9, 1.7, "#ff9cb0");
     } else {
         path(c, "M -3 0.5 L -3 5.9 M 4 0.5 L 4 5.9", {}, kToes, 1.3);
     }
@@ -272,7 +277,8 @@ void body(cairo_t* c, const Pose& p, const Frame& f) {
                  hip.x + 12, hip.y + 16, hip.x + 18, hip.y + 6),
              {}, kFurLine, 2.4);
         double a = std::atan2(foot.y - knee.y, foot.x - knee.x) * 180 / std::numbers::pi;
-        paw(c, foot, a - 90, 1, 1.05);
+        // The foot scratches behind the ear, which hides its sole: it shows its toes, and no pink meets the ear.
+        paw(c, foot, a - 90, 0, 1.05);
     }
     raisedLimbs(c, p, f, false);
 }
@@ -337,7 +343,8 @@ void snoozing(cairo_t* c, const Pose& p, const Frame& f) {
         t -= std::floor(t);
         double alpha = std::min({1.0, t / 0.15, (1 - t) / 0.2});
         double size = 4 + 5 * t;
-        bake::At z(c, f.head.x + 56 + 16 * t + 5 * std::sin(t * 6), f.head.y - 40 - 90 * t, size / 6, 0, -12);
+        // They rise from beside the ear rather than over it, where their brown would meet the fur.
+        bake::At z(c, f.head.x + 66 + 16 * t + 5 * std::sin(t * 6), f.head.y - 44 - 90 * t, size / 6, 0, -12);
         const char* shape = "M -6 -6 L 6 -6 L -6 6 L 6 6";
         path(c, shape, {}, Color{0.4, 0.2, 0, alpha}, 4.6 * 6 / size);
         path(c, shape, {}, Color{1, 0.965, 0.91, alpha}, 2 * 6 / size);
@@ -362,7 +369,7 @@ void eye(cairo_t* c, const Pose& p, int side) {
         bake::At s(c, gx, gy);
         double grow = 1 + 0.08 * p.pupil;
         oval(c, 0, 0, 12.6 * grow, 14.8 * grow, ramp(-14, 14, {"#0000a8", "#0000ff", "#7878ff"}));
-        oval(c, 0, -0.5, 7.6 + 2.6 * p.pupil, 10.2 + 1.4 * p.pupil, "#140c0c");
+        oval(c, 0, -0.5, 7.6 + 2.6 * p.pupil, 10.2 + 1.4 * p.pupil, "#121212");
         oval(c, -4.2, -6.2, 4.4 + 0.8 * p.pupil, 4.6 + 0.8 * p.pupil, "#ffffff");
         oval(c, 4.8, 5.6, 2 + 0.6 * p.pupil, 2 + 0.6 * p.pupil, "#ffffff");
     }
@@ -373,22 +380,31 @@ void eye(cairo_t* c, const Pose& p, int side) {
     cairo_restore(c);
     oval(c, 0, 0, 14.5, 16.5, {}, kEyeLine, 1.7);
     path(c, "M -14.4 -2 C -13 -21.5 13 -21.5 14.4 -2", {}, kEyeLine, 3);
-    if (p.sick > 0) path(c, "M -9 19.5 C -4 22 4 22 9 19.5", {}, Color{0.55, 0.35, 0.42, 0.6 * p.sick}, 1.6);
+    if (p.sick > 0) path(c, "M -9 19.5 C -4 22 4 22 9 19.5", {}, Color{0.4, 0.4, 0.4, 0.6 * p.sick}, 1.6);
 }
 
 const char* const kHead =
     "M 0 -50 C 34 -50 58 -32 62 -4 L 70 6 L 63 10 L 69 20 L 59 22 C 50 40 28 48 0 48 "
     "C -28 48 -50 40 -59 22 L -69 20 L -63 10 L -70 6 L -62 -4 C -58 -32 -34 -50 0 -50 Z";
 
+const char* const kInnerEar = "M -9 -11 C -3 -22 6 -31 14 -34 C 18 -22 18 -9 16 3 Z";
+
+// An ear's own place on the head, turned by its droop.
+void earFrame(cairo_t* c, const Pose& p, int side) {
+    double droop = p.ears + (side < 0 ? p.earL : p.earR);
+    cairo_translate(c, side * 36 - 4 * p.yaw, -32 + 3 * p.pitch);
+    cairo_rotate(c, side * droop * std::numbers::pi / 180);
+    cairo_scale(c, side * (1 - 0.12 * std::max(0.0, -side * p.yaw)), 1);
+}
+
 void head(cairo_t* c, const Pose& p) {
     for (int side : {-1, 1}) {
-        double droop = p.ears + (side < 0 ? p.earL : p.earR);
-        bake::At s(c, side * 36 - 4 * p.yaw, -32 + 3 * p.pitch, side * (1 - 0.12 * std::max(0.0, -side * p.yaw)), 1,
-                   side * droop);
+        cairo_save(c);
+        earFrame(c, p, side);
         path(c, "M -22 -10 C -14 -26 2 -40 17 -45 C 21 -46 22 -43 23 -40 C 27 -22 26 -2 21 16 Z", kFur, kFurLine);
-        path(c, "M -9 -11 C -3 -22 6 -31 14 -34 C 18 -22 18 -9 16 3 Z", ramp(-34, 0, {"#ffb4c0", "#f07890"}), "#a04858",
-             1);
+        path(c, kInnerEar, ramp(-34, 0, {"#ffb4c0", "#f07890"}), kSetOff, 1.4);
         path(c, "M 2 -8 L 8 -17 M 7 -4 L 13 -11", {}, kCream, 1.8);
+        cairo_restore(c);
     }
     path(c, kHead, ramp(-50, 48, {kFurLight, kFur, kFur, "#00d400"}));
     double dx = 20 * p.yaw, dy = -9 * p.pitch;
@@ -413,18 +429,31 @@ void head(cairo_t* c, const Pose& p) {
     }
     cairo_restore(c);
     path(c, kHead, {}, kFurLine);
+    // Where the head's outline crosses the pink of an ear, a neutral line runs beside it, as round the rest of
+    // the pink.
+    for (int side : {-1, 1}) {
+        cairo_save(c);
+        cairo_save(c);
+        earFrame(c, p, side);
+        trace(c, kInnerEar);
+        cairo_restore(c);
+        cairo_clip(c);
+        path(c, kHead, {}, kSetOff, 2.2 + 2 * 1.4);
+        path(c, kHead, {}, kFurLine);
+        cairo_restore(c);
+    }
     bake::At face(c, dx, dy);
     for (int side : {-1, 1}) {
         bake::At s(c, side * 27 * (1 - 0.12 * std::abs(p.yaw)), 1, 1 - 0.28 * std::max(0.0, side * p.yaw), 1);
         eye(c, p, side);
         if (p.worry > 0) {
             bake::At b(c, 0, -27 - 3 * p.worry, 1, 1, side * -14 * p.worry);
-            path(c, "M -8 0 C -3 -3 3 -3 8 0", {}, Color{0.31, 0.16, 0.16, clamp01(p.worry * 1.5)}, 2.4);
+            path(c, "M -8 0 C -3 -3 3 -3 8 0", {}, Color{0.22, 0.22, 0.22, clamp01(p.worry * 1.5)}, 2.4);
         }
     }
     if (p.sick > 0) {
-        // Opaque, since a see-through pink over the key green would keep part of the coat's tint.
-        for (int side : {-1, 1}) oval(c, side * 40, 22, 8.5 * p.sick, 4.5 * p.sick, "#ffa4b4");
+        // Flushed cheeks on the cream of the muzzle beside the mouth: pink on the fur would fringe.
+        for (int side : {-1, 1}) oval(c, side * 22, 34, 6.5 * p.sick, 3.6 * p.sick, "#ffa4b4");
     }
     bake::At mouthAt(c, 3 * p.yaw, 0);
     bool sad = p.ears > 20 || p.sick > 0.5;
@@ -437,7 +466,8 @@ void head(cairo_t* c, const Pose& p) {
     }
     if (p.tongue > 0.02) {
         double t = clamp01(p.tongue);
-        path(c, fmt("M -5.5 28 C -6 %.2f 6 %.2f 5.5 28 Z", 28 + 16 * t, 28 + 16 * t), "#ff8ca0", "#a04858", 1.2);
+        // Out as far as it goes, the tongue stays clear of the chin's outline, whose key colour would fringe.
+        path(c, fmt("M -5.5 28 C -6 %.2f 6 %.2f 5.5 28 Z", 28 + 13 * t, 28 + 13 * t), "#ff8ca0", "#a04858", 1.2);
         path(c, fmt("M 0 29 L 0 %.2f", 28 + 8 * t), {}, "#e0607a", 1);
     }
     path(c,
@@ -626,8 +656,14 @@ using bake::trace;
 void drawBowl(cairo_t* cr, double grow, double food) {
     if (grow <= 0) return;
     cairo_t* c = cr;
-    bake::At scope(c, 0, 0, grow * 1.15, grow * 1.15);
+    const double scale = grow * 1.15;
+    bake::At scope(c, 0, 0, scale, scale);
     oval(c, 0, 19, 50, 6, "#00000030");
+    // The bowl stands in front of the fur, which must meet a neutral edge rather than the warm outline: a dark
+    // rim a point and a bit wide, whatever the bowl's size, just outside it.
+    const double rim = 3.2 + 2 * 1.3 / scale;
+    path(c, "M -46 -2 C -44 16 -30 22 0 22 C 30 22 44 16 46 -2 Z", {}, "#3a3a3a", rim);
+    oval(c, 0, -2, 46, 9, {}, "#3a3a3a", rim);
     path(c, "M -46 -2 C -44 16 -30 22 0 22 C 30 22 44 16 46 -2 Z", ramp(-2, 22, {"#ffb070", "#ff9f43", "#e07a28"}),
          "#663300", 3.2);
     path(c, "M -30 8 C -16 12 16 12 30 8", {}, "#ffffff50", 4);
