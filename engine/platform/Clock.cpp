@@ -85,4 +85,11 @@ double uniform() {
     return std::ldexp(double(step()), -48);
 }
 
+std::uint32_t nextSystem() {
+    // Its own state, on the same recurrence, from a start of its own.
+    static std::uint64_t own = 0x5A17C0FFEE11ull & kMask;
+    own = (kMultiplier * own + kIncrement) & kMask;
+    return std::uint32_t(own >> 16);
+}
+
 }  // namespace engine::random

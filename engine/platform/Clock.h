@@ -26,5 +26,8 @@ namespace engine::random {
 void seed(long value);
 long next();
 double uniform();
+// The system's own 32-bit generator, a stream apart from the seeded one: its draws never shift the seeded
+// draws, and seeding leaves it alone. It starts at the same place in every run, so a run still repeats.
+std::uint32_t nextSystem();
 
 }  // namespace engine::random

@@ -28,6 +28,7 @@ MinigameSetup climbSetup() {
     setup.scoreTitleScale = 1;
     setup.completeText = "Game  complete!";
     setup.exitShowsPending = false;
+    setup.sizeLogs = false;
     return setup;
 }
 

@@ -351,7 +351,8 @@ void CZumiFallGameScene::giveBonus(Node* panel, Node* item) {
     } else if (type == fall::kParachute) {
         giveParaChute(panel, item);
     } else {
-        const int p = fall::sweetPoints(level, roll());
+        // A sweet's points come from the system's generator, apart from the seeded one of the layouts.
+        const int p = fall::sweetPoints(level, long(random::nextSystem()));
         score += p;
         drawScore(
             p, kRisingPoints,

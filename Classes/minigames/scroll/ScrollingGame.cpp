@@ -270,7 +270,9 @@ bool ScrollingGame::raiseLevel() {
     advanceLevel();
     drawCourseScore();
     if (last) {
+        // The cat stops where it is: its moves and leans, the tilt's glide among them, end with the game.
         if (cat) cat->stopAllActions();
+        stopTilt();
         if (numbers.endGroundsOwls)
             for (Sprite* owl : owls) owl->stopAllActions();
         speed = 0;

@@ -114,6 +114,7 @@ TEST_F(ClimbGame, LevelOneTakesFiveHundredTicksAndPaysItsReward) {
     Pet* pet = climb->getPet();
     ASSERT_NE(pet, nullptr);
     const float coins = pet->getCoins();
+    const float xp = pet->getXP();
     const float playful = pet->getPlayful();
     // Frame by frame until the level changes: 50 steps of 2, ten ticks each, are 500 ticks.
     const double started = engine::clock::nowPrecise();
@@ -130,10 +131,68 @@ TEST_F(ClimbGame, LevelOneTakesFiveHundredTicksAndPaysItsReward) {
     EXPECT_FLOAT_EQ(climb->getLevelStartHeight(), 100);
     EXPECT_FLOAT_EQ(climb->getSpeed(), climb::baseSpeed(2));
     EXPECT_FLOAT_EQ(pet->getCoins(), coins + 2);
+    EXPECT_FLOAT_EQ(pet->getXP(), xp + 2);
     // The hundred crossed and the level gained each cost 4 of the kitten's playfulness.
     EXPECT_FLOAT_EQ(pet->getPlayful(), std::max(playful - 8, 0.f));
     EXPECT_EQ(engine::store::getInt("ClimbLEVEL"), 1);
     EXPECT_EQ(engine::store::getInt("ClimbSCORE"), 100);
+}
+
+TEST_F(ClimbGame, LevelTwoStepsPastTwoHundredWithoutARewardButCostsThePlayfulness) {
+    Climb* climb = enter(1);  // level 2
+    ASSERT_NE(climb, nullptr);
+    Pet* pet = climb->getPet();
+    // The steps of 3 from the level's start at 100 end on 196 and 199, then jump over 200 to 202.
+    climb->setHeightForTest(196, 100);
+    const float coins = pet->getCoins();
+    const float playful = pet->getPlayful();
+    for (int i = 0; i < 100 && climb->getScore() < 202; ++i) climbClear(1.f / 60);
+    EXPECT_EQ(climb->getScore(), 202);
+    EXPECT_FLOAT_EQ(pet->getCoins(), coins);
+    EXPECT_FLOAT_EQ(pet->getPlayful(), std::max(playful - 4, 0.f));
+    EXPECT_EQ(climb->getLevel(), 2);
+}
+
+TEST_F(ClimbGame, ALevelsGoalCountsFromTheHeightItBeganAt) {
+    Climb* climb = enter(2);  // level 3: 400 above its start, in steps of 4
+    ASSERT_NE(climb, nullptr);
+    climbClear(0.5f);  // the pop-ups of the first steps out of the way
+    // Steps on a clear course, frame by frame, until the height reaches `height`.
+    auto climbTo = [&](int height) {
+        for (int i = 0; i < 100 && climb->getScore() < height; ++i) {
+            clearCourse();
+            wait(1.f / 60);
+        }
+    };
+    // Begun at 0, 300 is not yet enough.
+    climb->setHeightForTest(296, 0);
+    climbTo(300);
+    ASSERT_EQ(climb->getScore(), 300);
+    EXPECT_EQ(climb->getLevel(), 3);
+    // Begun at -100, the next step to 304 ends the level, which the next one then counts from.
+    climb->setHeightForTest(300, -100);
+    climbTo(304);
+    EXPECT_EQ(climb->getScore(), 304);
+    EXPECT_EQ(climb->getLevel(), 4);
+    EXPECT_FLOAT_EQ(climb->getLevelStartHeight(), 304);
+}
+
+TEST_F(ClimbGame, EachMinuteAtLevelTwentyIsFivePercentFasterUntilAPause) {
+    Climb* climb = enter(19);
+    ASSERT_NE(climb, nullptr);
+    ASSERT_EQ(climb->getLevel(), 20);
+    ASSERT_FLOAT_EQ(climb->getSpeed(), 35.4f);
+    // The minute counts from the scene's entry; the speed-up comes with the first height step after it.
+    climbClear(56);
+    EXPECT_FLOAT_EQ(climb->getSpeed(), 35.4f);
+    climbClear(5);
+    EXPECT_NEAR(climb->getSpeed(), 35.4f * 1.05f, 1e-3);
+    // Pause and play bring back the level's own speed.
+    tap(centreOf(climb->getPausePicture()));
+    ASSERT_TRUE(climb->isPaused());
+    tap(centreOf(climb->getPlayPicture()));
+    ASSERT_FALSE(climb->isPaused());
+    EXPECT_FLOAT_EQ(climb->getSpeed(), 35.4f);
 }
 
 TEST_F(ClimbGame, TheCourseTicksFortyEightTimesASecondAtAnyFrameRate) {
@@ -332,9 +391,16 @@ TEST_F(ClimbGame, AHeightBelowZeroIsKeptAndShownAsZero) {
     wait(1.f / 48);
     EXPECT_EQ(climb->getScore(), -5);
     EXPECT_EQ(heightDigits(), 1);
-    Node* digit = climb->childByTag(MinigameFrame::kTagScoreDigits);
+    auto* digit = dynamic_cast<Sprite*>(climb->childByTag(MinigameFrame::kTagScoreDigits));
     ASSERT_NE(digit, nullptr);
     EXPECT_TRUE(digit->visible());
+    EXPECT_FLOAT_EQ(digit->frame()->pixelRect().origin.x, 0);  // the strip's first cell, the 0
+    // A step that ends on exactly 0 pays the level's reward.
+    climb->setHeightForTest(-2, 0);
+    const float coins = climb->getPet()->getCoins();
+    for (int i = 0; i < 60 && climb->getScore() < 0; ++i) climbClear(1.f / 60);
+    EXPECT_EQ(climb->getScore(), 0);
+    EXPECT_FLOAT_EQ(climb->getPet()->getCoins(), coins + 2);
 }
 
 TEST_F(ClimbGame, AGameOverDropsTheCatAndOkStartsAgainAtLevelOne) {

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/storage/Store.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -77,7 +79,10 @@ TEST_F(FallGame, TheFirstLevelFallsTwoHundredAndPaysOnEachHundred) {
     Fall* fall = enter();
     ASSERT_NE(fall, nullptr);
     EXPECT_FLOAT_EQ(fall->getSpeed(), 8);
-    const float coins = fall->getPet()->getCoins();
+    Pet* pet = fall->getPet();
+    const float coins = pet->getCoins();
+    const float xp = pet->getXP();
+    const float playful = pet->getPlayful();
     // One step of 1 every 6 ticks: 200 steps are 1200 ticks, 25 s.
     fallClear(12.4f);
     EXPECT_GE(fall->getScore(), 98);
@@ -87,8 +92,38 @@ TEST_F(FallGame, TheFirstLevelFallsTwoHundredAndPaysOnEachHundred) {
     // 200, the level's own bonus of 6 x L, and the steps of level 2 since.
     EXPECT_GE(fall->getScore(), 206);
     EXPECT_LE(fall->getScore(), 215);
-    EXPECT_FLOAT_EQ(fall->getPet()->getCoins(), coins + 4);
+    // 2 coins and 2 experience at 100 and again at 200.
+    EXPECT_FLOAT_EQ(pet->getCoins(), coins + 4);
+    EXPECT_FLOAT_EQ(pet->getXP(), xp + 4);
+    // The hundreds crossed by steps, 100 and 200, and the level gained each cost 4 of the playfulness.
+    EXPECT_FLOAT_EQ(pet->getPlayful(), std::max(playful - 12, 0.f));
     EXPECT_EQ(engine::store::getInt("FallLEVEL"), 1);
+}
+
+TEST_F(FallGame, TheCourseTicksFortyEightTimesASecondAtAnyFrameRate) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    const engine::Size window = engine::Director::shared().winSize();
+    const float fitY = window.height / 1136;
+    for (const double fps : {20.0, 30.0, 60.0, 144.0}) {
+        clearCourse();
+        // Panel 1 at the middle with panel 2 below it, so that two seconds go by without a leap-frog.
+        Node* one = fall->getPanel(1);
+        one->setPosition({window.width / 2, window.height / 2});
+        fall->getPanel(2)->setPosition(
+            {window.width / 2, one->position().y - one->contentSize().height * fitY + 4 * fitY});
+        const float y = one->position().y;
+        const int depth = fall->getScore();
+        for (int frame = 0; frame < int(2 * fps); ++frame) {
+            engine::clock::advance(1 / fps);
+            engine::runtime::tick(float(1 / fps));
+            clearCourse();
+        }
+        const float ticks = (one->position().y - y) / (fall->getSpeed() * fitY);
+        EXPECT_NEAR(ticks, 96, 2) << fps << " frames a second";
+        // A step of 1 every 6 ticks.
+        EXPECT_NEAR(fall->getScore() - depth, 16, 1) << fps << " frames a second";
+    }
 }
 
 TEST_F(FallGame, AnObstacleCostsFifteenAndThrowsTheKittenBack) {
@@ -103,6 +138,49 @@ TEST_F(FallGame, AnObstacleCostsFifteenAndThrowsTheKittenBack) {
     // d = min(35 x 8, 70) = 70: the panels drop 70 and the depth loses 14.
     EXPECT_EQ(fall->getScore(), 36);
     EXPECT_LT(fall->getPanel(1)->position().y, panelY);
+}
+
+TEST_F(FallGame, ADepthBelowZeroIsKeptShownAsZeroAndAStepOntoZeroPays) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    fall->setDepthForTest(5);
+    ASSERT_NE(putUnderCat(fall::kBush), nullptr);
+    wait(1.f / 48);
+    // d = 70: 14 off the depth.
+    EXPECT_EQ(fall->getScore(), -9);
+    int digits = 0;
+    for (Node* child : fall->children())
+        if (child->tag() >= MinigameFrame::kTagScoreDigits && child->tag() < MinigameFrame::kTagScoreDigits + 10) {
+            ++digits;
+            auto* digit = dynamic_cast<Sprite*>(child);
+            ASSERT_NE(digit, nullptr);
+            EXPECT_FLOAT_EQ(digit->frame()->pixelRect().origin.x, 0);  // the strip's first cell, the 0
+        }
+    EXPECT_EQ(digits, 1);
+    // The steps climb back; the one that ends on 0 pays the level's 2 coins.
+    const float coins = fall->getPet()->getCoins();
+    for (int i = 0; i < 300 && fall->getScore() < 0; ++i) fallClear(1.f / 60);
+    EXPECT_EQ(fall->getScore(), 0);
+    EXPECT_FLOAT_EQ(fall->getPet()->getCoins(), coins + 2);
+}
+
+TEST_F(FallGame, AnOwlOnAWindow768WideCostsFortyOncePerFlightAndPushesTheWayItFlies) {
+    Fall* fall = enter(0, {768, 1024});
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    Sprite* owl = fall->getOwl(1);
+    owl->stopAllActions();
+    owl->setScaleX(std::fabs(owl->scaleX()));  // facing as it does when it flies to the left
+    Sprite* cat = fall->getCat();
+    const float x = cat->position().x;
+    owl->setPosition(cat->position());
+    wait(1.f / 48);
+    EXPECT_NEAR(fall->getHp(), 60, 1e-3);
+    wait(0.2f);
+    EXPECT_NEAR(fall->getHp(), 60, 1e-3);
+    // 20 design units to the left, 24 points on this window.
+    EXPECT_NEAR(cat->position().x, x - 24, 1);
 }
 
 TEST_F(FallGame, FruitHealsSweetsGiveDepthAndTwoCloseTogetherArePaired) {
@@ -163,6 +241,35 @@ TEST_F(FallGame, AParachuteSlowsTheFallForAboutFourSeconds) {
     fallClear(3);
     EXPECT_TRUE(fall->getParachuteIcon(3)->visible());
     EXPECT_EQ(fall->parachutesInStock(), 3);
+
+    // With all three in stock a parachute picked up is lost: nothing flies.
+    clearCourse();
+    panel->addChild(Sprite::create("zumifall/bonus/parachute_bonus.png"), 1, fall::kParachute);
+    putUnderCat(fall::kParachute);
+    wait(1.f / 48);
+    for (int tag = Fall::kFlyingParachuteTag; tag < Fall::kFlyingParachuteTag + 3; ++tag)
+        EXPECT_EQ(fall->childByTag(tag), nullptr);
+    EXPECT_EQ(fall->parachutesInStock(), 3);
+}
+
+TEST_F(FallGame, ALevelBegunUnderAnOpenParachuteFallsAtATenthUntilItCloses) {
+    Fall* fall = enter(4);  // level 5, at 14
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    tap(centreOf(fall->getParachuteIcon(1)));
+    ASSERT_TRUE(fall->parachuteOpen());
+    fallClear(0.2f);
+    ASSERT_NEAR(fall->getSpeed(), 1.4f, 1e-4);
+    // The level panel opened and closed starts the level afresh, still under the parachute.
+    pressButton(fall->getLevelSelectItem());
+    ASSERT_TRUE(fall->levelPanelOpen());
+    tap(Vec2{400, 600});
+    ASSERT_FALSE(fall->levelPanelOpen());
+    ASSERT_TRUE(fall->parachuteOpen());
+    EXPECT_NEAR(fall->getSpeed(), 1.4f, 1e-4);
+    fallClear(4);
+    EXPECT_FALSE(fall->parachuteOpen());
+    EXPECT_FLOAT_EQ(fall->getSpeed(), 14);
 }
 
 TEST_F(FallGame, PauseHoldsTheFallAndArrowsAndTiltSteer) {
@@ -193,6 +300,39 @@ TEST_F(FallGame, PauseHoldsTheFallAndArrowsAndTiltSteer) {
     tap(centreOf(fall->getPausePicture()));
     EXPECT_FALSE(fall->isPaused());
     EXPECT_FLOAT_EQ(fall->getSpeed(), 8);
+}
+
+TEST_F(FallGame, TheLevelPanelHoldsTheFallAndStartsANewGameAtTheChosenLevel) {
+    Fall* fall = enter(4);  // level 5
+    ASSERT_NE(fall, nullptr);
+    fallClear(1);
+    ASSERT_GT(fall->getScore(), 0);
+    fall->changeHp(-30);
+    pressButton(fall->getLevelSelectItem());
+    ASSERT_TRUE(fall->levelPanelOpen());
+    EXPECT_TRUE(fall->isPanelHolding());
+    EXPECT_FLOAT_EQ(fall->getSpeed(), 0);
+    engine::Scheduler& scheduler = engine::Scheduler::shared();
+    EXPECT_TRUE(scheduler.isPaused(fall->getCat()));
+    EXPECT_TRUE(scheduler.isPaused(fall->getOwl(2)));
+    const float panelY = fall->getPanel(1)->position().y;
+    const int depth = fall->getScore();
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(fall->getPanel(1)->position().y, panelY);
+    EXPECT_EQ(fall->getScore(), depth);
+    tap(Vec2{400, 600});  // outside the pad
+    EXPECT_FALSE(fall->levelPanelOpen());
+    EXPECT_FALSE(fall->isPanelHolding());
+    EXPECT_EQ(fall->getLevel(), 5);
+    EXPECT_EQ(fall->getScore(), 0);
+    EXPECT_FLOAT_EQ(fall->getHp(), 100);
+    EXPECT_EQ(fall->getBestScore(), depth);
+    EXPECT_TRUE(fall->isPlaying());
+    EXPECT_FLOAT_EQ(fall->getSpeed(), fall::baseSpeed(5));
+    EXPECT_FALSE(scheduler.isPaused(fall->getCat()));
+    EXPECT_FALSE(scheduler.isPaused(fall->getOwl(2)));
+    fallClear(0.5f);
+    EXPECT_GT(fall->getPanel(1)->position().y, panelY);
 }
 
 TEST_F(FallGame, AnEarlyGameOverLeavesTheSecondOwlFlying) {

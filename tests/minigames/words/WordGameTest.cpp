@@ -26,7 +26,7 @@ namespace {
 class Words : public support::GameDrive {
 protected:
     CDoveRiriGameScene* enter() {
-        tap(engine::Vec2{574, 68});
+        tap("actions.png");
         wait(0.6f);
         if (!tap("games0001.png")) return nullptr;
         wait(1);
@@ -258,6 +258,48 @@ TEST_F(Words, AWordThatCannotBeGuessedIsSkippedAndAnEmptyExplanationStillEndsThe
     EXPECT_EQ(game->getLevel(), 2);
     engine::files::setSearchPaths({"graph/hd"});
 }
+
+// On tall and short windows the keys lie inside their pad and apart, the word's places between the pond and
+// the keys, and the hint pad and the bubble inside the window.
+class WordSizes : public Words, public ::testing::WithParamInterface<engine::Size> {};
+
+TEST_P(WordSizes, TheBoardFitsTheWindow) {
+    const engine::Size size = GetParam();
+    ASSERT_TRUE(start(size, 40));
+    CDoveRiriGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    const std::string at = std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
+    const engine::Rect window{0, 0, size.width, size.height};
+    auto inside = [](const engine::Rect& outer, const engine::Rect& r) {
+        return outer.contains(r.origin) && outer.contains({r.maxX(), r.maxY()});
+    };
+    engine::Node* pad = nullptr;
+    for (engine::Node* child : game->children())
+        if (child->info().picture.find("letters pad") != std::string::npos) pad = child;
+    ASSERT_NE(pad, nullptr);
+    float keysTop = 0;
+    for (int k = 0; k < 26; ++k) {
+        const engine::Rect key = game->childByTag(CDoveRiriGameScene::kTagKey + k)->boundingBox();
+        EXPECT_TRUE(inside(pad->boundingBox(), key)) << at << " key " << char('A' + k);
+        keysTop = std::max(keysTop, key.maxY());
+        for (int other = k + 1; other < 26; ++other)
+            EXPECT_FALSE(key.intersects(game->childByTag(CDoveRiriGameScene::kTagKey + other)->boundingBox()))
+                << at << " " << char('A' + k) << char('A' + other);
+    }
+    const engine::Rect place = game->childByTag(CDoveRiriGameScene::kTagUnderline)->boundingBox();
+    EXPECT_GT(place.minY(), keysTop) << at;
+    EXPECT_LT(place.maxY(), game->getCat()->boundingBox().minY()) << at;
+    for (engine::Sprite* picture : {game->getHintPad(), game->getBubble()})
+        EXPECT_TRUE(inside(window, picture->boundingBox())) << at << " " << picture->info().picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WordSizes,
+                         ::testing::Values(engine::Size{640, 1136}, engine::Size{1080, 1920}, engine::Size{640, 960},
+                                           engine::Size{768, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
 
 // Every shipped entry, measured with the glyphs the game sets it in (design points, at scale 1).
 TEST_F(Words, EveryShippedEntryFitsItsPadAndBubble) {

@@ -265,7 +265,8 @@ void climbingCat(cairo_t* c, int i) {
     pose.tilt = -4 * swing;
     pose.ears = -4;
     pose = kitten::settle(pose);
-    At here(c, 0, 22, 0.75);
+    // High enough on its canvas that the hanging tail ends inside it, round, rather than cut off at the edge.
+    At here(c, 0, 12, 0.75);
     kitten::drawFromBehind(c, pose);
 }
 
