@@ -28,6 +28,9 @@ namespace {
 constexpr const char* kMissSound = "minigame_common/sound/MouseMiss.mp3";
 constexpr const char* kLevelUpSound = "minigame_common/sound/LevelUp.mp3";
 constexpr float kTurn = -90;
+// The score and level pads stand one above the other on the turned screen: they are made this much lower so
+// that they do not overlap, and the level's tall digits shrink with their pad to stay inside it.
+constexpr float kPadDepth = 0.72f;
 
 // The keys by index: the cat picture each shows, and where it stands (from the window's right edge, and up).
 struct Key {
@@ -126,18 +129,16 @@ void CZumiPianoGameScene::layoutFrame() {
             child->setScale(scale);
             child->setRotation(kTurn);
         };
-        // The score and level pads stand one above the other on the turned screen: they are made a little
-        // lower so that they do not overlap.
         if (picture == "minigame_common/gameInfo/Score_pad.png") {
             if (scorePads == 0) bestPad = child;
             place(scorePads++ == 0 ? Vec2{50 * fitX, 622.6f * fitY + rb} : Vec2{50 * fitX, 833.6f * fitY + rc}, s);
-            child->setScale(s, 0.72f * s);
+            child->setScale(s, kPadDepth * s);
         } else if (picture == "minigame_common/gameInfo/HighScore_horizontal_title.png")
             place({35 * fitX, 621 * fitY + rb}, s);
         else if (picture == "minigame_common/gameInfo/Level_pad.png") {
             levelPad = child;
             place({113 * fitX, 840 * fitY + rl}, s);
-            child->setScale(s, 0.72f * s);
+            child->setScale(s, kPadDepth * s);
         } else if (picture == "minigame_common/gameInfo/Level_title.png")
             place({113 * fitX, 812 * fitY + rl}, s);
         else if (picture == "minigame_common/gameInfo/Score_title.png")
@@ -310,8 +311,9 @@ void CZumiPianoGameScene::drawScore(int value, int kind, Vec2 position) {
     Texture* strip = textures::load(style.strip);
     if (!strip) return;
     const Size pixels = strip->pixelSize();
-    const float glyph = strip->size().width * s / 10;
-    const float gap = std::trunc(style.gap * s);
+    const float depth = kind == kDigitsLevel ? kPadDepth : 1;
+    const float glyph = strip->size().width * s * depth / 10;
+    const float gap = std::trunc(style.gap * s * depth);
     // The digits run up the window, which is from left to right on the turned screen: laid out along x and
     // read off as y, they come out least significant last.
     const auto places = minigame::layDigits(value, position.y, glyph, gap);
@@ -320,7 +322,7 @@ void CZumiPianoGameScene::drawScore(int value, int kind, Vec2 position) {
         const Rect cell{float(place.digit) * pixels.width / 10, 0, pixels.width / 10, pixels.height};
         auto* digit = Sprite::create(strip, cell);
         digit->setPosition({position.x, place.x});
-        digit->setScale(style.scale * s);
+        digit->setScale(style.scale * s * depth);
         digit->setRotation(kTurn);
         if (style.tagBase >= 0) {
             addChild(digit, style.z, style.tagBase + k);

@@ -328,9 +328,13 @@ TEST_P(PianoSizes, TheSoundButtonAndTheTitleKeepClearOfTheHudAndEveryButtonStays
         const engine::Rect title = onWindow(game->childByTag(CZumiPianoGameScene::kTagTitle));
         EXPECT_FALSE(title.intersects(onWindow(game->getLevelSelectItem()))) << size.width << "x" << size.height;
         EXPECT_FALSE(title.intersects(onWindow(bestPad))) << size.width << "x" << size.height;
+        const engine::Rect padBox = pad->boundingBox();
         for (int k = 0; k < 10; ++k)
             if (engine::Node* digit = game->childByTag(MinigameFrame::kTagLevelDigits + k)) {
-                EXPECT_FALSE(box.intersects(digit->boundingBox())) << size.width << "x" << size.height;
+                const engine::Rect d = digit->boundingBox();
+                EXPECT_FALSE(box.intersects(d)) << size.width << "x" << size.height;
+                EXPECT_TRUE(padBox.contains(d.origin) && padBox.contains({d.maxX(), d.maxY()}))
+                    << "the level's digits stay on their pad at " << size.width << "x" << size.height;
             }
         const engine::Rect window{0, 0, size.width, size.height};
         for (engine::Node* button :

@@ -175,7 +175,9 @@ void tumblingCat(cairo_t* c, int i) {
     pose.worry = 0.4;
     pose.y = -10;
     pose = kitten::settle(pose);
-    At here(c, 0, 20, 0.75);
+    // A little smaller than the sitting kitten, and centred, so that the spread paws and the swinging tail stay
+    // inside the picture in every frame.
+    At here(c, 4.3, 25, 0.7);
     kitten::draw(c, pose);
 }
 
