@@ -153,6 +153,48 @@ TEST_F(ClimbGame, LevelTwoStepsPastTwoHundredWithoutARewardButCostsThePlayfulnes
     EXPECT_EQ(climb->getLevel(), 2);
 }
 
+TEST_F(ClimbGame, ALevelsGoalCountsFromTheHeightItBeganAt) {
+    Climb* climb = enter(2);  // level 3: 400 above its start, in steps of 4
+    ASSERT_NE(climb, nullptr);
+    climbClear(0.5f);  // the pop-ups of the first steps out of the way
+    // Steps on a clear course, frame by frame, until the height reaches `height`.
+    auto climbTo = [&](int height) {
+        for (int i = 0; i < 100 && climb->getScore() < height; ++i) {
+            clearCourse();
+            wait(1.f / 60);
+        }
+    };
+    // Begun at 0, 300 is not yet enough.
+    climb->setHeightForTest(296, 0);
+    climbTo(300);
+    ASSERT_EQ(climb->getScore(), 300);
+    EXPECT_EQ(climb->getLevel(), 3);
+    // Begun at -100, the next step to 304 ends the level, which the next one then counts from.
+    climb->setHeightForTest(300, -100);
+    climbTo(304);
+    EXPECT_EQ(climb->getScore(), 304);
+    EXPECT_EQ(climb->getLevel(), 4);
+    EXPECT_FLOAT_EQ(climb->getLevelStartHeight(), 304);
+}
+
+TEST_F(ClimbGame, EachMinuteAtLevelTwentyIsFivePercentFasterUntilAPause) {
+    Climb* climb = enter(19);
+    ASSERT_NE(climb, nullptr);
+    ASSERT_EQ(climb->getLevel(), 20);
+    ASSERT_FLOAT_EQ(climb->getSpeed(), 35.4f);
+    // The minute counts from the scene's entry; the speed-up comes with the first height step after it.
+    climbClear(56);
+    EXPECT_FLOAT_EQ(climb->getSpeed(), 35.4f);
+    climbClear(5);
+    EXPECT_NEAR(climb->getSpeed(), 35.4f * 1.05f, 1e-3);
+    // Pause and play bring back the level's own speed.
+    tap(centreOf(climb->getPausePicture()));
+    ASSERT_TRUE(climb->isPaused());
+    tap(centreOf(climb->getPlayPicture()));
+    ASSERT_FALSE(climb->isPaused());
+    EXPECT_FLOAT_EQ(climb->getSpeed(), 35.4f);
+}
+
 TEST_F(ClimbGame, TheCourseTicksFortyEightTimesASecondAtAnyFrameRate) {
     Climb* climb = enter();
     ASSERT_NE(climb, nullptr);

@@ -241,6 +241,35 @@ TEST_F(FallGame, AParachuteSlowsTheFallForAboutFourSeconds) {
     fallClear(3);
     EXPECT_TRUE(fall->getParachuteIcon(3)->visible());
     EXPECT_EQ(fall->parachutesInStock(), 3);
+
+    // With all three in stock a parachute picked up is lost: nothing flies.
+    clearCourse();
+    panel->addChild(Sprite::create("zumifall/bonus/parachute_bonus.png"), 1, fall::kParachute);
+    putUnderCat(fall::kParachute);
+    wait(1.f / 48);
+    for (int tag = Fall::kFlyingParachuteTag; tag < Fall::kFlyingParachuteTag + 3; ++tag)
+        EXPECT_EQ(fall->childByTag(tag), nullptr);
+    EXPECT_EQ(fall->parachutesInStock(), 3);
+}
+
+TEST_F(FallGame, ALevelBegunUnderAnOpenParachuteFallsAtATenthUntilItCloses) {
+    Fall* fall = enter(4);  // level 5, at 14
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    tap(centreOf(fall->getParachuteIcon(1)));
+    ASSERT_TRUE(fall->parachuteOpen());
+    fallClear(0.2f);
+    ASSERT_NEAR(fall->getSpeed(), 1.4f, 1e-4);
+    // The level panel opened and closed starts the level afresh, still under the parachute.
+    pressButton(fall->getLevelSelectItem());
+    ASSERT_TRUE(fall->levelPanelOpen());
+    tap(Vec2{400, 600});
+    ASSERT_FALSE(fall->levelPanelOpen());
+    ASSERT_TRUE(fall->parachuteOpen());
+    EXPECT_NEAR(fall->getSpeed(), 1.4f, 1e-4);
+    fallClear(4);
+    EXPECT_FALSE(fall->parachuteOpen());
+    EXPECT_FLOAT_EQ(fall->getSpeed(), 14);
 }
 
 TEST_F(FallGame, PauseHoldsTheFallAndArrowsAndTiltSteer) {
