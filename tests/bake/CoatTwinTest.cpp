@@ -13,7 +13,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
-#include "kitten/Coat.h"
+#include "kit/Coat.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
     }
 
     // One premultiplied pixel through the shader, read back straight from the opaque frame buffer.
-    Color shaded(Color premultiplied, kitten::Coat fur, kitten::Coat eyes) {
+    Color shaded(Color premultiplied, bake::Coat fur, bake::Coat eyes) {
         program->set("f_furHue", float(fur.hue));
         program->set("f_furDeltaBrightness", float(fur.delta));
         program->set("f_eyesHue", float(eyes.hue));
@@ -62,12 +62,12 @@ protected:
     }
 
     // The same pixel through the processor's copy, on a one-pixel cairo surface.
-    static Color baked(Color premultiplied, kitten::Coat fur, kitten::Coat eyes) {
+    static Color baked(Color premultiplied, bake::Coat fur, bake::Coat eyes) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
         unsigned char* p = cairo_image_surface_get_data(surface);
         p[0] = premultiplied.b, p[1] = premultiplied.g, p[2] = premultiplied.r, p[3] = premultiplied.a;
         cairo_surface_mark_dirty(surface);
-        kitten::recolour(surface, fur, eyes);
+        bake::recolour(surface, fur, eyes);
         Color out{p[2], p[1], p[0], p[3]};
         cairo_surface_destroy(surface);
         return out;
@@ -85,8 +85,8 @@ TEST_F(CoatTwin, TheBakedCoatMatchesTheShaderForEveryChoiceByDayAndNight) {
                              {16, 58, 10, 255}, {10, 6, 90, 255},     {216, 252, 216, 255}};
     for (int fur = 0; fur < 12; ++fur) {
         for (double night : {0.0, -30.0}) {
-            const kitten::Coat f{kitten::kCoats[fur].hue, kitten::kCoats[fur].delta + night};
-            const kitten::Coat e = kitten::kCoats[(fur * 5) % 12];
+            const bake::Coat f{bake::kCoats[fur].hue, bake::kCoats[fur].delta + night};
+            const bake::Coat e = bake::kCoats[(fur * 5) % 12];
             for (Color sample : samples) {
                 SCOPED_TRACE(testing::Message() << "coat " << fur << " offset " << night << " colour " << int(sample.r)
                                                 << "," << int(sample.g) << "," << int(sample.b));
@@ -110,7 +110,7 @@ double hueOf(Color c) {
 TEST_F(CoatTwin, TheOutermostPixelsOfAnEdgeKeepNoTintOfTheKey) {
     // A fifth of the iris's dark blue beside the near-black eye line, in grey eyes, and an eighth of the fur
     // beside a neutral line, in the charcoal coat: each comes out grey.
-    const kitten::Coat grey{0, -50}, charcoal{0, -80};
+    const bake::Coat grey{0, -50}, charcoal{0, -80};
     const Color iris = shaded({21, 21, 54, 255}, charcoal, grey);
     EXPECT_NEAR(iris.b, iris.r, 6);
     EXPECT_NEAR(iris.g, iris.r, 2);
@@ -121,7 +121,7 @@ TEST_F(CoatTwin, TheOutermostPixelsOfAnEdgeKeepNoTintOfTheKey) {
 
 TEST_F(CoatTwin, AGoldenCoatDeepensTowardsAmberAtDuskAndByNightRatherThanOlive) {
     const Color fur{0, 240, 0, 255};
-    const kitten::Coat eyes{0, -80};
+    const bake::Coat eyes{0, -80};
     EXPECT_NEAR(hueOf(shaded(fur, {42, 0}, eyes)), 42, 2);  // by day the table's own colour
     const double dusk = hueOf(shaded(fur, {42, -10}, eyes)), night = hueOf(shaded(fur, {42, -30}, eyes));
     EXPECT_LT(dusk, 41);

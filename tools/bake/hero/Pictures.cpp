@@ -9,9 +9,9 @@
 #include <string>
 
 #include "hero/Melodies.h"
+#include "kit/Coat.h"
 #include "kit/Draw.h"
 #include "kit/Props.h"
-#include "kitten/Coat.h"
 #include "kitten/Rig.h"
 
 using namespace bake;
@@ -44,8 +44,8 @@ constexpr Layout kShort = {960,
 
 // The colours of lanes 1 to 5, their heads' coats and their bursts.
 const char* const kLaneColour[5] = {palette::orange, palette::pink, palette::teal, palette::green, palette::plum};
-constexpr kitten::Coat kHeadCoat[5] = {{20, 0}, {329, 0}, {0, -80}, {80, 0}, {289, 0}};
-constexpr kitten::Coat kHeadEyes[5] = {{141, 0}, {212, 0}, {42, 0}, {31, 0}, {192, 0}};
+constexpr bake::Coat kHeadCoat[5] = {{20, 0}, {329, 0}, {0, -80}, {80, 0}, {289, 0}};
+constexpr bake::Coat kHeadEyes[5] = {{141, 0}, {212, 0}, {42, 0}, {31, 0}, {192, 0}};
 
 // A point on lane `lane`'s line (0 to 4, or between: 0.5 is the border of the first two) at design height y,
 // in picture space (y down).
@@ -216,7 +216,7 @@ void head(cairo_t* c, int lane) {
     cairo_translate(lc, 70 - mark.headX, 70 - (mark.earTipY + mark.chinY) / 2 - 6);
     kitten::draw(lc, pose, kitten::Part::Head);
     cairo_destroy(lc);
-    kitten::recolour(layer, kHeadCoat[lane], kHeadEyes[lane]);
+    bake::recolour(layer, kHeadCoat[lane], kHeadEyes[lane]);
     cairo_save(c);
     cairo_scale(c, 1 / density, 1 / density);
     cairo_set_source_surface(c, layer, 0, 0);

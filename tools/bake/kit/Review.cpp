@@ -137,39 +137,27 @@ std::vector<Cell> renderAll(const std::vector<Picture>& pictures, const ReviewLo
     return cells;
 }
 
-// The coat's colour: saturation 0.66 (none for hue 0), brightness a factor so a dark coat is never black, and
-// gentler below the charcoal coat's own -80, as in the game's shader.
-void tint(const Coat& coat, double out[3]) {
-    const double h = std::fmod(coat.hue / 60.0, 6.0), s = coat.hue != 0 ? 0.66 : 0.0;
-    const double v = std::min(1.0, std::exp(std::max(coat.delta, -80.0) / 75 + std::min(coat.delta + 80, 0.0) / 200));
-    const double c = v * s, x = c * (1 - std::abs(std::fmod(h, 2.0) - 1)), m = v - c;
-    double r = 0, g = 0, b = 0;
-    switch (int(h)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
-    }
-    out[0] = r + m, out[1] = g + m, out[2] = b + m;
-}
-
 }  // namespace
 
 void recolour(Image& image, const ReviewLook& look) {
     if (!look.fur && !look.eyes) return;
-    double fur[3] = {0, 1, 0}, eyes[3] = {0, 0, 1};
-    if (look.fur) tint(*look.fur, fur);
-    if (look.eyes) tint(*look.eyes, eyes);
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        uint8_t* p = image.rgba.data() + i;
-        const double r = p[0], g = p[1], b = p[2];
-        const double key = std::max(g - std::max(r, b), 0.0), eye = std::max(b - std::max(r, g), 0.0);
-        const double out[3] = {r + key * fur[0] + eye * eyes[0], g - key + key * fur[1] + eye * eyes[1],
-                               b - eye + key * fur[2] + eye * eyes[2]};
-        for (int k = 0; k < 3; ++k) p[k] = uint8_t(std::clamp(out[k] + 0.5, 0.0, 255.0));
+    // Through the shader's own arithmetic, which works on premultiplied pixels as the textures hold them.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < image.height; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t* p = image.at(x, y);
+            auto premultiplied = [a = uint32_t(p[3])](uint8_t c) { return (uint32_t(c) * a + 127) / 255; };
+            row[x] = uint32_t(p[3]) << 24 | premultiplied(p[0]) << 16 | premultiplied(p[1]) << 8 | premultiplied(p[2]);
+        }
     }
+    cairo_surface_mark_dirty(surface);
+    bake::recolour(surface, look.fur, look.eyes);
+    image = fromSurface(surface, image.density);
+    cairo_surface_destroy(surface);
 }
 
 void contactSheet(const std::string& group, const std::string& png, const ReviewLook& look) {

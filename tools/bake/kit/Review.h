@@ -4,21 +4,17 @@
 #include <optional>
 #include <string>
 
+#include "Coat.h"
 #include "Image.h"
 
 namespace bake {
-
-// A coat as the game's recolour shader paints it over the kitten's key colours: a hue in degrees (0: the
-// uncoloured coats) and a brightness change (-80 is charcoal).
-struct Coat {
-    double hue = 0, delta = -80;
-};
 
 struct ReviewLook {
     std::optional<Coat> fur, eyes;  // none: the key colours as drawn
 };
 
-// Takes out each pixel's share of the key green (fur) and key blue (eyes) and puts the coats in its place.
+// Takes out each pixel's share of the key green (fur) and key blue (eyes) and puts the coats in its place, as
+// the game's recolour shader does.
 void recolour(Image& image, const ReviewLook& look);
 
 // All pictures and sheet frames of the group, each in a labelled cell.

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "Bake.h"
-#include "Coat.h"
 #include "Rig.h"
+#include "kit/Coat.h"
 #include "kit/Draw.h"
 
 namespace {
@@ -14,7 +14,7 @@ using namespace bake;
 
 constexpr double kWidth = 640;
 // An orange tabby with green eyes: the coat of the picture book's cover.
-constexpr kitten::Coat kFur = kitten::kCoats[9], kEyes = kitten::kCoats[1];
+constexpr bake::Coat kFur = bake::kCoats[9], kEyes = bake::kCoats[1];
 
 void cat(cairo_t* c, double x, double feet, double scale, const kitten::Pose& pose) {
     const int w = int(std::ceil(kitten::kCanvasWidth * scale * 2)),
@@ -24,7 +24,7 @@ void cat(cairo_t* c, double x, double feet, double scale, const kitten::Pose& po
     cairo_scale(lc, scale * 2, scale * 2);
     kitten::draw(lc, pose);
     cairo_destroy(lc);
-    kitten::recolour(layer, kFur, kEyes);
+    bake::recolour(layer, kFur, kEyes);
     groundShadow(c, x, feet - 4 * scale, 70 * scale, 12 * scale, 0.22);
     cairo_save(c);
     cairo_translate(c, x - kitten::kCanvasWidth * scale / 2, feet - kitten::kCanvasHeight * scale);

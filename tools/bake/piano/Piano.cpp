@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "kit/Bake.h"
+#include "kit/Coat.h"
 #include "kit/Color.h"
 #include "kit/Draw.h"
 #include "kit/Pool.h"
 #include "kit/Props.h"
 #include "kit/Synth.h"
-#include "kitten/Coat.h"
 #include "kitten/Rig.h"
 
 using namespace bake;
@@ -27,7 +27,7 @@ const Color ink = Color::hex(palette::ink);
 
 // The cats by picture number 1 to 7 (key order is 5, 2, 1, 3, 6, 4, 7): coat, eyes and bow colour.
 struct Singer {
-    kitten::Coat fur, eyes;
+    bake::Coat fur, eyes;
     const char* bow;
 };
 const Singer kSingers[7] = {
@@ -84,7 +84,7 @@ void singer(cairo_t* c, int cat, int f) {
     cairo_scale(lc, kCatScale, kCatScale);
     kitten::draw(lc, singPose(cat, f));
     cairo_destroy(lc);
-    kitten::recolour(layer, s.fur, s.eyes);
+    bake::recolour(layer, s.fur, s.eyes);
     groundShadow(c, kCatW / 2, kCatH - 8, 60, 9);
     cairo_save(c);
     cairo_scale(c, 1 / density, 1 / density);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kitten {
+namespace bake {
 namespace {
 
 struct Rgb {
@@ -38,17 +38,17 @@ double share(double own, double a, double b, double alpha, double tolerance) {
 
 }  // namespace
 
-void recolour(cairo_surface_t* surface, Coat fur, Coat eyes) {
+void recolour(cairo_surface_t* surface, std::optional<Coat> fur, std::optional<Coat> eyes) {
     cairo_surface_flush(surface);
     const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
-    const Rgb f = tint(fur), e = tint(eyes);
+    const Rgb f = tint(fur.value_or(Coat{})), e = tint(eyes.value_or(Coat{}));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             unsigned char* p = data + y * stride + x * 4;  // cairo keeps B, G, R, A in a native word
             double b = p[0] / 255.0, g = p[1] / 255.0, r = p[2] / 255.0, a = p[3] / 255.0;
-            double k = share(g, r, b, a, 180), s = share(b, r, g, a, 100);
+            double k = fur ? share(g, r, b, a, 180) : 0, s = eyes ? share(b, r, g, a, 100) : 0;
             double out[3] = {r + k * f.r + s * e.r, g - k + k * f.g + s * e.g, b - s + k * f.b + s * e.b};
             for (int i = 0; i < 3; ++i) p[2 - i] = (unsigned char)std::lround(std::clamp(out[i], 0.0, a) * 255);
         }
@@ -56,4 +56,4 @@ void recolour(cairo_surface_t* surface, Coat fur, Coat eyes) {
     cairo_surface_mark_dirty(surface);
 }
 
-}  // namespace kitten
+}  // namespace bake
