@@ -361,6 +361,25 @@ TEST_F(ClimbGame, AnOwlCostsTwentyFiveOncePerFlight) {
     EXPECT_NEAR(climb->getHp(), 75, 1e-3);
 }
 
+TEST_F(ClimbGame, AnOwlThatHitOnItsFlightKeepsTheOtherFromHittingUnderIt) {
+    Climb* climb = enter();
+    ASSERT_NE(climb, nullptr);
+    climbClear(0.1f);  // owl 1's first flight under way, which a level start sends off on the next frame
+    Sprite* one = climb->getOwl(1);
+    Sprite* two = climb->getOwl(2);
+    for (Sprite* owl : {one, two}) {
+        owl->stopAllActions();
+        owl->setPosition(climb->getCat()->position());
+    }
+    one->setTag(one->tag() | ScrollingGame::kOwlHitMark);
+    wait(0.2f);
+    EXPECT_FLOAT_EQ(climb->getHp(), 100);
+    // Once owl 1 has gone by, owl 2 is tried, and hits.
+    one->setPosition({-400, -400});
+    wait(1.f / 48);
+    EXPECT_NEAR(climb->getHp(), 75, 1e-3);
+}
+
 TEST_F(ClimbGame, PauseHoldsTheCourseAndAnArrowMovesNothing) {
     Climb* climb = enter();
     ASSERT_NE(climb, nullptr);

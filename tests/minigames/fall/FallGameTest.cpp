@@ -252,6 +252,58 @@ TEST_F(FallGame, AParachuteSlowsTheFallForAboutFourSeconds) {
     EXPECT_EQ(fall->parachutesInStock(), 3);
 }
 
+TEST_F(FallGame, TwoParachutesPickedUpInOneFlightFillOneIcon) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    // Two parachutes used, one after the other: one left in stock.
+    tap(centreOf(fall->getParachuteIcon(1)));
+    fallClear(4.2f);
+    ASSERT_FALSE(fall->parachuteOpen());
+    tap(centreOf(fall->getParachuteIcon(1)));
+    ASSERT_EQ(fall->parachutesInStock(), 1);
+    fallClear(0.2f);
+    clearCourse();
+    Node* panel = nullptr;
+    for (int p = 1; p <= 2 && !panel; ++p)
+        if (fall->getPanel(p)->boundingBox().contains(fall->getCat()->position())) panel = fall->getPanel(p);
+    ASSERT_NE(panel, nullptr);
+    panel->addChild(Sprite::create("zumifall/bonus/parachute_bonus.png"), 1, fall::kParachute);
+    Sprite* second = Sprite::create("zumifall/bonus/parachute_bonus.png");
+    panel->addChild(second, 1, fall::kParachute);
+    Node* first = putUnderCat(fall::kParachute);
+    ASSERT_NE(first, nullptr);
+    second->setPosition(first->position());
+    wait(1.f / 48);
+    // Both chose the first free icon, the second; only it fills.
+    EXPECT_NE(fall->childByTag(Fall::kFlyingParachuteTag + 1), nullptr);
+    fallClear(3);
+    EXPECT_EQ(fall->parachutesInStock(), 2);
+    EXPECT_TRUE(fall->getParachuteIcon(2)->visible());
+    EXPECT_FALSE(fall->getParachuteIcon(3)->visible());
+}
+
+TEST_F(FallGame, ABonusOverAHundredNeitherPaysNorCostsPlayfulness) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    Node* panel = nullptr;
+    for (int p = 1; p <= 2 && !panel; ++p)
+        if (fall->getPanel(p)->boundingBox().contains(fall->getCat()->position())) panel = fall->getPanel(p);
+    ASSERT_NE(panel, nullptr);
+    panel->addChild(Sprite::create("zumifall/bonus/candy.png"), 1, fall::kSweet);
+    ASSERT_NE(putUnderCat(fall::kSweet), nullptr);
+    fall->setDepthForTest(95);
+    Pet* pet = fall->getPet();
+    const float coins = pet->getCoins();
+    const float playful = pet->getPlayful();
+    wait(1.f / 48);
+    // A sweet gives 7 to 12 at level 1, and a step of 1 may follow.
+    EXPECT_GE(fall->getScore(), 102);
+    EXPECT_LE(fall->getScore(), 108);
+    EXPECT_FLOAT_EQ(pet->getCoins(), coins);
+    EXPECT_FLOAT_EQ(pet->getPlayful(), playful);
+}
+
 TEST_F(FallGame, ALevelBegunUnderAnOpenParachuteFallsAtATenthUntilItCloses) {
     Fall* fall = enter(4);  // level 5, at 14
     ASSERT_NE(fall, nullptr);
