@@ -7,6 +7,7 @@
 #include "engine/platform/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/storage/Store.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -279,6 +280,37 @@ TEST_F(ClimbGame, ObstaclesCostHpKnockTheCatDownAndPushItAside) {
     EXPECT_EQ(climb->getScore(), 92);
 }
 
+TEST_F(ClimbGame, APushHurriesTheLoopAnArrowBringsItBackAndAtTheBoundNothingIsPushed) {
+    Climb* climb = enter();
+    ASSERT_NE(climb, nullptr);
+    clearCourse();
+    // A hole right under the cat's middle pushes it by half the hole's width, with the loop at its fastest.
+    putUnderCat(climb::kHole);
+    wait(1.f / 48);
+    EXPECT_FLOAT_EQ(climb->getAnimationRate(), 0.7f);
+    EXPECT_FALSE(climb->isTiltEnabled());
+    const Vec2 arrow = centreOf(climb->getArrow(1));
+    run("down 3 " + std::to_string(arrow.x) + " " + std::to_string(arrow.y));
+    EXPECT_FLOAT_EQ(climb->getAnimationRate(), 1);
+    run("up 3");
+    climbClear(1);
+    ASSERT_TRUE(climb->isTiltEnabled());
+
+    // At the left bound, a hole whose middle lies right of the cat would push it further left: it stays,
+    // and tilt steering goes on.
+    Sprite* cat = climb->getCat();
+    cat->setPosition({climb->getLeftBound(), cat->position().y});
+    clearCourse();
+    Node* hole = putUnderCat(climb::kHole);
+    ASSERT_NE(hole, nullptr);
+    hole->setPosition(hole->position() + Vec2{10, 0});
+    const float hp = climb->getHp();
+    wait(1.f / 48);
+    EXPECT_NEAR(climb->getHp(), hp - 16, 1e-3);
+    EXPECT_FLOAT_EQ(cat->position().x, climb->getLeftBound());
+    EXPECT_TRUE(climb->isTiltEnabled());
+}
+
 TEST_F(ClimbGame, BonusesGiveHpOrHeightAndTwoAtOnceAreAQuickPair) {
     Climb* climb = enter(3);  // level 4
     ASSERT_NE(climb, nullptr);
@@ -359,6 +391,34 @@ TEST_F(ClimbGame, PauseHoldsTheCourseAndAnArrowMovesNothing) {
     EXPECT_FLOAT_EQ(cat->position().x, x);
     EXPECT_FLOAT_EQ(climb->getSpeed(), 5);
     climbClear(0.5f);
+    EXPECT_LT(climb->getTrunk(1)->position().y, trunkY);
+}
+
+TEST_F(ClimbGame, ALevelStartedWhilePausedStaysPausedUntilPlay) {
+    Climb* climb = enter(4);  // level 5
+    ASSERT_NE(climb, nullptr);
+    clearCourse();
+    tap(centreOf(climb->getPausePicture()));
+    ASSERT_TRUE(climb->isPaused());
+    // The level panel opened and closed during the pause starts the level afresh, and the pause holds it.
+    pressButton(climb->getLevelSelectItem());
+    ASSERT_TRUE(climb->levelPanelOpen());
+    tap(Vec2{400, 600});
+    ASSERT_FALSE(climb->levelPanelOpen());
+    EXPECT_TRUE(climb->isPlaying());
+    EXPECT_TRUE(climb->isPaused());
+    EXPECT_FLOAT_EQ(climb->getSpeed(), 0);
+    engine::Scheduler& scheduler = engine::Scheduler::shared();
+    const std::vector<Node*> held = {climb->getCat(), climb->getOwl(1), climb->getOwl(2), climb};
+    for (Node* node : held) EXPECT_TRUE(scheduler.isPaused(node));
+    const float trunkY = climb->getTrunk(1)->position().y;
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(climb->getTrunk(1)->position().y, trunkY);
+    tap(centreOf(climb->getPlayPicture()));
+    EXPECT_FALSE(climb->isPaused());
+    EXPECT_FLOAT_EQ(climb->getSpeed(), climb::baseSpeed(5));
+    for (Node* node : held) EXPECT_FALSE(scheduler.isPaused(node));
+    climbClear(0.3f);
     EXPECT_LT(climb->getTrunk(1)->position().y, trunkY);
 }
 

@@ -302,6 +302,42 @@ TEST_F(FallGame, PauseHoldsTheFallAndArrowsAndTiltSteer) {
     EXPECT_FLOAT_EQ(fall->getSpeed(), 8);
 }
 
+TEST_F(FallGame, SlidingOffAHeldArrowStopsTheGlide) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    Sprite* cat = fall->getCat();
+    const float x0 = cat->position().x;
+    const Vec2 left = centreOf(fall->getArrow(-1));
+    run("down 3 " + std::to_string(left.x) + " " + std::to_string(left.y));
+    fallClear(0.1f);
+    ASSERT_LT(cat->position().x, x0 - 10);
+    run("move 3 400 600");
+    const float x = cat->position().x;
+    fallClear(0.5f);
+    EXPECT_NEAR(cat->position().x, x, 1);
+    EXPECT_GT(cat->position().x, fall->getLeftBound() + 10);
+    // Upright again and a wait, then tilt steers again.
+    EXPECT_TRUE(fall->isTiltEnabled());
+    run("up 3");
+}
+
+TEST_F(FallGame, ASidePushAtABoundGoesTheOtherWay) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    Sprite* cat = fall->getCat();
+    cat->setPosition({fall->getLeftBound(), cat->position().y});
+    // A tree whose middle lies right of the cat would push it left, past the bound: it goes 20 to the right.
+    Node* tree = putUnderCat(fall::kTree);
+    ASSERT_NE(tree, nullptr);
+    tree->setPosition(tree->position() + Vec2{10, 0});
+    wait(1.f / 48);
+    EXPECT_NEAR(fall->getHp(), 85, 1e-3);
+    fallClear(0.1f);
+    EXPECT_NEAR(cat->position().x, fall->getLeftBound() + 20, 0.5f);
+}
+
 TEST_F(FallGame, TheLevelPanelHoldsTheFallAndStartsANewGameAtTheChosenLevel) {
     Fall* fall = enter(4);  // level 5
     ASSERT_NE(fall, nullptr);

@@ -136,6 +136,22 @@ TEST_F(Piano, ACountdownThatRunsOutEndsTheGameAndOkStartsAgain) {
     ASSERT_TRUE(playRound(game));
 }
 
+TEST_F(Piano, ExtraTapsThatEndTheGameAfterARoundLeaveNoNextRoundUnderThePopup) {
+    ASSERT_TRUE(start({640, 1136}, 45));
+    CZumiPianoGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(playRound(game));
+    // Each extra tap is a step of 100 / 6: seven of them end the game in the wait before the next round.
+    for (int i = 0; i < 8; ++i) tap(game->keyPosition(0));
+    ASSERT_TRUE(game->isGameOver());
+    EXPECT_EQ(game->getHp(), 0);
+    wait(1.5f);
+    EXPECT_EQ(game->getHp(), 0) << "the next round does not refill HP under the popup";
+    EXPECT_FALSE(game->getLevelSelectItem()->enabled());
+    EXPECT_FALSE(game->listenShown());
+    EXPECT_EQ(label(game), "Game  Over");
+}
+
 TEST_F(Piano, TheFreePianoOnlySingsAndLeavingItStartsLevelOne) {
     ASSERT_TRUE(start({640, 1136}, 45));
     CZumiPianoGameScene* game = enter();

@@ -226,6 +226,8 @@ void pineapple(cairo_t* c) {
 
 // An owl in flight, facing left (the game mirrors it to fly to the right), wings up.
 void owl(cairo_t* c, bool second) {
+    // A little inside its picture, so the wing tips keep their outline.
+    At inside(c, 4.1, 4.1, 0.94);
     const char* feather = second ? "#9b7fe0" : "#b07a48";
     const char* dark = second ? "#6a50b0" : "#7a4a22";
     path(c, "M 70 62 C 96 30 122 20 134 26 C 126 40 118 58 98 78 Z", ramp(20, 80, {feather, dark}), ink,
@@ -365,8 +367,8 @@ BAKE_GROUP("climb") {
     pictures.push_back({"minigame_common/gameInfo/Level_pad1.png", 206, 88, 2, [](cairo_t* c) {
                             woodPanel(c, 3, 3, 200, 80, 22);
                             box(c, 92, 11, 104, 64, 16, "#00000026", "#ffffff30", 2);
-                            treats::leaf(c, 18, 74, 24, -50, "#b6e36a", "#5fa23a");
-                            treats::leaf(c, 24, 78, 20, -10, "#9bd85a", "#4f922f");
+                            treats::leaf(c, 26, 74, 24, -50, "#b6e36a", "#5fa23a");
+                            treats::leaf(c, 32, 78, 20, -10, "#9bd85a", "#4f922f");
                         }});
     pictures.push_back({"zumiclimb/record height horizontal text.png", 150, 26, 2,
                         [](cairo_t* c) { text(c, "Best height", 75, 20, kTitle); }});

@@ -105,6 +105,7 @@ void longBranch(cairo_t* c) {
 }
 
 void orange(cairo_t* c) {
+    At inside(c, 2.4, 4.2, 0.92);  // the leaf inside the picture's top
     oval(c, 30, 34, 24, 23, glow(22, 26, 34, {Color::hex("#ffd080"), Color::hex("#ff9f43"), Color::hex("#e07020")}),
          ink, weight::object);
     for (int i = 0; i < 6; ++i) oval(c, 20 + (i % 3) * 10, 30 + (i / 3) * 12, 1.4, 1.4, "#c8601890", {}, 0);
@@ -112,6 +113,7 @@ void orange(cairo_t* c) {
 }
 
 void grapes(cairo_t* c) {
+    At inside(c, 1.6, 3.5, 0.95);  // the stem inside the picture's top
     path(c, "M 30 12 C 30 6 34 2 38 0", {}, ink, 3);
     const double pts[][2] = {{20, 20}, {32, 20}, {44, 20}, {26, 31}, {38, 31}, {20, 42},
                              {32, 42}, {44, 42}, {26, 53}, {38, 53}, {32, 63}};
