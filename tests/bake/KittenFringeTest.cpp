@@ -24,7 +24,7 @@ int rise(const std::uint8_t* p, int channel) {
 // The first pixel that holds a clear share of a key colour beside a solid pixel whose key channel lies well
 // below its others; empty when there is none.
 std::string fringe(const bake::Image& image) {
-    constexpr int kKeyShare = 24, kFarBelow = -48;
+    constexpr int kKeyShare = 24, kFarBelow = -16;
     for (int y = 1; y + 1 < image.height; ++y) {
         for (int x = 1; x + 1 < image.width; ++x) {
             const std::uint8_t* p = image.at(x, y);

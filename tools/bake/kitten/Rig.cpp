@@ -32,7 +32,10 @@ const char* const kCream = "#fff6e8";
 // that no coat takes away. The eye line is a near-black, and pink parts set in the fur have a line of this.
 const char* const kEyeLine = "#1a1a1a";
 const char* const kSetOff = "#4a4a4a";
-const char* const kToes = "#c0a090";
+// The cream parts' shades and toe lines keep their green near their red, as the cream does: they meet the
+// fur's key outline, and a warmer shade would leave an olive edge along it.
+const char* const kToes = "#b0a8a0";
+const char* const kCreamShade = "#e8e0d6";
 
 struct P {
     double x = 0, y = 0;
@@ -259,7 +262,7 @@ void body(cairo_t* c, const Pose& p, const Frame& f) {
         double sy = lerp(1, 0.55, f.lie) * lerp(1, 0.7, f.crouch) * (1 + 0.12 * f.beg);
         bake::At scope(c, 15 * p.bodyYaw, top + 4, (1 + 0.02 * p.breath) * (1 - 0.12 * std::abs(p.bodyYaw)), sy);
         path(c, "M -19 0 C -24 18 -19 30 -13 38 L -10 34 L 0 52 L 10 34 L 13 38 C 19 30 24 18 19 0 Z",
-             ramp(6, 34, {"#e0c8b4", kCream, "#ffffff"}));
+             ramp(6, 34, {kCreamShade, kCream, "#ffffff"}));
         cairo_restore(c);
     }
     // The scratching hind leg folds up beside the body: a big thigh forward from the haunch, the knee high at
@@ -425,7 +428,7 @@ void head(cairo_t* c, const Pose& p) {
     {
         bake::At s(c, dx, dy);
         path(c, "M 0 -4 C 7 -4 7 12 18 18 C 34 26 36 46 24 62 L -24 62 C -36 46 -34 26 -18 18 C -7 12 -7 -4 0 -4 Z",
-             ramp(10, 50, {"#ffffff", kCream, "#f0dcc8"}));
+             ramp(10, 50, {"#ffffff", kCream, kCreamShade}));
     }
     cairo_restore(c);
     path(c, kHead, {}, kFurLine);
@@ -453,7 +456,7 @@ void head(cairo_t* c, const Pose& p) {
     }
     if (p.sick > 0) {
         // Flushed cheeks on the cream of the muzzle beside the mouth: pink on the fur would fringe.
-        for (int side : {-1, 1}) oval(c, side * 22, 34, 6.5 * p.sick, 3.6 * p.sick, "#ffa4b4");
+        for (int side : {-1, 1}) oval(c, side * 22, 32, 6.5 * p.sick, 3.3 * p.sick, "#ffa4b4");
     }
     bake::At mouthAt(c, 3 * p.yaw, 0);
     bool sad = p.ears > 20 || p.sick > 0.5;
