@@ -56,7 +56,7 @@ ScrollNumbers climbNumbers() {
     n.owlsEveryLevel = true;
     n.owlEndShowsPending = true;
     n.stepShowsAchievements = true;
-    n.oneFinger = true;
+    n.firstFingerMoves = true;
     return n;
 }
 

@@ -555,10 +555,7 @@ void ScrollingGame::closeLevelPanel() {
 // Touches ---------------------------------------------------------------------------------------------------
 
 bool ScrollingGame::touchBegan(Touch* touch) {
-    if (numbers.oneFinger) {
-        if (heldTouch) return false;
-        heldTouch = touch;
-    }
+    if (numbers.firstFingerMoves) fingersDown.push_back(touch);
     const Vec2 p = touch->location();
     lastTouch = p;
     if (isLeaving() || overlayShown()) return true;
@@ -585,7 +582,7 @@ bool ScrollingGame::touchBegan(Touch* touch) {
 }
 
 void ScrollingGame::touchMoved(Touch* touch) {
-    if (numbers.oneFinger && touch != heldTouch) return;
+    if (numbers.firstFingerMoves && (fingersDown.empty() || touch != fingersDown.front())) return;
     if (numbers.overlayTakesTouches && (isLeaving() || overlayShown())) return;
     // A finger that slides off its arrow lets go of it.
     if (!letGoOfArrow(touch->location(), false)) MinigameFrame::touchMoved(touch);
@@ -603,10 +600,7 @@ bool ScrollingGame::letGoOfArrow(Vec2 point, bool on) {
 }
 
 void ScrollingGame::touchEnded(Touch* touch) {
-    if (numbers.oneFinger) {
-        if (touch != heldTouch) return;
-        heldTouch = nullptr;
-    }
+    if (numbers.firstFingerMoves) std::erase(fingersDown, touch);
     if (isLeaving() || (numbers.overlayTakesTouches && overlayShown())) return;
     const Vec2 p = touch->location();
     if (letGoOfArrow(p, true)) return;

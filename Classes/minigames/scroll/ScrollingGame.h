@@ -64,8 +64,9 @@ struct ScrollNumbers {
     // Every score step submits the achievements and shows them; otherwise a step submits them and only the
     // end of a level shows them.
     bool stepShowsAchievements = false;
-    // One finger plays at a time and the others wait until it lifts.
-    bool oneFinger = false;
+    // Every finger's touches begin and end, but only the first finger still down moves: a second finger that
+    // slides about while the first holds an arrow lets go of nothing.
+    bool firstFingerMoves = false;
     // While the end pad or the cloud shows, a touch that moves or ends is dropped too, buttons and all.
     bool overlayTakesTouches = false;
     // The completed game stops the owls as well as the cat.
@@ -253,6 +254,7 @@ private:
     // The arrow held by a finger now at `point`, let go when the point is on its area (`on`) or off it.
     bool letGoOfArrow(engine::Vec2 point, bool on);
 
-    engine::Touch* heldTouch = nullptr;
+    // The fingers down, the first first.
+    std::vector<engine::Touch*> fingersDown;
     bool owlsPending = true;
 };

@@ -253,6 +253,29 @@ TEST_F(ClimbGame, TiltSteersWithinTheBoundsAndArrowsGlideToThem) {
     run("up 3");
 }
 
+TEST_F(ClimbGame, ASecondFingerTapsButtonsButOnlyTheFirstOneSlidesOffAnArrow) {
+    Climb* climb = enter();
+    ASSERT_NE(climb, nullptr);
+    clearCourse();
+    Sprite* cat = climb->getCat();
+    const Vec2 arrow = centreOf(climb->getArrow(-1));
+    run("down 3 " + std::to_string(arrow.x) + " " + std::to_string(arrow.y));
+    climbClear(0.1f);
+    // A second finger slides about far from the arrow: the first still holds it, and the glide goes on.
+    run("down 4 400 600");
+    run("move 4 420 640");
+    const float x = cat->position().x;
+    climbClear(0.1f);
+    EXPECT_LT(cat->position().x, x - 10);
+    run("up 4");
+    // The second finger's tap on the pause button pauses.
+    const Vec2 pause = centreOf(climb->getPausePicture());
+    run("down 5 " + std::to_string(pause.x) + " " + std::to_string(pause.y));
+    run("up 5");
+    EXPECT_TRUE(climb->isPaused());
+    run("up 3");
+}
+
 TEST_F(ClimbGame, ObstaclesCostHpKnockTheCatDownAndPushItAside) {
     Climb* climb = enter(3);  // level 4
     ASSERT_NE(climb, nullptr);
