@@ -444,6 +444,31 @@ TEST_F(FallGame, AnEarlyGameOverLeavesTheSecondOwlFlying) {
     EXPECT_GT(fall->getOwl(2)->runningActions(), 0u);
 }
 
+TEST_F(FallGame, OnlyAGameOverOnTheFirstPanelShowsTheAchievementsStillToShow) {
+    for (const bool byOwl : {false, true}) {
+        SCOPED_TRACE(byOwl ? "an owl" : "a tree of panel 1");
+        // Levels 5 and 10 each bring an achievement at their first step.
+        Fall* fall = enter(byOwl ? 9 : 4);
+        ASSERT_NE(fall, nullptr);
+        clearCourse();
+        for (int i = 0; i < 30 && fall->getPendingAchievements().empty(); ++i) fallClear(1.f / 60);
+        ASSERT_FALSE(fall->getPendingAchievements().empty());
+        fall->changeHp(-90);
+        if (byOwl) {
+            Sprite* owl = fall->getOwl(1);
+            owl->stopAllActions();
+            owl->setPosition(fall->getCat()->position());
+        } else {
+            Node* tree = putUnderCat(fall::kTree);
+            ASSERT_NE(tree, nullptr);
+            ASSERT_EQ(tree->parent(), fall->getPanel(1));
+        }
+        wait(1.f / 48);
+        ASSERT_TRUE(fall->isGameOver());
+        EXPECT_EQ(fall->getPendingAchievements().empty(), !byOwl);
+    }
+}
+
 TEST_F(FallGame, CompletingLevelTwentyEndsThePlayAndTheWayHomeRemains) {
     Fall* fall = enter(19);
     ASSERT_NE(fall, nullptr);
