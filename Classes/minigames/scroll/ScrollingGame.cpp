@@ -601,7 +601,13 @@ bool ScrollingGame::letGoOfArrow(Vec2 point, bool on) {
 
 void ScrollingGame::touchEnded(Touch* touch) {
     if (numbers.firstFingerMoves) std::erase(fingersDown, touch);
-    if (isLeaving() || (numbers.overlayTakesTouches && overlayShown())) return;
+    if (isLeaving()) return;
+    if (numbers.overlayTakesTouches && overlayShown()) {
+        // The finger is up all the same: an arrow it held stays held no longer, or tilt steering would stay off
+        // in the next game.
+        leftHeld = rightHeld = false;
+        return;
+    }
     const Vec2 p = touch->location();
     if (letGoOfArrow(p, true)) return;
     releaseButtons(p);

@@ -374,6 +374,28 @@ TEST_F(FallGame, SlidingOffAHeldArrowStopsTheGlide) {
     run("up 3");
 }
 
+TEST_F(FallGame, AnArrowLetGoOfUnderTheGameOverPadLeavesTiltSteeringToTheNextGame) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    const Vec2 left = centreOf(fall->getArrow(-1));
+    run("down 3 " + std::to_string(left.x) + " " + std::to_string(left.y));
+    fall->changeHp(-90);
+    ASSERT_NE(putUnderCat(fall::kTree), nullptr);
+    wait(1.f / 48);
+    ASSERT_TRUE(fall->isGameOver());
+    run("up 3");
+    pressButton(fall->getOkItem());
+    fallClear(1.5f);
+    ASSERT_TRUE(fall->isPlaying());
+    Sprite* cat = fall->getCat();
+    const float x = cat->position().x;
+    run("tilt 0.3");
+    fallClear(0.3f);
+    run("tilt 0");
+    EXPECT_GT(cat->position().x, x + 20);
+}
+
 TEST_F(FallGame, ASidePushAtABoundGoesTheOtherWay) {
     Fall* fall = enter();
     ASSERT_NE(fall, nullptr);
