@@ -332,6 +332,7 @@ void ScrollingGame::resetCat() {
     if (!cat) return;
     cat->setPosition({cat->position().x, winHeight / 2 + numbers.catRise * fitY});
     cat->setRotation(0);
+    cat->setScale(fitX, fitY);
 }
 
 void ScrollingGame::fallCat() {

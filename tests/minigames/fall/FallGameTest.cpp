@@ -181,6 +181,9 @@ TEST_F(FallGame, AnOwlOnAWindow768WideCostsFortyOncePerFlightAndPushesTheWayItFl
     EXPECT_NEAR(fall->getHp(), 60, 1e-3);
     // 20 design units to the left, 24 points on this window.
     EXPECT_NEAR(cat->position().x, x - 24, 1);
+    // The squash of the push leaves the kitten in its own shape, wider than high here.
+    EXPECT_FLOAT_EQ(cat->scaleX(), 1.2f);
+    EXPECT_FLOAT_EQ(cat->scaleY(), 1024.f / 960);
 }
 
 TEST_F(FallGame, FruitHealsSweetsGiveDepthAndTwoCloseTogetherArePaired) {
