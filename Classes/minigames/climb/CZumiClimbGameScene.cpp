@@ -138,7 +138,20 @@ bool CZumiClimbGameScene::checkOverlay(float x, float y, Sprite* trunk, Sprite* 
 
 void CZumiClimbGameScene::changeDisturbTree(int trunk) {
     Sprite* parent = getTrunk(trunk);
-    auto item = [parent](int type) { return parent->childByTag(climb::tagOf(type)); };
+    // A fixed item by its type, with or without the mark of a hit on the last pass: a collected bonus, faded
+    // out and marked, is moved and shown again like the others.
+    auto item = [parent](int type) -> Node* {
+        for (Node* child : parent->children())
+            if (climb::typeOf(child->tag()) == type) return child;
+        return nullptr;
+    };
+    // A bonus collected on the last pass may still be blinking out at a high speed: it ends, or the bonus
+    // would fade away again, invisible yet there to collect.
+    auto reshow = [](Node* node) {
+        if (!node) return;
+        node->stopAllActions();
+        node->setOpacity(255);
+    };
     auto move = [&](int type) {
         Node* node = item(type);
         if (!node) return;
@@ -151,15 +164,13 @@ void CZumiClimbGameScene::changeDisturbTree(int trunk) {
         for (int type : {int(climb::kSnails), int(climb::kNest), int(climb::kApple), int(climb::kPineapple),
                          int(climb::kHole), int(climb::kBranch)})
             move(type);
-        for (int type : {int(climb::kNest), int(climb::kApple), int(climb::kPineapple)})
-            if (Node* node = item(type)) node->setOpacity(255);
+        for (int type : {int(climb::kNest), int(climb::kApple), int(climb::kPineapple)}) reshow(item(type));
     } else {
         for (int type : {int(climb::kSnails), int(climb::kBanana), int(climb::kPineapple), int(climb::kHole)})
             move(type);
         if (Node* leaves = item(4)) leaves->setVisible(roll() % 2 == 1);
         move(climb::kBranch);
-        for (int type : {int(climb::kBanana), int(climb::kPineapple)})
-            if (Node* node = item(type)) node->setOpacity(255);
+        for (int type : {int(climb::kBanana), int(climb::kPineapple)}) reshow(item(type));
     }
     // The fixed items lose their hit marks; all but leaves and sweets start hidden.
     for (Node* child : parent->children()) {
@@ -176,7 +187,7 @@ void CZumiClimbGameScene::changeDisturbTree(int trunk) {
         if (climb::typeOf(child->tag()) < climb::kSweet) continue;
         child->setTag(child->tag() & 0xFFFF);
         child->setVisible(roll() % 8 == 0);
-        child->setOpacity(255);
+        reshow(child);
     }
     hideOverlay(parent);
 }

@@ -199,6 +199,9 @@ void CZumiFallGameScene::changeDisturbTree2() {
 void CZumiFallGameScene::initBonus(Node* panel) {
     for (Node* child : panel->children()) {
         child->setTag(fall::typeOf(child->tag()));
+        // A bonus collected on the last pass may still be blinking out at a high speed: it ends, or the bonus
+        // would fade away again, invisible yet there to collect.
+        child->stopAllActions();
         child->setOpacity(255);
     }
     for (int tag = 4; tag <= 17; ++tag)

@@ -369,6 +369,22 @@ TEST_F(ClimbGame, ALayoutShowsTwoObstaclesAndNoSweetUnderAnythingShownOrNot) {
     EXPECT_LT(sweetsShown, sweets / 8 + sweets / 16);
 }
 
+TEST_F(ClimbGame, ANewLayoutEndsTheBlinkOfABonusCollectedOnTheLastPass) {
+    Climb* climb = enter();
+    ASSERT_NE(climb, nullptr);
+    clearCourse();
+    Node* apple = putUnderCat(climb::kApple);
+    ASSERT_NE(apple, nullptr);
+    wait(1.f / 48);
+    ASSERT_TRUE(climb::isMarked(apple->tag()));
+    // The trunk comes round again before the blink is over, as it does at a high speed.
+    climb->changeDisturbTree1();
+    apple->setPosition({0, 0});  // away from the cat, so that it is not collected again
+    wait(1);
+    EXPECT_EQ(apple->opacity(), 255);
+    EXPECT_FALSE(climb::isMarked(apple->tag()));
+}
+
 TEST_F(ClimbGame, BonusesGiveHpOrHeightAndTwoAtOnceAreAQuickPair) {
     Climb* climb = enter(3);  // level 4
     ASSERT_NE(climb, nullptr);

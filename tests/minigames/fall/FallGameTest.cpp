@@ -215,6 +215,34 @@ TEST_F(FallGame, FruitHealsSweetsGiveDepthAndTwoCloseTogetherArePaired) {
     EXPECT_TRUE(shows("minigame_common/gameInfo/bonus_text_fall.png"));
 }
 
+TEST_F(FallGame, ANewLayoutEndsTheBlinkOfABonusCollectedOnTheLastPass) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    Node* panel = nullptr;
+    for (int p = 1; p <= 2 && !panel; ++p)
+        if (fall->getPanel(p)->boundingBox().contains(fall->getCat()->position())) panel = fall->getPanel(p);
+    ASSERT_NE(panel, nullptr);
+    // A candy behind another of its kind, so that the layout's removal takes the other one.
+    panel->addChild(Sprite::create("zumifall/bonus/candy.png"), 1, fall::kSweet);
+    panel->addChild(Sprite::create("zumifall/bonus/candy.png"), 1, 30);
+    Node* candy = putUnderCat(30);
+    ASSERT_NE(candy, nullptr);
+    candy->setTag(fall::kSweet);
+    wait(1.f / 48);
+    ASSERT_TRUE(fall::isMarked(candy->tag()));
+    // The panel comes round again before the blink is over, as it does at a high speed.
+    if (panel == fall->getPanel(1))
+        fall->changeDisturbTree1();
+    else
+        fall->changeDisturbTree2();
+    ASSERT_EQ(candy->parent(), panel);
+    candy->setPosition({-500, -500});  // away from the cat, so that it is not collected again
+    wait(1);
+    EXPECT_EQ(candy->opacity(), 255);
+    EXPECT_FALSE(fall::isMarked(candy->tag()));
+}
+
 TEST_F(FallGame, AParachuteSlowsTheFallForAboutFourSeconds) {
     Fall* fall = enter();
     ASSERT_NE(fall, nullptr);
