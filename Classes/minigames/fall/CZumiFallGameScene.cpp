@@ -336,11 +336,10 @@ void CZumiFallGameScene::catColMove(int side) {
     pushCat(side, 20 * fitX, t,
             sequence({rotateTo(0.1f, side < 0 ? 6.f : -6.f), delay(t), rotateTo(0.1f, 0), delay(0.1f),
                       call([this] { sensorEnable(); })}));
-    const float s = side < 0 ? cat->scaleY() : cat->scaleX();
-    const float third = side < 0 ? 0.8f * s : 1.2f * s;
-    cat->run(
-        tagged(sequence({scaleTo(0.01f, 1.2f * s), scaleTo(0.01f, 0.8f * s), scaleTo(0.01f, third), scaleTo(0.01f, s)}),
-               kSquash));
+    // The squash pulses the cat about its own fitted size and ends there: its two scales differ on most windows,
+    // and one scale set on both, or a squash cut short, would leave the kitten out of shape for good.
+    auto to = [this](float k) { return scaleTo(0.01f, k * fitX, k * fitY); };
+    cat->run(tagged(sequence({to(1.2f), to(0.8f), to(side < 0 ? 0.8f : 1.2f), to(1)}), kSquash));
 }
 
 void CZumiFallGameScene::giveBonus(Node* panel, Node* item) {

@@ -332,6 +332,7 @@ void ScrollingGame::resetCat() {
     if (!cat) return;
     cat->setPosition({cat->position().x, winHeight / 2 + numbers.catRise * fitY});
     cat->setRotation(0);
+    cat->setScale(fitX, fitY);
 }
 
 void ScrollingGame::fallCat() {
@@ -601,7 +602,13 @@ bool ScrollingGame::letGoOfArrow(Vec2 point, bool on) {
 
 void ScrollingGame::touchEnded(Touch* touch) {
     if (numbers.firstFingerMoves) std::erase(fingersDown, touch);
-    if (isLeaving() || (numbers.overlayTakesTouches && overlayShown())) return;
+    if (isLeaving()) return;
+    if (numbers.overlayTakesTouches && overlayShown()) {
+        // The finger is up all the same: an arrow it held stays held no longer, or tilt steering would stay off
+        // in the next game.
+        leftHeld = rightHeld = false;
+        return;
+    }
     const Vec2 p = touch->location();
     if (letGoOfArrow(p, true)) return;
     releaseButtons(p);

@@ -334,6 +334,41 @@ TEST_F(ClimbGame, APushHurriesTheLoopAnArrowBringsItBackAndAtTheBoundNothingIsPu
     EXPECT_TRUE(climb->isTiltEnabled());
 }
 
+TEST_F(ClimbGame, ALayoutShowsTwoObstaclesAndNoSweetUnderAnythingShownOrNot) {
+    Climb* climb = enter();
+    ASSERT_NE(climb, nullptr);
+    int sweetsShown = 0, sweets = 0;
+    for (int round = 0; round < 20; ++round) {
+        climb->changeDisturbTree1();
+        climb->changeDisturbTree2();
+        for (int t = 1; t <= 2; ++t) {
+            SCOPED_TRACE(t);
+            int obstacles = 0, leaves = 0;
+            for (Node* item : climb->getTrunk(t)->children()) {
+                const int type = climb::typeOf(item->tag());
+                EXPECT_FALSE(climb::isMarked(item->tag()));
+                if (type >= climb::kBranch && type <= climb::kSnails && item->visible()) ++obstacles;
+                if (type >= 4 && type <= 6 && item->visible()) ++leaves;
+                if (type < climb::kSweet) continue;
+                ++sweets;
+                if (!item->visible()) continue;
+                ++sweetsShown;
+                for (Node* other : climb->getTrunk(t)->children()) {
+                    if (other == item || climb::typeOf(other->tag()) == type) continue;
+                    EXPECT_FALSE(other->boundingBox().intersects(item->boundingBox()));
+                }
+            }
+            EXPECT_EQ(obstacles, 2);
+            // Trunk 1's three clumps of leaves always show; trunk 2's first one only now and then.
+            EXPECT_GE(leaves, t == 1 ? 3 : 2);
+            EXPECT_LE(leaves, 3);
+        }
+    }
+    // About one sweet in eight shows, fewer where things cover them.
+    EXPECT_GT(sweetsShown, 0);
+    EXPECT_LT(sweetsShown, sweets / 8 + sweets / 16);
+}
+
 TEST_F(ClimbGame, BonusesGiveHpOrHeightAndTwoAtOnceAreAQuickPair) {
     Climb* climb = enter(3);  // level 4
     ASSERT_NE(climb, nullptr);

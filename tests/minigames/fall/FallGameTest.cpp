@@ -181,6 +181,9 @@ TEST_F(FallGame, AnOwlOnAWindow768WideCostsFortyOncePerFlightAndPushesTheWayItFl
     EXPECT_NEAR(fall->getHp(), 60, 1e-3);
     // 20 design units to the left, 24 points on this window.
     EXPECT_NEAR(cat->position().x, x - 24, 1);
+    // The squash of the push leaves the kitten in its own shape, wider than high here.
+    EXPECT_FLOAT_EQ(cat->scaleX(), 1.2f);
+    EXPECT_FLOAT_EQ(cat->scaleY(), 1024.f / 960);
 }
 
 TEST_F(FallGame, FruitHealsSweetsGiveDepthAndTwoCloseTogetherArePaired) {
@@ -374,6 +377,28 @@ TEST_F(FallGame, SlidingOffAHeldArrowStopsTheGlide) {
     run("up 3");
 }
 
+TEST_F(FallGame, AnArrowLetGoOfUnderTheGameOverPadLeavesTiltSteeringToTheNextGame) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    const Vec2 left = centreOf(fall->getArrow(-1));
+    run("down 3 " + std::to_string(left.x) + " " + std::to_string(left.y));
+    fall->changeHp(-90);
+    ASSERT_NE(putUnderCat(fall::kTree), nullptr);
+    wait(1.f / 48);
+    ASSERT_TRUE(fall->isGameOver());
+    run("up 3");
+    pressButton(fall->getOkItem());
+    fallClear(1.5f);
+    ASSERT_TRUE(fall->isPlaying());
+    Sprite* cat = fall->getCat();
+    const float x = cat->position().x;
+    run("tilt 0.3");
+    fallClear(0.3f);
+    run("tilt 0");
+    EXPECT_GT(cat->position().x, x + 20);
+}
+
 TEST_F(FallGame, ASidePushAtABoundGoesTheOtherWay) {
     Fall* fall = enter();
     ASSERT_NE(fall, nullptr);
@@ -442,6 +467,31 @@ TEST_F(FallGame, AnEarlyGameOverLeavesTheSecondOwlFlying) {
     // Owl 2 sets off five seconds after the first level start all the same.
     wait(5.5f);
     EXPECT_GT(fall->getOwl(2)->runningActions(), 0u);
+}
+
+TEST_F(FallGame, OnlyAGameOverOnTheFirstPanelShowsTheAchievementsStillToShow) {
+    for (const bool byOwl : {false, true}) {
+        SCOPED_TRACE(byOwl ? "an owl" : "a tree of panel 1");
+        // Levels 5 and 10 each bring an achievement at their first step.
+        Fall* fall = enter(byOwl ? 9 : 4);
+        ASSERT_NE(fall, nullptr);
+        clearCourse();
+        for (int i = 0; i < 30 && fall->getPendingAchievements().empty(); ++i) fallClear(1.f / 60);
+        ASSERT_FALSE(fall->getPendingAchievements().empty());
+        fall->changeHp(-90);
+        if (byOwl) {
+            Sprite* owl = fall->getOwl(1);
+            owl->stopAllActions();
+            owl->setPosition(fall->getCat()->position());
+        } else {
+            Node* tree = putUnderCat(fall::kTree);
+            ASSERT_NE(tree, nullptr);
+            ASSERT_EQ(tree->parent(), fall->getPanel(1));
+        }
+        wait(1.f / 48);
+        ASSERT_TRUE(fall->isGameOver());
+        EXPECT_EQ(fall->getPendingAchievements().empty(), !byOwl);
+    }
 }
 
 TEST_F(FallGame, CompletingLevelTwentyEndsThePlayAndTheWayHomeRemains) {
