@@ -400,6 +400,9 @@ void CZumiFallGameScene::spreadParachuteAction() {
     parachute->setOpacity(255);
     parachute->stopAllActions();
     parachute->run(sequence({scaleTo(0, 0.1f), scaleTo(0.1f, 1), call([this] { speed *= 0.1f; })}));
+    // Each opening has its own time: the close still pending from one that a game over folded away must not
+    // cut the next one short.
+    unschedule(&CZumiFallGameScene::disAppearParachute);
     scheduleOnce(&CZumiFallGameScene::disAppearParachute, kParachuteTime);
 }
 

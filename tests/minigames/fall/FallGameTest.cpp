@@ -335,6 +335,31 @@ TEST_F(FallGame, ABonusOverAHundredNeitherPaysNorCostsPlayfulness) {
     EXPECT_FLOAT_EQ(pet->getPlayful(), playful);
 }
 
+TEST_F(FallGame, AParachuteOpenedAfterAGameOverHasItsOwnThreeSeconds) {
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    tap(centreOf(fall->getParachuteIcon(1)));
+    fallClear(0.5f);
+    // The game ends under the parachute, which folds away with the falling kitten.
+    fall->changeHp(-90);
+    ASSERT_NE(putUnderCat(fall::kTree), nullptr);
+    wait(1.f / 48);
+    ASSERT_TRUE(fall->isGameOver());
+    EXPECT_FALSE(fall->parachuteOpen());
+    pressButton(fall->getOkItem());
+    fallClear(1.2f);
+    tap(centreOf(fall->getParachuteIcon(1)));
+    ASSERT_TRUE(fall->parachuteOpen());
+    ASSERT_EQ(fall->parachutesInStock(), 1);
+    // Past the first one's three seconds, the second is still open; it closes after its own.
+    fallClear(2.5f);
+    EXPECT_TRUE(fall->parachuteOpen());
+    fallClear(1.5f);
+    EXPECT_FALSE(fall->parachuteOpen());
+    EXPECT_FLOAT_EQ(fall->getSpeed(), 8);
+}
+
 TEST_F(FallGame, ALevelBegunUnderAnOpenParachuteFallsAtATenthUntilItCloses) {
     Fall* fall = enter(4);  // level 5, at 14
     ASSERT_NE(fall, nullptr);
