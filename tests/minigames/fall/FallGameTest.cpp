@@ -41,13 +41,19 @@ protected:
             wait(std::min(left, 0.25f));
         }
     }
-    // A child of that type on the panel under the cat, moved so that its box meets the cat's.
+    bool catOver(Node* panel) const { return panel->boundingBox().contains(game()->getCat()->position()); }
+    // The first course panel that the cat is over.
+    Node* panelUnderCat() const {
+        for (int p = 1; p <= 2; ++p)
+            if (catOver(game()->getPanel(p))) return game()->getPanel(p);
+        return nullptr;
+    }
+    // A child of that type on a panel under the cat, moved so that its box meets the cat's.
     Node* putUnderCat(int type) {
         Fall* fall = game();
-        Sprite* cat = fall->getCat();
         for (int p = 1; p <= 2; ++p) {
             Node* panel = fall->getPanel(p);
-            if (!panel->boundingBox().contains(cat->position())) continue;
+            if (!catOver(panel)) continue;
             for (Node* child : panel->children()) {
                 if (fall::typeOf(child->tag()) != type) continue;
                 child->setTag(type);
@@ -219,9 +225,7 @@ TEST_F(FallGame, ANewLayoutEndsTheBlinkOfABonusCollectedOnTheLastPass) {
     Fall* fall = enter();
     ASSERT_NE(fall, nullptr);
     clearCourse();
-    Node* panel = nullptr;
-    for (int p = 1; p <= 2 && !panel; ++p)
-        if (fall->getPanel(p)->boundingBox().contains(fall->getCat()->position())) panel = fall->getPanel(p);
+    Node* panel = panelUnderCat();
     ASSERT_NE(panel, nullptr);
     // A candy behind another of its kind, so that the layout's removal takes the other one.
     panel->addChild(Sprite::create("zumifall/bonus/candy.png"), 1, fall::kSweet);
@@ -261,9 +265,7 @@ TEST_F(FallGame, AParachuteSlowsTheFallForAboutFourSeconds) {
 
     // A parachute picked up flies to the free icon and fills it.
     clearCourse();
-    Node* panel = nullptr;
-    for (int p = 1; p <= 2 && !panel; ++p)
-        if (fall->getPanel(p)->boundingBox().contains(fall->getCat()->position())) panel = fall->getPanel(p);
+    Node* panel = panelUnderCat();
     ASSERT_NE(panel, nullptr);
     panel->addChild(Sprite::create("zumifall/bonus/parachute_bonus.png"), 1, fall::kParachute);
     putUnderCat(fall::kParachute);
@@ -294,9 +296,7 @@ TEST_F(FallGame, TwoParachutesPickedUpInOneFlightFillOneIcon) {
     ASSERT_EQ(fall->parachutesInStock(), 1);
     fallClear(0.2f);
     clearCourse();
-    Node* panel = nullptr;
-    for (int p = 1; p <= 2 && !panel; ++p)
-        if (fall->getPanel(p)->boundingBox().contains(fall->getCat()->position())) panel = fall->getPanel(p);
+    Node* panel = panelUnderCat();
     ASSERT_NE(panel, nullptr);
     panel->addChild(Sprite::create("zumifall/bonus/parachute_bonus.png"), 1, fall::kParachute);
     Sprite* second = Sprite::create("zumifall/bonus/parachute_bonus.png");
@@ -317,9 +317,7 @@ TEST_F(FallGame, ABonusOverAHundredNeitherPaysNorCostsPlayfulness) {
     Fall* fall = enter();
     ASSERT_NE(fall, nullptr);
     clearCourse();
-    Node* panel = nullptr;
-    for (int p = 1; p <= 2 && !panel; ++p)
-        if (fall->getPanel(p)->boundingBox().contains(fall->getCat()->position())) panel = fall->getPanel(p);
+    Node* panel = panelUnderCat();
     ASSERT_NE(panel, nullptr);
     panel->addChild(Sprite::create("zumifall/bonus/candy.png"), 1, fall::kSweet);
     ASSERT_NE(putUnderCat(fall::kSweet), nullptr);
