@@ -224,8 +224,10 @@ int main(int argc, char** argv) {
         bool mouseDown = false, running = code == 0, minimised = false, left = false, right = false;
         Uint64 leftSince = 0, rightSince = 0;  // when each arrow key went down
         engine::Vec2 tilt;
-        const Uint64 began = SDL_GetPerformanceCounter();
-        Uint64 last = began;
+        Uint64 last = SDL_GetPerformanceCounter();
+        // How many frames drew a picture, told in the log every few seconds, for measuring what a screen costs.
+        Uint64 countedSince = last;
+        unsigned counted = 0, frames = 0;
         const double ticks = double(SDL_GetPerformanceFrequency());
         auto finger = [&](const SDL_TouchFingerEvent& f) -> std::optional<engine::Vec2> {
             int ww = 0, wh = 0;
@@ -343,6 +345,12 @@ int main(int argc, char** argv) {
             float dt = float(double(now - last) / ticks);
             last = now;
             window.frame(dt);
+            ++frames;
+            if (const double span = double(now - countedSince) / ticks; span >= 5) {
+                engine::log("Shown %u pictures in %u frames, the last %.1f s", window.presented() - counted, frames,
+                            span);
+                counted = window.presented(), countedSince = now, frames = 0;
+            }
             if (engine::runtime::ended()) running = false;
             // The rest of the frame is slept out whether or not the swap waited for the display: some displays
             // (a virtual one, an X server without a compositor) accept vsync and still return at once. When the
@@ -351,9 +359,6 @@ int main(int argc, char** argv) {
             const double spent = double(SDL_GetPerformanceCounter() - now) / ticks;
             if (spent < interval - 0.001) SDL_Delay(Uint32((interval - spent) * 1000));
         }
-        // How many of the frames drew a picture, for measuring what a screen costs.
-        engine::log("Shown %u pictures in %.1f s", window.presented(),
-                    double(SDL_GetPerformanceCounter() - began) / double(SDL_GetPerformanceFrequency()));
         // Leaving goes through the background, which saves.
         engine::runtime::enterBackground();
         engine::runtime::stop();
