@@ -40,7 +40,7 @@ cpu() {
 }
 shown=$(cpu 6)
 # The window draws only what changed: the log tells how many of the frames showed a picture.
-pictures=$(grep -o 'Shown [0-9]* pictures in [0-9]* frames' "$work/log" | tail -n1 | awk '{print $2 " of " $5}')
+pictures=$(grep -o 'Shown [0-9]* pictures in [0-9]* frames' "$work/log" | tail -n1 | awk '{print $2 " of " $5}' || true)
 xdotool windowunmap "$window"
 sleep 1
 hidden=$(cpu 10)
