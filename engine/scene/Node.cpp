@@ -15,6 +15,15 @@ std::uint64_t arrivals = 0;
 std::vector<Ref<Node>> copyOf(const std::vector<Node*>& children) {
     return {children.begin(), children.end()};
 }
+
+// Only a real change asks for a picture: a node set to where it already is, every frame, keeps the screen still.
+template <class T>
+void assign(T& field, const T& value, bool& transformDirty) {
+    if (field == value) return;
+    field = value;
+    transformDirty = true;
+    redraw::request();
+}
 }  // namespace
 
 Node::~Node() {
@@ -108,15 +117,6 @@ void Node::setZ(int z) {
         parent_->reorderChild(this, z);
     else
         z_ = z;
-}
-
-// Only a real change asks for a frame: a node set to where it already is, every frame, keeps the screen still.
-template <class T>
-static void assign(T& field, const T& value, bool& transformDirty) {
-    if (field == value) return;
-    field = value;
-    transformDirty = true;
-    redraw::request();
 }
 
 Node* Node::childByTag(int tag) const {

@@ -8,7 +8,7 @@ namespace host {
 bool OnDemand::frame(float dt, bool window, const std::function<void()>& draw) {
     engine::runtime::tick(dt);
     sinceShown_ += dt;
-    // Taken every frame, so that what changed while nothing was drawn does not ask again later.
+    // Taken before drawing: this frame shows what changed so far, and what changes while it draws asks for the next.
     const bool changed = engine::redraw::take();
     if (!changed && !window && !invalid_ && sinceShown_ < kSafetyRedraw) return false;
     invalid_ = false;
