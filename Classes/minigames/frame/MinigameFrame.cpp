@@ -5,6 +5,7 @@
 
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementModel.h"
+#include "achievements/AchievementPopup.h"
 #include "app/GameApplication.h"
 #include "app/Globals.h"
 #include "app/MySoundManager.h"
@@ -238,11 +239,16 @@ bool MinigameFrame::pauseCallback(Vec2 point) {
 }
 
 void MinigameFrame::pauseGame() {
+    // An achievement's popup keeps its own close running: held with the game, it would hold the game with it
+    // until its OK was tapped.
+    const auto hold = [](Node* child) {
+        if (!dynamic_cast<AchievementPopup*>(child)) child->pauseTimersAndActions();
+    };
     pauseTimersAndActions();
-    for (Node* child : children()) child->pauseTimersAndActions();
+    for (Node* child : children()) hold(child);
     // A popup on the turned stand is paused as one on the layer would be.
     if (popupStand)
-        for (Node* child : popupStand->children()) child->pauseTimersAndActions();
+        for (Node* child : popupStand->children()) hold(child);
 }
 
 void MinigameFrame::resumeGame() {
