@@ -364,7 +364,7 @@ void MinigameFrame::showGameOver() {
 
 void MinigameFrame::advanceLevel() {
     if (complete_ || leaving_) return;
-    playEffect(kLevelUpSound);
+    if (level < kLevels || completionSounds()) playEffect(kLevelUpSound);
     hitsInLevel = 0;
     score += levelBonus();
     bestScore = std::max(bestScore, score);

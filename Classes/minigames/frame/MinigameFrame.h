@@ -231,6 +231,8 @@ protected:
     virtual std::vector<int> gameReport() { return {}; }
     virtual int levelBonus() const { return 0; }
     virtual void levelExtras() {}
+    // Whether completing the last level plays the level-up sound, as completing any other does.
+    virtual bool completionSounds() const { return true; }
     virtual std::vector<engine::Sprite*> recolouredArt() { return {}; }
     // The full-window picture of the current layout: the tall or the short one, at the centre, fitted.
     engine::Sprite* addBackground(const std::string& tallPicture, const std::string& shortPicture, int z);

@@ -78,6 +78,7 @@ protected:
     void readyPose() override;
     int levelBonus() const override { return words::levelPoints(level); }
     void levelExtras() override;
+    bool completionSounds() const override { return false; }  // the last level ends on its cloud alone
     std::vector<engine::Sprite*> recolouredArt() override { return {cat}; }
     // New achievements show at once and hold nothing.
     void pauseGame() override {}

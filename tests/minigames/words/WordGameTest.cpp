@@ -214,6 +214,7 @@ TEST_F(Words, SolvingLevelTwentyCompletesTheGameAndItsCloudStartsAgain) {
     wait(4.5f);
     // 200 a letter, 1400 for no miss and 2000 for the level; 400 coins shown and 400 experience.
     EXPECT_TRUE(shows("+400"));
+    EXPECT_FALSE(played("minigame_common/sound/LevelUp.mp3")) << "the last level ends without the level-up sound";
     closePopups();
     EXPECT_TRUE(game->isComplete());
     EXPECT_EQ(label(game), "Game complete! Tap to restart.");
