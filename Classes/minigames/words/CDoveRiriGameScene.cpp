@@ -435,9 +435,6 @@ void CDoveRiriGameScene::fall() {
 void CDoveRiriGameScene::splashWater() {
     hideHint();
     pondShadow->setVisible(false);
-    // The kitten and its board go under the water as it splashes up.
-    cat->run(fadeOut(0.15f));
-    platform->run(fadeOut(0.15f));
     std::vector<SpriteFrame*> frames;
     for (int i = 1; i <= 15; ++i)
         if (SpriteFrame* frame = sheets::frame(in("splash/water_splash" + std::to_string(i) + ".png")))

@@ -64,6 +64,7 @@ public:
     bool isGameEnabled() const { return gameEnabled; }
     bool isInputLocked() const { return inputLocked; }
     engine::Sprite* getCat() const { return cat; }
+    engine::Sprite* getPlatform() const { return platform; }
     engine::Sprite* getBubble() const { return bubble; }
     engine::Sprite* getHintPad() const { return hintPad; }
     engine::Sprite* getHintCaption() const { return hintCaption; }

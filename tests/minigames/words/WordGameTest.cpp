@@ -148,6 +148,12 @@ TEST_F(Words, SevenMissesDropTheKittenAndTheGameEndsAfterTheBubble) {
     EXPECT_FALSE(game->isGameOver()) << "the word and its explanation show first";
     wait(3.5f);
     ASSERT_TRUE(game->isGameOver());
+    // The kitten and its board stay in sight where they fell, through the splash and the game over.
+    for (engine::Sprite* fallen : {game->getCat(), game->getPlatform()}) {
+        EXPECT_TRUE(fallen->visible());
+        EXPECT_EQ(fallen->opacity(), 255);
+    }
+    EXPECT_NEAR(game->getCat()->position().y, catY - 200, 1);
     EXPECT_EQ(label(game), "Game  Over");
     EXPECT_EQ(game->getScore(), 0);
     EXPECT_EQ(engine::store::getInt("HangSCORE"), scored) << "the best is taken before the score goes";
