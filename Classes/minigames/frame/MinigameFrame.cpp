@@ -483,9 +483,7 @@ void MinigameFrame::closeButtonHandle() {
     }
     leaving_ = true;
     cancelPendingPlay();
-    audio::stopMusic();
-    audio::stopAllEffects();
-    for (const std::string& effect : setup_.effects) audio::unloadEffect(effect);
+    closeAudio();
     if (GameApplication* app = GameApplication::sharedInstance()) {
         app->showNewPetStateAlerts = false;
         app->refreshNotificationButtonOnClear = false;
@@ -502,6 +500,12 @@ void MinigameFrame::closeButtonHandle() {
     bestScore = std::max(bestScore, score);
     setGameData();
     if (pet) director.replaceScene(tiledFade(1, MainScreen::scene(pet), Corner::TopRight));
+}
+
+void MinigameFrame::closeAudio() {
+    audio::stopMusic();
+    audio::stopAllEffects();
+    for (const std::string& effect : setup_.effects) audio::unloadEffect(effect);
 }
 
 void MinigameFrame::onExitBegins() {

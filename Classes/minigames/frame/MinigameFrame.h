@@ -233,6 +233,8 @@ protected:
     virtual void levelExtras() {}
     // Whether completing the last level plays the level-up sound, as completing any other does.
     virtual bool completionSounds() const { return true; }
+    // The way home's sound step: the music and the effects stopped, the effects unloaded.
+    virtual void closeAudio();
     virtual std::vector<engine::Sprite*> recolouredArt() { return {}; }
     // The full-window picture of the current layout: the tall or the short one, at the centre, fitted.
     engine::Sprite* addBackground(const std::string& tallPicture, const std::string& shortPicture, int z);
