@@ -499,7 +499,7 @@ void MinigameFrame::closeButtonHandle() {
     if (pet) pet->synchronize(pet->serialize());
     bestScore = std::max(bestScore, score);
     setGameData();
-    if (pet) director.replaceScene(tiledFade(1, MainScreen::scene(pet), Corner::TopRight));
+    if (pet) director.replaceScene(tiledFade(1, MainScreen::scene(pet), setup_.homeFadeFrom));
 }
 
 void MinigameFrame::closeAudio() {

@@ -25,6 +25,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -61,6 +62,8 @@ struct MinigameSetup {
     float cloudRaise = 0;  // design units the cloud stands above the window's centre
     float levelUpHp = 25;  // HP a level advance gives back
     bool levelTip = true;  // a level advance shows the rising "level up" picture
+    // The corner that the tiled fade home sweeps from.
+    engine::Corner homeFadeFrom = engine::Corner::TopRight;
     // The completion label: its font size and box in design units, and how far above the centre it stands.
     float completeSize = 26;
     engine::Size completeBox{};

@@ -62,6 +62,7 @@ MinigameSetup pianoSetup() {
     setup.tallAspect = 1.6f;
     setup.sizeLogs = false;
     setup.sideways = true;
+    setup.homeFadeFrom = engine::Corner::BottomLeft;
     setup.levelPanelPad = "zumipiano/LevelSel_pad.png";
     setup.layers.hud = 3;
     setup.layers.digits = 3;

@@ -47,6 +47,7 @@ MinigameSetup wordSetup() {
     setup.levelUpHp = 0;     // the next level starts on a full bar of its own
     setup.completeBox = {200, 60};
     setup.switchesOnTouchEnd = true;
+    setup.homeFadeFrom = engine::Corner::BottomLeft;
     // The level panel holds the whole director; the game has no pause button and shows achievements at once.
     setup.pauseHoldsDirector = true;
     setup.pauseButton = false;
