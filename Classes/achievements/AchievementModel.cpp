@@ -11,6 +11,7 @@
 #include "achievements/AchievementRules.h"
 #include "app/SaveDigest.h"
 #include "app/TextUtils.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace rules = achievementRules;
@@ -386,6 +387,7 @@ void AchievementModel::deserialize() {
         if (end == std::string::npos) end = text.size();
         std::string row = text.substr(start, end - start);
         start = end + 1;
+        engine::log("%s", row.c_str());  // each line read goes to the log as it stands
         if (line <= 4)
             fitTo(*lists[line - 1], readLineToVec(row));
         else if (line >= 16 && line <= 19)
