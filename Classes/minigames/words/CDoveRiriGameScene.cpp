@@ -484,7 +484,8 @@ void CDoveRiriGameScene::successLevel() {
     stopAllActions();
     GameInit(false);
     GameRestart();
-    reportAchievements();
+    // The level's advance has reported its achievements already; they only show here.
+    showPendingAchievements();
 }
 
 void CDoveRiriGameScene::levelExtras() {
