@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/audio/Audio.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -302,6 +303,22 @@ TEST_F(HeroGame, LeavingWithThePanelOpenBringsTheHomeScreenUpRunning) {
     EXPECT_FALSE(engine::Director::shared().paused());
     EXPECT_NE(screen<MainScreen>(), nullptr);
     EXPECT_TRUE(told("stopZumiHeroMelody"));
+}
+
+// Entering paused the home's track; the way home leaves it paused in its place, for the fade to resume.
+TEST_F(HeroGame, TheWayHomeLeavesTheHomesPausedTrackToTheFade) {
+    Hero* hero = enter();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_FALSE(engine::audio::musicPlaying()) << "entering paused the home's track";
+    hero->closeButtonHandle();
+    ASSERT_NE(game(), nullptr) << "the fade has not begun";
+    // A stopped track would not come back on resuming it.
+    engine::audio::resumeMusic();
+    EXPECT_EQ(engine::audio::playingMusic(), "POL-green-tea-long.mp3");
+    engine::audio::pauseMusic();
+    wait(1.5f);
+    EXPECT_NE(screen<MainScreen>(), nullptr);
+    EXPECT_EQ(engine::audio::playingMusic(), "POL-green-tea-long.mp3");
 }
 
 TEST_F(HeroGame, CompletingLevelTwentyShowsTheCloudStopsTheMelodyAndTheBackButtonLeadsHome) {
