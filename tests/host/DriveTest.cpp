@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "app/GameApplication.h"
 #include "app/GameManager.h"
@@ -170,6 +171,45 @@ TEST_F(Driving, TheHomeStartsItsTrackFromItsBeginningOnEveryWayIn) {
     // The home comes in as the fade begins.
     ASSERT_TRUE(run("back"));
     EXPECT_TRUE(homeTrackStarted());
+}
+
+// Half way through the fade home, the tiles of the corner that it sweeps from show the home already, and the
+// far corner's still show the game.
+TEST_F(Driving, TheClimbTheFallTheWordsAndThePianoFadeHomeFromTheBottomLeftWhackAMouseFromTheTopRight) {
+    ASSERT_TRUE(start({.size = {320, 568}, .level = 55, .allowMissingAssets = true}));
+    ASSERT_TRUE(run("wait 6"));
+    const auto picture = [this](const std::string& name) {
+        EXPECT_TRUE(run("shot " + (dir / name)));
+        auto png = engine::files::read(dir / name);
+        return png ? engine::images::decodePng(*png) : engine::Image{};
+    };
+    // Whether the two pictures show the same a few pixels in from the bottom-left or the top-right corner.
+    const auto alike = [](const engine::Image& a, const engine::Image& b, bool bottomLeft) {
+        const int x = bottomLeft ? 6 : a.width - 7, y = bottomLeft ? a.height - 7 : 6;
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(int(a.at(x, y)[c]) - int(b.at(x, y)[c])) > 8) return false;
+        return true;
+    };
+    const struct {
+        const char* game;
+        bool fromBottomLeft;
+    } games[] = {
+        {"whack.png", false}, {"climb.png", true}, {"fall.png", true}, {"hang.png", true}, {"piano.png", true}};
+    for (const auto& [game, fromBottomLeft] : games) {
+        SCOPED_TRACE(game);
+        for (const std::string tap : {"actions.png", "games0001.png", game}) {
+            ASSERT_TRUE(run("tap \"" + tap + "\"")) << drive.error();
+            ASSERT_TRUE(run("wait 1"));
+        }
+        ASSERT_TRUE(run("wait 2"));
+        ASSERT_TRUE(run("back") && run("wait 0.45"));
+        const engine::Image halfway = picture("halfway.png");
+        ASSERT_TRUE(run("wait 1.5"));
+        const engine::Image home = picture("home.png");
+        ASSERT_FALSE(halfway.pixels.empty() || home.pixels.empty());
+        EXPECT_TRUE(alike(halfway, home, fromBottomLeft)) << "the corner it sweeps from shows the home";
+        EXPECT_FALSE(alike(halfway, home, !fromBottomLeft)) << "the far corner still shows the game";
+    }
 }
 
 TEST_F(Driving, AStartingSaveGivesANamedHappyKittenWithItsLevelAndCoins) {
