@@ -96,10 +96,9 @@ TEST_F(Assets, EveryPictureAndSoundThatACatalogueNamesIsBaked) {
 }
 
 TEST_F(Assets, EveryFileThatTheCodeNamesIsBaked) {
-    // Files that the game writes into its saves folder, and a mask that the kitten's icon draws itself
-    // when it is not there.
-    const std::set<std::string> notAssets = {"store.plist",      "settings.plist",        "pet.plist",
-                                             "mainscreen.plist", "zumira_screenshot.jpg", "petIconMask.png"};
+    // Files that the game writes into its saves folder.
+    const std::set<std::string> notAssets = {"store.plist", "settings.plist", "pet.plist", "mainscreen.plist",
+                                             "zumira_screenshot.jpg"};
     const std::regex literal{R"re("([^"%\\\n]+\.(png|jpg|mp3|m4a|wav|plist|txt|fnt|ttf|fsh|xml|pvr\.ccz))")re"};
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZUMIRA_SOURCE) / "Classes")) {
