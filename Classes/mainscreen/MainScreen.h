@@ -175,6 +175,8 @@ public:
     void placeActionHandler(engine::MenuItem* sender);
     // A new background of the place; null at home, which is a room.
     DayTimeOfLocation* getBackground(int index);
+    // The place on screen; null at home.
+    DayTimeOfLocation* getShownPlace() const { return shownPlace.get(); }
     void setBg(engine::Sprite* sprite);
     void changeBgOpacity(bool visible);
     // The blinking mark of the field (7801) and the lake (7802) that opens a minigame.

@@ -116,6 +116,19 @@ TEST_F(Outings, BackFromTheBackgroundAtNightTheKittenOutdoorsSeesTheNightAtOnceA
     EXPECT_FLOAT_EQ(cat->shownColors().eyesDelta, byDay.eyesDelta + eyesBrightnessFor(kDayTimeNight));
 }
 
+// Recoloured for the place's light, the dressed kitten sets the place's clouds of the hour going, once each.
+TEST_F(Outings, TheDressedViewOutdoorsSetsTheCloudsOfTheHourGoing) {
+    engine::clock::simulate(localTime(12));
+    go(kPlaceGarden);
+    DayTimeOfLocation* place = home->getShownPlace();
+    ASSERT_NE(place, nullptr);
+    ASSERT_FALSE(place->clouds(kDayTimeDay).empty());
+    place->stopAnimationWithDayTime(kDayTimeDay);
+    home->changeToDressView();
+    ASSERT_NE(home->getDressedCatSprite(), nullptr);
+    for (const auto& cloud : place->clouds(kDayTimeDay)) EXPECT_EQ(cloud->runningActions(), 1u);
+}
+
 TEST_F(Outings, ACatScrappedOutdoorsAtNightComesBackAKittenInTheNightsLight) {
     engine::clock::simulate(localTime(23));
     cat->setLevel(15);
