@@ -1,6 +1,8 @@
 #include "engine/platform/Clock.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,8 +31,26 @@ TEST(Random, TheSystemStreamDiffersByRunUnlessFixedAndSeedingLeavesItAlone) {
         for (int i = 0; i < 8; ++i) out.push_back(random::nextSystem());
         return out;
     };
-    // Read from the system, two runs of draws are not the same.
-    EXPECT_NE(draws(), draws());
+    // Read from the system, a copy of this very run draws otherwise: a stream with a start of its own would
+    // give the copy the same draws, as it gives every launch.
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t copy = ::fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+        const std::vector<std::uint32_t> own = draws();
+        const bool written = ::write(pipeEnds[1], own.data(), own.size() * sizeof(std::uint32_t)) > 0;
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    const std::vector<std::uint32_t> here = draws();
+    std::vector<std::uint32_t> there(here.size());
+    const auto wanted = ::ssize_t(there.size() * sizeof(std::uint32_t));
+    EXPECT_EQ(::read(pipeEnds[0], there.data(), std::size_t(wanted)), wanted);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(copy, &status, 0);
+    EXPECT_NE(here, there);
     random::fixSystem(42);
     const std::vector<std::uint32_t> fixed = draws();
     random::fixSystem(42);
