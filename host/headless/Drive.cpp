@@ -140,10 +140,12 @@ void Drive::oneFrame(bool draw) {
     // A phone's sensor reports all the time, so a tilt is felt on every frame until it changes.
     if (tilt_ != 0) engine::runtime::accelerate(tilt_, 0, -1);
     gl_->bind();
-    if (draw)
+    if (draw) {
         engine::runtime::frame(float(kFrame));
-    else
+        gl_->finish();
+    } else {
         engine::runtime::tick(float(kFrame));
+    }
 }
 
 void Drive::frames(double seconds) {

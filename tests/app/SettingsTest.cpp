@@ -100,7 +100,7 @@ TEST_F(SettingsFile, ADamagedFileLeavesTheOptionsAsTheyAre) {
     Settings* settings = Settings::sharedSettings();
     EXPECT_TRUE(settings->isAudioOn());
     EXPECT_FALSE(settings->desirialize());
-    EXPECT_EQ(log.with("settings.plist is damaged").size(), 2u);  // once made, once asked again
+    EXPECT_EQ(log.with("settings.plist was corruptied").size(), 2u);  // once made, once asked again
 
     put("settings.plist",
         "<plist><dict><key>kSettingsAudioOn</key><false/><key>kSettingsAudioVolume</key><string>loud</string>"
