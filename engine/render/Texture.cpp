@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Redraw.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -117,6 +118,7 @@ std::size_t Texture::bytes() const {
 void Texture::setSmooth(bool smooth) {
     if (smooth == smooth_) return;
     smooth_ = smooth;
+    redraw::request();
     if (!name_) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     applyFilter(smooth_);
