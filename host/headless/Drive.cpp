@@ -96,6 +96,8 @@ bool Drive::start(const DriveOptions& options) {
     engine::setLogSink(logged);
     if (!data_.open(options.dataDir)) return fail(data_.error());
     engine::clock::simulate(double(options.at.value_or(std::int64_t(std::time(nullptr)))));
+    // A drive repeats: the system's random stream starts at the same place every time.
+    engine::random::fixSystem(0x5A17C0FFEE11ull);
 
     gl_ = std::make_unique<engine::OffscreenGL>();
     if (!gl_->init(int(options.size.width), int(options.size.height))) return fail("No GL ES 2.0 context");
