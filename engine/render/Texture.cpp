@@ -73,7 +73,7 @@ bool Texture::initEmpty(Size pixels, float density) {
     alive().insert(this);
     pixels_ = pixels;
     density_ = density > 0 ? density : 1;
-    opaque_ = {{}, pixels};
+    opaque_ = canvas_ = {{}, pixels};
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     applyFilter(smooth_);
@@ -94,6 +94,9 @@ bool Texture::upload(const Image& image) {
     pixels_ = {float(image.width), float(image.height)};
     density_ = image.density > 0 ? image.density : 1;
     opaque_ = opaqueBoundsOf(image);
+    canvas_ = image.canvasWidth > 0 ? Rect{{float(image.canvasX), float(image.canvasY)},
+                                           {float(image.canvasWidth), float(image.canvasHeight)}}
+                                    : Rect{{}, pixels_};
     if (!name_) glGenTextures(1, &name_);
     if (!name_) {
         log("Texture: no GL texture for %s", path_.empty() ? "a picture" : path_.c_str());
@@ -144,6 +147,15 @@ void Texture::restore() {
 }
 
 namespace textures {
+
+std::string densityFolderFor(float pixelsAPoint) {
+    // A hair over 1 still takes the light set: a float's rounding must not double what a 640-wide window holds.
+    return pixelsAPoint > 0 && pixelsAPoint <= 1.001f ? "1x" : "";
+}
+
+void chooseDensity(float pixelsAPoint) {
+    files::setDensityFolder(densityFolderFor(pixelsAPoint));
+}
 
 Texture* load(const std::string& file) {
     std::string path = files::fullPath(file);

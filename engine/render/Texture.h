@@ -30,6 +30,9 @@ public:
     bool smooth() const { return smooth_; }
     // The pixels that are not fully transparent, y down from the top; loose pictures are drawn trimmed to it.
     Rect opaqueBounds() const { return opaque_; }
+    // The canvas that a picture baked trimmed was cut from, in pixels: where this texture's top-left lies on it,
+    // and its size. The texture itself when the picture is whole.
+    Rect canvas() const { return canvas_; }
 
     // Makes a new GL texture after the context was lost: from the file, the kept copy, or empty.
     void restore();
@@ -48,11 +51,18 @@ private:
     bool initEmpty(Size pixels, float density);
     void setDensity(float density) { density_ = density; }
     Image kept_;
-    Rect opaque_;
+    Rect opaque_, canvas_;
     bool smooth_ = true, fromFile_ = false;
 };
 
 namespace textures {
+// Pictures come in two sets of the same names: the dense one, and below each search path's "1x" folder one
+// drawn at half its density, never under 1 pixel a point. A window that shows pictures at `pixelsAPoint`
+// (its own density times the scale its layouts draw at) up to 1 takes the light set ("1x"), any other the
+// dense one (""), so that no picture is drawn larger than it was made.
+std::string densityFolderFor(float pixelsAPoint);
+// Takes that set for every picture loaded from now on; those loaded already stay as they are.
+void chooseDensity(float pixelsAPoint);
 // PNG, JPEG and ".pvr.ccz"; a missing or damaged file is logged by name and gives null. Cached by full path.
 Texture* load(const std::string& file);
 // Forgets the cached texture of that file; whoever still holds it keeps it.

@@ -14,16 +14,21 @@
 
 namespace bake {
 
+enum class Trim { Yes, No };
+
 // A drawing in points; the baker renders it at `density` pixels a point onto a transparent canvas whose
-// origin is the top-left corner, y down (Cairo's own).
+// origin is the top-left corner, y down (Cairo's own). It is baked twice: as drawn, and below "1x/" at half
+// that density but never under 1 pixel a point, for the windows that show fewer pixels (none for a picture
+// drawn at 1 or less, or at over 2.5, which the game draws magnified).
 struct Picture {
     std::string name;  // "default_frames/dirt1.png", or a frame name inside a sheet
     double width = 0, height = 0;
     double density = 2;
     std::function<void(cairo_t*)> draw;
+    // A loose picture may be stored trimmed to its ink, with the canvas it was cut from: it is drawn the same,
+    // and a large picture that is mostly empty costs only its ink. Sheets trim their frames themselves.
+    Trim trim = Trim::No;
 };
-
-enum class Trim { Yes, No };
 // Whole frames, or frames cut into tiles with equal tiles stored once: for large frames that differ in places.
 enum class Layout { Whole, Tiles };
 
