@@ -74,8 +74,8 @@ TEST(Image, ALoosePictureBakedTrimmedKeepsItsInkAClearPixelAndItsCanvas) {
     EXPECT_EQ(none.canvasWidth, 6);
 }
 
-TEST(Image, TheLightSetHalvesTheDensityButNotUnderOnePixelAPoint) {
-    const std::pair<double, double> cases[] = {{0.5, 0}, {1, 0}, {1.5, 1}, {1.6, 1}, {2, 1}, {2.2, 1.1}, {3, 0}};
+TEST(Image, OnlyTheFullWindowArtHasALightForm) {
+    const std::pair<double, double> cases[] = {{0.5, 0}, {1, 0}, {1.2, 1}, {1.5, 1}, {1.6, 0}, {2, 0}, {2.2, 0}};
     for (auto [dense, light] : cases) EXPECT_DOUBLE_EQ(lightDensity(dense), light) << dense;
     EXPECT_EQ(lightPicturePath("shop/bed.png"), "graph/hd/1x/shop/bed.png");
 }

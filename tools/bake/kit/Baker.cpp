@@ -58,14 +58,17 @@ std::string lightPicturePath(const std::string& name) {
 }
 
 double lightDensity(double density) {
-    return density > 1 && density <= 2.5 ? std::max(1.0, density / 2) : 0;
+    // The full-window art is drawn at 1.5 and shown point for point on a 640-wide window. Denser pictures are
+    // ones that the game draws magnified (the kitten and its clothes at twice the layouts' scale, coins, banners
+    // and tips at 1.5 to 2): a window of that size already shows them at their full density.
+    return density > 1 && density <= 1.5 ? 1 : 0;
 }
 
 std::string encodeLoose(const Image& image, Trim trim) {
     if (trim == Trim::No) return encodePng(image);
-    PixelRect ink = image.opaqueBounds();
+    const PixelRect ink = image.opaqueBounds();
     // Nothing at all to show keeps one clear pixel: a picture file is never empty.
-    if (ink.width == 0) ink = {0, 0, 1, 1};
+    if (ink.width == 0) return encodePng(image.crop({0, 0, 1, 1}), PixelRect{0, 0, image.width, image.height});
     // The ink keeps a clear pixel round it where the canvas has one, which smooth sampling reads at the ink's
     // edge just as it did in the whole picture.
     const int left = std::max(0, ink.x - 1), top = std::max(0, ink.y - 1);
@@ -176,7 +179,7 @@ public:
         background_.run([this, name = picture.name, trim = picture.trim, image = render(picture)] {
             write(picturePath(name), encodeLoose(image, trim));
         });
-        if (double light = lightDensity(picture.density)) {
+        if (double light = picture.light == LightForm::Yes ? lightDensity(picture.density) : 0) {
             Picture lighter = picture;
             lighter.density = light;
             background_.run([this, name = picture.name, trim = picture.trim, image = render(lighter)] {
@@ -193,7 +196,7 @@ public:
         checkOutputName(sheet.name + ".plist");
         packSheet(sheet, picturePath(sheet.name), [](const Picture& frame) { return frame.density; });
         // A sheet has a light form when its first frame has; its frames share one density.
-        if (!sheet.frames.empty() && lightDensity(sheet.frames.front().density))
+        if (sheet.light == LightForm::Yes && !sheet.frames.empty() && lightDensity(sheet.frames.front().density))
             packSheet(sheet, lightPicturePath(sheet.name),
                       [](const Picture& frame) { return lightDensity(frame.density); });
     }
