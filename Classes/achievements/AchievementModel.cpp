@@ -11,6 +11,7 @@
 #include "achievements/AchievementRules.h"
 #include "app/SaveDigest.h"
 #include "app/TextUtils.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace rules = achievementRules;
@@ -373,8 +374,9 @@ bool AchievementModel::serialize() {
 
 void AchievementModel::deserialize() {
     std::string path = filePath();
-    if (!engine::files::exists(path)) return;
-    std::string text = util::readFile(path);
+    std::string text;
+    const engine::files::Found found = engine::files::readSave(path, text);
+    if (found == engine::files::Found::Nothing) return;
 
     std::vector<int>* lists[] = {&food1Counts, &food2Counts, &food3Counts, &food4Counts};
     std::vector<int>* laterLists[] = {&clothesCounts, &furnitureCounts, &gameBestLevels, &gameBestScores};
@@ -399,6 +401,11 @@ void AchievementModel::deserialize() {
     }
 
     if (!saves::vouches(kDigestKey, util::to_string(getChecksum()))) {
+        // The reader has already said why a file that cannot be read holds no progress.
+        if (found == engine::files::Found::Bytes)
+            engine::logLine(engine::LogLevel::Error, fmt::format("{} does not match {}; the achievement progress "
+                                                                 "starts again from zero",
+                                                                 path, kDigestKey));
         resetAchievements();
         return;
     }

@@ -47,7 +47,11 @@ template <class Set>
 void loadVouched(const char* key, Set& ids) {
     std::string text = engine::store::getString(key);
     ids.clear();
-    if (saves::vouches(hashKey(key), text)) addIds(text, ids);
+    if (saves::vouches(hashKey(key), text))
+        addIds(text, ids);
+    else if (engine::store::has(key) || engine::store::has(hashKey(key)))
+        engine::logLine(engine::LogLevel::Error,
+                        fmt::format("{} does not match {}; it reads as empty", key, hashKey(key)));
 }
 
 template <class Set>
@@ -78,8 +82,16 @@ void GameManager::discardInstance() {
 
 void GameManager::getMoneyFromFile() {
     int stored = engine::store::getInt(kMoney, 0);
-    bool valid = saves::vouches(kMoneyHash, util::to_string(stored)) && stored >= 0 && stored <= kMaxMoney;
+    bool vouched = saves::vouches(kMoneyHash, util::to_string(stored));
+    bool valid = vouched && stored >= 0 && stored <= kMaxMoney;
     money = valid ? stored : 0;
+    if (valid || (!engine::store::has(kMoney) && !engine::store::has(kMoneyHash))) return;
+    if (vouched)
+        engine::logLine(engine::LogLevel::Error,
+                        fmt::format("{} {} is out of range; the coins read as 0", kMoney, stored));
+    else
+        engine::logLine(engine::LogLevel::Error,
+                        fmt::format("{} does not match {}; the coins read as 0", kMoney, kMoneyHash));
 }
 
 bool GameManager::saveMoneyToFile() {

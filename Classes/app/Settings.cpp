@@ -7,6 +7,7 @@
 #include "app/MySoundManager.h"
 #include "app/TextUtils.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "engine/storage/Value.h"
@@ -71,12 +72,21 @@ std::string Settings::path() {
 
 bool Settings::desirialize() {
     std::string file = path();
-    if (!engine::files::exists(file)) {
+    std::string text;
+    engine::files::Found found = engine::files::readSave(file, text);
+    if (found == engine::files::Found::Nothing) {
         setDefaults();
         serialize();
+        found = engine::files::readSave(file, text);
     }
-    std::optional<engine::Value> dictionary = engine::parsePlist(util::readFile(file));
-    if (!dictionary || !dictionary->isMap()) return false;
+    // A file that cannot be read, or could not be written, leaves the options as they are; the reader or the
+    // writer has said why.
+    if (found != engine::files::Found::Bytes) return false;
+    std::optional<engine::Value> dictionary = engine::parsePlist(text);
+    if (!dictionary || !dictionary->isMap()) {
+        engine::logLine(engine::LogLevel::Error, file + " is damaged; the settings keep their values");
+        return false;
+    }
     const engine::Value& d = *dictionary;
     readSwitch(d, kAudioOn, *this, &Settings::setAudioOn);
     readSwitch(d, kSFXOn, *this, &Settings::setSFXOn);

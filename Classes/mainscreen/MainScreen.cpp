@@ -370,10 +370,15 @@ bool MainScreen::synchronize(DictionarySerializable* dictionary) {
 
 bool MainScreen::deserialize() {
     const std::string path = savePath();
-    if (!engine::files::exists(path) && !synchronize(serialize()))
-        engine::log("%s hasn't been saved. Unresolved error was occuried.", path.c_str());
-    std::optional<std::string> text = engine::files::read(path);
-    std::optional<engine::Value> root = text ? engine::parsePlist(*text) : std::nullopt;
+    std::string text;
+    engine::files::Found found = engine::files::readSave(path, text);
+    if (found == engine::files::Found::Nothing) {
+        if (!synchronize(serialize()))
+            engine::log("%s hasn't been saved. Unresolved error was occuried.", path.c_str());
+        found = engine::files::readSave(path, text);
+    }
+    std::optional<engine::Value> root =
+        found == engine::files::Found::Bytes ? engine::parsePlist(text) : std::optional<engine::Value>();
     if (!root || !root->isMap()) {
         engine::log("%s was corruptied", path.c_str());
         return false;

@@ -713,7 +713,9 @@ bool Pet::synchronize(DictionarySerializable* dictionary) {
 std::optional<engine::Value> Pet::deserialize() {
     std::string path = savePath();
     std::optional<engine::Value> root;
-    if (!engine::files::exists(path)) {
+    std::string text;
+    const engine::files::Found found = engine::files::readSave(path, text);
+    if (found == engine::files::Found::Nothing) {
         setTotalSleepHoursInDay(5.6f);
         isInitState_ = true;
         currentStates_.clear();
@@ -721,12 +723,12 @@ std::optional<engine::Value> Pet::deserialize() {
         if (!synchronize(serialize()))
             engine::log("%s hasn't been saved. Unresolved error was occuried.", path.c_str());
     } else {
-        std::optional<std::string> text = engine::files::read(path);
-        root = text ? engine::parsePlist(*text) : std::nullopt;
+        // One that cannot be read at all is already kept aside by the reader.
+        if (found == engine::files::Found::Bytes) root = engine::parsePlist(text);
         if (!root || !root->isMap()) {
             engine::log("%s was corruptied", path.c_str());
-            // Kept beside the save, as the next save replaces it with what the kitten is now.
-            if (text) engine::files::writeAtomic(path + ".damaged", *text);
+            // Kept aside, as the next save writes what the kitten is now.
+            if (found == engine::files::Found::Bytes) engine::files::keepAside(path);
             return std::nullopt;
         }
         petsave::Loaded l = petsave::read(*root);

@@ -1,14 +1,17 @@
 #include "engine/storage/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/Log.h"
 
@@ -21,7 +24,14 @@ struct State {
     std::string writableDir = "./";
     std::vector<std::string> searchPaths;
     std::string densityFolder;  // with its slash, or empty
+    // Saves that could not be read nor moved aside: left as they are until the game ends.
+    std::set<std::string> kept;
 };
+
+// The writer's temporary file is the target's name, six characters that make it unique and this ending, so
+// that a start can tell what a stopped save left behind from anything else in the folder.
+constexpr std::string_view kTemporaryEnd = ".saving";
+constexpr std::size_t kUniqueLength = 6;
 
 State& state() {
     static State s;
@@ -48,6 +58,33 @@ std::string directoryOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+// Opens a file to read it without waiting (a pipe would wait for a writer) and only when it is a regular file;
+// -1 otherwise, with the reason in `why`.
+int openRegular(const std::string& path, std::string* why = nullptr) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (why) *why = std::strerror(errno);
+        return -1;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (why) *why = "it is not a regular file";
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+bool isTemporaryName(std::string_view name) {
+    const std::size_t tail = 1 + kUniqueLength + kTemporaryEnd.size();
+    if (name.size() <= tail || !name.ends_with(kTemporaryEnd)) return false;
+    std::string_view unique = name.substr(name.size() - tail, 1 + kUniqueLength);
+    if (unique.front() != '.') return false;
+    return std::all_of(unique.begin() + 1, unique.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -115,7 +152,8 @@ bool exists(const std::string& path) {
 }
 
 std::optional<std::string> read(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string why;
+    int fd = openRegular(path, &why);
     if (fd < 0) {
         // A missing file is often a first start; only other failures are errors.
         if (errno == ENOENT) {
@@ -123,12 +161,12 @@ std::optional<std::string> read(const std::string& path) {
             const std::string& root = state().assetRoot;
             if (!root.empty() && path.compare(0, root.size(), root) == 0) reportMissingAsset(path.substr(root.size()));
         } else
-            logFailure("open", path, errno);
+            logLine(LogLevel::Error, fmt::format("Cannot read {}: {}", path, why));
         return std::nullopt;
     }
     std::string bytes;
     struct stat info;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) bytes.reserve(std::size_t(info.st_size));
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(std::size_t(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -146,11 +184,37 @@ std::optional<std::string> read(const std::string& path) {
     return bytes;
 }
 
+Found readSave(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    struct stat info;
+    // A link that leads nowhere is no save: the next one replaces the link, not what it names.
+    if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) return Found::Nothing;
+    if (std::optional<std::string> text = read(path)) {
+        bytes = std::move(*text);
+        return Found::Bytes;
+    }
+    keepAside(path);
+    return Found::Unreadable;
+}
+
+bool keepAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    if (::rename(path.c_str(), aside.c_str()) == 0) {
+        logLine(LogLevel::Error, fmt::format("{} cannot be used; it is kept as {}", path, aside));
+        return true;
+    }
+    logLine(LogLevel::Error, fmt::format("{} cannot be used nor moved aside ({}); the game leaves it as it is and "
+                                         "keeps nothing in its place",
+                                         path, std::strerror(errno)));
+    state().kept.insert(path);
+    return false;
+}
+
 bool holds(const std::string& path, std::string_view bytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = openRegular(path);
     if (fd < 0) return false;
     struct stat info;
-    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::uint64_t(info.st_size) == bytes.size();
+    bool same = ::fstat(fd, &info) == 0 && std::uint64_t(info.st_size) == bytes.size();
     char buffer[1 << 16];
     for (std::size_t at = 0; same && at < bytes.size();) {
         ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, bytes.size() - at));
@@ -171,10 +235,20 @@ bool writeAtomic(const std::string& path, std::string_view bytes) {
         logLine(LogLevel::Error, fmt::format("Cannot write {}: write failed on purpose", path));
         return false;
     }
+    if (state().kept.count(path) != 0) {
+        logLine(LogLevel::Error, fmt::format("Cannot write {}: it could not be used, and is left as it is", path));
+        return false;
+    }
+    // What is there (through a link: the link itself is replaced, never written through) must be a file.
+    struct stat there;
+    if (::stat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) {
+        logLine(LogLevel::Error, fmt::format("Cannot write {}: it is not a regular file", path));
+        return false;
+    }
     // A save that changes nothing costs a read, not two syncs.
     if (holds(path, bytes)) return true;
-    std::string temporary = path + ".XXXXXX";
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary = path + "." + std::string(kUniqueLength, 'X') + std::string(kTemporaryEnd);
+    int fd = ::mkostemps(temporary.data(), int(kTemporaryEnd.size()), O_CLOEXEC);
     if (fd < 0) {
         logFailure("create a temporary file for", path, errno);
         return false;
@@ -209,6 +283,23 @@ bool writeAtomic(const std::string& path, std::string_view bytes) {
         return false;
     }
     return true;
+}
+
+void removeTemporaries(const std::string& directory) {
+    DIR* folder = ::opendir(directory.c_str());
+    if (!folder) return;
+    const std::string prefix = withSlash(directory);
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!isTemporaryName(entry->d_name)) continue;
+        std::string path = prefix + entry->d_name;
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0)
+            logLine(LogLevel::Info, fmt::format("Removed {}, left by a save that was stopped", path));
+        else
+            logFailure("remove", path, errno);
+    }
+    ::closedir(folder);
 }
 
 void setWriteFault(WriteFault fault) {

@@ -1,7 +1,5 @@
 #include "engine/storage/Store.h"
 
-#include <cstdio>
-
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Value.h"
@@ -26,18 +24,17 @@ void load(State& s, const std::string& path) {
     s.path = path;
     s.values = ValueMap{};
     s.dirty = false;
-    if (!files::exists(path)) return;
-    auto text = files::read(path);
-    std::optional<Value> parsed = text ? parsePlist(*text) : std::nullopt;
+    std::string text;
+    // One that cannot be read is kept aside by the reader, which logs it.
+    if (files::readSave(path, text) != files::Found::Bytes) return;
+    std::optional<Value> parsed = parsePlist(text);
     if (parsed && parsed->isMap()) {
         s.values = std::move(*parsed);
         return;
     }
     // Keep the damaged file aside rather than overwrite it with the next flush: someone may want it back.
-    std::string aside = path + ".damaged";
-    logLine(LogLevel::Error, fmt::format("{} is damaged; starting with an empty store (kept as {})", path, aside));
-    if (std::rename(path.c_str(), aside.c_str()) != 0)
-        logLine(LogLevel::Error, fmt::format("Cannot move {} aside", path));
+    logLine(LogLevel::Error, fmt::format("{} is damaged; starting with an empty store", path));
+    files::keepAside(path);
 }
 
 // The store of the current writable directory, read on first use.

@@ -56,8 +56,9 @@ std::string newDeviceId() {
 
 bool DataDir::fail(std::string message) {
     error_ = std::move(message);
+    if (oldLock_ >= 0) ::close(oldLock_);
     if (lock_ >= 0) ::close(lock_);
-    lock_ = -1;
+    lock_ = oldLock_ = -1;
     return false;
 }
 
@@ -78,33 +79,57 @@ bool DataDir::open(const std::string& path) {
                                                      std::strerror(why) + "; the game plays, but keeps nothing");
     }
 
-    // A read-only folder is locked through its lock file where an earlier game left one, else as a whole.
-    std::string lockPath = path_ + "/" + kLockFile;
-    lock_ = readOnly_ ? ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC)
-                      : ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock_ < 0 && readOnly_) lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock_ < 0) return fail("Cannot open " + lockPath + ": " + std::strerror(errno));
+    // The folder itself is locked: a lock on a file in it is lost when someone deletes the file. Games made
+    // before lock the file .lock, so it is taken too where it can be, never through a symbolic link.
+    lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock_ < 0) return fail("Cannot open the save folder " + path_ + ": " + std::strerror(errno));
     if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) return fail("Zumira is already running with the saves in " + path_);
-        return fail("Cannot lock " + lockPath + ": " + std::strerror(errno));
+        return fail("Cannot lock the save folder " + path_ + ": " + std::strerror(errno));
     }
+    std::string lockPath = path_ + "/" + kLockFile;
+    const int lockFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    oldLock_ = readOnly_ ? ::open(lockPath.c_str(), O_RDONLY | lockFlags)
+                         : ::open(lockPath.c_str(), O_RDWR | O_CREAT | lockFlags, 0644);
+    struct stat lockInfo;
+    if (oldLock_ >= 0 && (::fstat(oldLock_, &lockInfo) != 0 || !S_ISREG(lockInfo.st_mode))) {
+        ::close(oldLock_);
+        oldLock_ = -1;
+    }
+    if (oldLock_ >= 0 && ::flock(oldLock_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return fail("Zumira is already running with the saves in " + path_);
+        ::close(oldLock_);
+        oldLock_ = -1;
+    }
+    // Only now that no other game writes here may what a stopped save left behind go.
+    if (!readOnly_) engine::files::removeTemporaries(path_);
 
     // Made once: the save digests are keyed on it, so a new one would reset the money and purchases.
     std::string idPath = path_ + "/" + kDeviceIdFile;
-    if (engine::files::exists(idPath)) {
-        auto text = engine::files::read(idPath);
-        if (!text) return fail("Cannot read " + idPath);
-        deviceId_ = trimmedLine(*text);
-        if (!validId(deviceId_)) return fail(idPath + " does not hold a device identifier");
-    } else {
-        // Without one, no save there can be vouched for; a read-only folder then plays a new game.
-        deviceId_ = newDeviceId();
-        if (!readOnly_ && !engine::files::writeAtomic(idPath, deviceId_ + "\n")) return fail("Cannot write " + idPath);
+    std::string text;
+    const engine::files::Found found = engine::files::readSave(idPath, text);
+    deviceId_ = trimmedLine(text);
+    if (found == engine::files::Found::Bytes && validId(deviceId_)) return true;
+    // Without one, no save there can be vouched for; a read-only folder then plays a new game.
+    bool free = found == engine::files::Found::Nothing;
+    if (found != engine::files::Found::Nothing) {
+        // One that cannot be read was kept aside by the reader; one that holds no identifier is kept aside here.
+        struct stat there;
+        free = found == engine::files::Found::Bytes ? engine::files::keepAside(idPath)
+                                                    : ::lstat(idPath.c_str(), &there) != 0;
+        engine::logLine(engine::LogLevel::Error,
+                        idPath +
+                            " holds no device identifier; with a new one, the coins, goods, kitten's stats and "
+                            "achievement progress that it vouched for read as their defaults");
     }
+    deviceId_ = newDeviceId();
+    if (free && !readOnly_ && !engine::files::writeAtomic(idPath, deviceId_ + "\n"))
+        return fail("Cannot write " + idPath);
     return true;
 }
 
 DataDir::~DataDir() {
+    if (oldLock_ >= 0) ::close(oldLock_);
     if (lock_ >= 0) ::close(lock_);
 }
 

@@ -11,8 +11,9 @@ public:
     // The folder named, or $XDG_DATA_HOME/zumira, or ~/.local/share/zumira.
     static std::string defaultPath();
 
-    // Makes the folder, takes its lock and reads or makes the device identifier. On failure, error() says why
-    // in one line and nothing is held. A folder that can be read but not written opens read-only, logged.
+    // Makes the folder, takes its lock, clears what stopped saves left and reads or makes the device identifier.
+    // On failure, error() says why in one line and nothing is held. A folder that can be read but not written
+    // opens read-only, logged. A damaged identifier is kept aside and replaced by a new one, logged.
     bool open(const std::string& path);
     ~DataDir();
 
@@ -24,7 +25,8 @@ public:
 private:
     bool fail(std::string message);
     std::string path_, deviceId_, error_;
-    int lock_ = -1;
+    int lock_ = -1;     // the folder
+    int oldLock_ = -1;  // the lock file of earlier games, where there is one
     bool readOnly_ = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "AchievementTest.h"
 #include "achievements/AchievementRules.h"
+#include "support/ErrorLog.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -190,8 +191,10 @@ TEST_F(Progress, AnEditedFileLosesItsProgress) {
     ASSERT_TRUE(model().serialize());
     std::string text = contents(AchievementModel::kFileName);
     put(AchievementModel::kFileName, text.replace(text.find("1\n"), 2, "9\n"));
+    support::ErrorLog log;
     restart();
     EXPECT_EQ(model().pointsForAchievement(15001), 0);
+    EXPECT_EQ(log.with("achievements.zumira does not match achievementsHash").size(), 1u);
     EXPECT_EQ(model().saveText(),
               "0 0 \n0 \n0 0 \n0 0 \n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0 0 0 0 0 0 \n0 0 0 0 0 \n"
               "0 0 0 0 0 0 0 \n0 0 0 0 0 0 0 \n0\n");

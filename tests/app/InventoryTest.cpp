@@ -3,6 +3,7 @@
 #include "AppTest.h"
 #include "app/SHA256.h"
 #include "app/SaveDigest.h"
+#include "support/ErrorLog.h"
 
 #include <climits>
 
@@ -55,11 +56,15 @@ TEST_F(Inventory, MoneyAndGoodsSurviveARestartWithTheirDigests) {
     EXPECT_EQ(keeper().boughtMedicine, (std::multiset<int>{2901}));
 }
 
+// Each value that reads as its default says so in one line that names it; a first start, with nothing saved,
+// says nothing.
 TEST_F(Inventory, EditedOrUnvouchedValuesReadAsEmpty) {
+    support::ErrorLog log;
     keeper().money = 250;
     keeper().boughtFood = {101};
     ASSERT_TRUE(keeper().saveMoneyToFile());
     ASSERT_TRUE(keeper().saveBoughtFood());
+    EXPECT_TRUE(log.all().empty());
 
     engine::store::setInt("money", 99999);
     engine::store::setString("boughtFoodString", "101,101,101,");
@@ -67,13 +72,18 @@ TEST_F(Inventory, EditedOrUnvouchedValuesReadAsEmpty) {
     restart();
     EXPECT_EQ(keeper().money, 0);
     EXPECT_TRUE(keeper().boughtFood.empty());
+    EXPECT_EQ(log.with("money does not match moneyHash").size(), 1u);
+    EXPECT_EQ(log.with("boughtFoodString does not match boughtFoodStringHash").size(), 1u);
+    EXPECT_EQ(log.all().size(), 2u);
 
+    log.clear();
     keeper().money = 40;
     ASSERT_TRUE(keeper().saveMoneyToFile());
     engine::store::erase("moneyHash");
     engine::store::flush();
     restart();
     EXPECT_EQ(keeper().money, 0);
+    EXPECT_EQ(log.with("money does not match moneyHash").size(), 1u);
 }
 
 TEST_F(Inventory, RoomsKeepOnlyBoughtFurniture) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Value.h"
+#include "support/ErrorLog.h"
 
 namespace {
 
@@ -93,10 +95,12 @@ TEST_F(SettingsFile, SwitchesSilenceMusicAndEffectsUntilTurnedBackOn) {
 }
 
 TEST_F(SettingsFile, ADamagedFileLeavesTheOptionsAsTheyAre) {
+    support::ErrorLog log;
     put("settings.plist", "<plist><dict><key>kSettingsAudioOn</key>");
     Settings* settings = Settings::sharedSettings();
     EXPECT_TRUE(settings->isAudioOn());
     EXPECT_FALSE(settings->desirialize());
+    EXPECT_EQ(log.with("settings.plist is damaged").size(), 2u);  // once made, once asked again
 
     put("settings.plist",
         "<plist><dict><key>kSettingsAudioOn</key><false/><key>kSettingsAudioVolume</key><string>loud</string>"
@@ -105,6 +109,18 @@ TEST_F(SettingsFile, ADamagedFileLeavesTheOptionsAsTheyAre) {
     EXPECT_FALSE(settings->isAudioOn());
     EXPECT_FLOAT_EQ(settings->getAudioVolume(), 0.5f);
     EXPECT_FLOAT_EQ(settings->getSFXVolume(), 0.5f);
+}
+
+// A pipe under the name would have made the start wait for ever; it is kept aside and the defaults play.
+TEST_F(SettingsFile, APipeInPlaceOfTheFileIsNotWaitedOn) {
+    ASSERT_EQ(::mkfifo(path("settings.plist").c_str(), 0644), 0);
+    Settings* settings = Settings::sharedSettings();
+    EXPECT_TRUE(settings->isAudioOn());
+    EXPECT_TRUE(settings->synchronize());
+    EXPECT_TRUE(settings->desirialize());
+    struct stat info;
+    ASSERT_EQ(::lstat(path("settings.plist.damaged").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(SettingsFile, ACounterIsZeroUntilSetAndSurvivesARestart) {

@@ -1,12 +1,18 @@
 #include "engine/storage/Files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "TempDir.h"
+#include "support/ErrorLog.h"
 
 namespace engine {
 namespace {
@@ -106,6 +112,108 @@ TEST(Files, MissingFilesReadAsNothing) {
     EXPECT_EQ(files::read(dir / "present"), "");
     EXPECT_TRUE(files::remove(dir / "present"));
     EXPECT_FALSE(files::exists(dir / "present"));
+}
+
+bool isThere(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Under a save's name, things that are not a file to read: each would have made the game wait for ever (a pipe
+// waits for a writer) or lose what it holds at the next save. None is waited on; each is kept aside, logged,
+// and the next save writes a new file.
+TEST(Files, ASaveThatIsNoRegularFileIsKeptAsideWithoutWaiting) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a folder", [](const std::string& path) { ASSERT_TRUE(std::filesystem::create_directory(path)); }},
+        {"a link to a pipe",
+         [](const std::string& path) {
+             ASSERT_EQ(::mkfifo((path + "-pipe").c_str(), 0644), 0);
+             ASSERT_EQ(::symlink((path + "-pipe").c_str(), path.c_str()), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = dir / "settings.plist";
+        c.make(path);
+        support::ErrorLog log;
+        EXPECT_FALSE(files::read(path));
+        EXPECT_FALSE(files::holds(path, ""));
+        EXPECT_FALSE(files::writeAtomic(path, "new"));  // never replaced unread
+        std::string bytes = "old";
+        EXPECT_EQ(files::readSave(path, bytes), files::Found::Unreadable);
+        EXPECT_EQ(bytes, "");
+        EXPECT_FALSE(log.with("settings.plist").empty());
+        EXPECT_TRUE(isThere(path + ".damaged"));
+        ASSERT_TRUE(files::writeAtomic(path, "new"));
+        EXPECT_EQ(files::read(path), "new");
+    }
+}
+
+TEST(Files, ASaveIsReadOrFoundMissing) {
+    TempDir dir;
+    std::string bytes = "old";
+    EXPECT_EQ(files::readSave(dir / "pet.plist", bytes), files::Found::Nothing);
+    ASSERT_EQ(::symlink((dir / "gone").c_str(), (dir / "pet.plist").c_str()), 0);
+    EXPECT_EQ(files::readSave(dir / "pet.plist", bytes), files::Found::Nothing);  // a link that leads nowhere
+    ASSERT_TRUE(files::writeAtomic(dir / "pet.plist", "kitten"));
+    EXPECT_FALSE(isThere(dir / "gone"));  // the link was replaced, not written through
+    EXPECT_EQ(files::readSave(dir / "pet.plist", bytes), files::Found::Bytes);
+    EXPECT_EQ(bytes, "kitten");
+}
+
+TEST(Files, ASaveThatCannotBeMovedAsideIsLeftAsItIs) {
+    TempDir dir;
+    const std::string path = dir / "pet.plist";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    // Something in the way of the name it would be kept under stands for a folder that allows no change.
+    std::filesystem::create_directories(path + ".damaged/full");
+    support::ErrorLog log;
+    std::string bytes;
+    EXPECT_EQ(files::readSave(path, bytes), files::Found::Unreadable);
+    EXPECT_FALSE(files::writeAtomic(path, "a new kitten"));
+    struct stat info;
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(log.with("pet.plist").size(), 3u);  // why it cannot be read, why it stays, the save it refused
+}
+
+// A save stopped between making its temporary file and renaming it into place (here by a file size limit, as a
+// kill would) leaves the temporary file; the next start removes it, and nothing else that is in the folder.
+TEST(Files, WhatAStoppedSaveLeftIsRemovedAndNothingElse) {
+    TempDir dir;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        rlimit one{1, 1};
+        ::setrlimit(RLIMIT_FSIZE, &one);
+        files::writeAtomic(dir / "store.plist", "more than one byte");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            found.insert(entry.path().filename().string());
+        return found;
+    };
+    ASSERT_EQ(names().size(), 1u);
+    EXPECT_EQ(names().begin()->rfind("store.plist.", 0), 0u) << *names().begin();
+
+    const std::set<std::string> others = {"notes.backup", "pet.plist.damaged", "pet.plist.Ab12Cd", "a.b.saving",
+                                          "pet.plist.Ab1-Cd.saving"};
+    for (const auto& name : others) ASSERT_TRUE(files::writeAtomic(dir / name, "mine"));
+    std::filesystem::create_directory(dir / "folder.Ab12Cd.saving");
+    files::removeTemporaries(dir.path());
+    std::set<std::string> expected = others;
+    expected.insert("folder.Ab12Cd.saving");
+    EXPECT_EQ(names(), expected);
 }
 
 TEST(Files, TheWritableDirAlwaysEndsWithASlash) {

@@ -75,6 +75,19 @@ TEST_F(Store, ADamagedStoreStartsEmptyAndIsKeptAside) {
     ASSERT_TRUE(store::flush());
     store::reload();
     EXPECT_EQ(store::getInt("money"), 5);
+
+    // A pipe in its place is not waited on: the store starts empty and the pipe is kept aside.
+    ASSERT_TRUE(files::remove(file()));
+    ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+    store::reload();
+    EXPECT_FALSE(store::has("money"));
+    struct stat info;
+    ASSERT_EQ(::lstat((file() + ".damaged").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    store::setInt("money", 6);
+    ASSERT_TRUE(store::flush());
+    store::reload();
+    EXPECT_EQ(store::getInt("money"), 6);
 }
 
 TEST_F(Store, TheFileIsAPropertyListDictionary) {

@@ -1,6 +1,9 @@
 // The kitten's save file across starts: what a new kitten writes, what comes back, what is refused, and that a
 // save stopped or failing at any step loses nothing that had been saved.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 #include "PetFixture.h"
 #include "app/SaveDigest.h"
@@ -160,6 +163,15 @@ TEST_F(PetFile, DamagedOrStrangeFilesGiveDefaultsWithoutLosingTheRest) {
         EXPECT_EQ(cat->getLevel(), 1);
         EXPECT_EQ(contents("pet.plist.damaged"), good.substr(0, cut));
     }
+
+    // A pipe in its place is not waited on, and is kept aside too.
+    std::remove(path("pet.plist").c_str());
+    ASSERT_EQ(::mkfifo(path("pet.plist").c_str(), 0644), 0);
+    restart();
+    EXPECT_EQ(cat->getLevel(), 1);
+    struct stat info;
+    ASSERT_EQ(::lstat(path("pet.plist.damaged").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 
     // Values nothing in the game writes: an unknown state, numbers that are no numbers, a huge list.
     std::string odd = good;

@@ -173,4 +173,29 @@ TEST_F(Unwritable, AFolderReadOnlyFromTheStartPlaysTheSavedKittenAndKeepsItsSave
     expectOldSavesWhole(logged);
 }
 
+// A kitten that the game may not read is never written over: it is kept aside, logged, and a new one plays.
+TEST_F(Unwritable, AKittenThatCannotBeReadIsKeptAsideNotReplaced) {
+    std::string logged = playInChild(
+        saves,
+        [root = dir.path(), folder = saves] {
+            using std::filesystem::perms;
+            std::filesystem::permissions(folder + "/pet.plist", perms::none);
+            // The administrator may read anything; the game runs as an ordinary user here, as it would.
+            if (::geteuid() == 0) {
+                constexpr uid_t kNobody = 65534;
+                std::filesystem::permissions(root, perms::owner_all | perms::others_exec);
+                if (::chown(folder.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                    std::_Exit(5);
+            }
+        },
+        kChangeAndSave, false, true);
+    writable();
+    EXPECT_NE(logged.find("pet.plist"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("played level 1\n"), std::string::npos) << logged;
+    std::filesystem::permissions(saves + "/pet.plist.damaged", std::filesystem::perms::owner_read);
+    const Files after = filesIn(saves);
+    ASSERT_TRUE(after.count("pet.plist.damaged")) << logged;
+    EXPECT_EQ(after.at("pet.plist.damaged"), before.at("pet.plist"));
+}
+
 }  // namespace
