@@ -25,7 +25,7 @@ trap cleanup EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 
-build/zumira --data "$work/saves" --size 640x1136 >/dev/null 2>&1 &
+build/zumira --data "$work/saves" --size 640x1136 --verbose >/dev/null 2>"$work/log" &
 game=$!
 window=$(timeout 20 xdotool search --sync --pid "$game" --name Zumira | head -n1)
 sleep 4
@@ -38,9 +38,12 @@ cpu() {
     after=$(awk '{print $14 + $15}' "/proc/$game/stat")
     awk -v a="$before" -v b="$after" -v t="$ticks" -v s="$1" 'BEGIN {printf "%.1f%%", 100 * (b - a) / t / s}'
 }
-shown=$(cpu 5)
+shown=$(cpu 6)
+# The window draws only what changed: the log tells how many of the frames showed a picture.
+pictures=$(grep -o 'Shown [0-9]* pictures in [0-9]* frames' "$work/log" | tail -n1 | awk '{print $2 " of " $5}' || true)
 xdotool windowunmap "$window"
 sleep 1
 hidden=$(cpu 10)
 printf '%-50s %9s of a core\n' "desktop host, shown (colour dialog)" "$shown"
+printf '%-50s %9s frames\n' "desktop host, pictures shown in 5 s" "${pictures:-?}"
 printf '%-50s %9s of a core\n' "desktop host, minimised" "$hidden"

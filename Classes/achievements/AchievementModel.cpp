@@ -388,6 +388,7 @@ void AchievementModel::deserialize() {
         if (end == std::string::npos) end = text.size();
         std::string row = text.substr(start, end - start);
         start = end + 1;
+        engine::log("%s", row.c_str());  // each line read goes to the log as it stands
         if (line <= 4)
             fitTo(*lists[line - 1], readLineToVec(row));
         else if (line >= 16 && line <= 19)

@@ -54,9 +54,6 @@ void MySoundManager::onPlayMusic(int index) {
     if (!musicOn) return;
     const char* file = musicFile(index);
     if (!ENGINE_CHECK(*file, "No such music")) return;
-    // Loading the settings and entering the home both ask for the chosen track; the one already playing goes on
-    // rather than start over at every request.
-    if (engine::audio::playingMusic() == file) return;
     engine::audio::stopMusic();
     engine::audio::playMusic(file, true);
 }

@@ -16,7 +16,7 @@ class MySoundManager : public engine::Object {
 public:
     static MySoundManager* shared();
 
-    // Starts the track from its beginning, unless it is the one playing already; nothing while music is off.
+    // Restarts the track from its beginning, the one playing too; nothing while music is off.
     void onPlayMusic(int index);
     void onStopMusic();
     void onPauseMusic();

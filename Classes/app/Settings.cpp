@@ -84,7 +84,8 @@ bool Settings::desirialize() {
     if (found != engine::files::Found::Bytes) return false;
     std::optional<engine::Value> dictionary = engine::parsePlist(text);
     if (!dictionary || !dictionary->isMap()) {
-        engine::logLine(engine::LogLevel::Error, file + " is damaged; the settings keep their values");
+        // The options in memory stay as they are, as for the other save files that cannot be read.
+        engine::logLine(engine::LogLevel::Error, file + " was corruptied");
         return false;
     }
     const engine::Value& d = *dictionary;

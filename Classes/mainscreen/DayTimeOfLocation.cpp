@@ -198,9 +198,11 @@ void DayTimeOfLocation::startAnimationWithDayTime(int time) {
     if (isField_ && dayTime == kDayTimeDay && day_.clouds.empty()) loadFieldDayClouds();
     if (isField_ && dayTime == kDayTimeDusk && !duskIsNight_ && dusk_.clouds.empty()) loadFieldDuskClouds();
     const Light& shown = light(dayTime);
-    // Each start runs a fresh copy of a motion, so it begins from its first step.
+    // Each start runs a fresh copy of a motion, so it begins from its first step; a cloud already under way
+    // goes on as it is rather than run two motions at once.
     for (std::size_t i = 0; i < shown.clouds.size() && i < shown.actions.size(); ++i)
-        if (shown.clouds[i] && shown.actions[i]) shown.clouds[i]->run(shown.actions[i]->clone());
+        if (shown.clouds[i] && shown.actions[i] && shown.clouds[i]->runningActions() == 0)
+            shown.clouds[i]->run(shown.actions[i]->clone());
 }
 
 void DayTimeOfLocation::stopAnimationWithDayTime(int time) {

@@ -257,8 +257,11 @@ void MainScreen::registerObservers() {
         {petnotes::kWokeUp, &MainScreen::petIsAwakeOccuriedObserverHandle},
         {"kApplicationWillComeToForeground", &MainScreen::foregroundObserverHandle},
         {"kApplicationDidComeToBackround", &MainScreen::backgroundObserverHandle},
+        {"kActionsPopupDidDisappear", &MainScreen::actionsPopupDidDisappearHandle},
         {"kNotificationGameResetRequested", &MainScreen::gameResetHandle},
         {petnotes::kNewPendingAchievement, &MainScreen::pendingAchievementHandle},
+        {petnotes::kCatAnimationStart, &MainScreen::catAnimationStartHandle},
+        {petnotes::kCatAnimationEnd, &MainScreen::catAnimationEndHandle},
     };
     for (const Observer& o : observers) {
         Handler handler = o.handler;

@@ -163,6 +163,10 @@ public:
     void submitPlayfulAchievement();
     void checkPendingAchievements();
     void pendingAchievementHandle(engine::Object* object);
+    // Heard and left without a task: a closed actions popup, and the start and the end of a cat animation.
+    void actionsPopupDidDisappearHandle(engine::Object*) {}
+    void catAnimationStartHandle(engine::Object*) {}
+    void catAnimationEndHandle(engine::Object*) {}
     void processAchievements(const std::vector<int>& ids);
     static void updateCatCurrentTitle(const std::vector<int>& ids);
 

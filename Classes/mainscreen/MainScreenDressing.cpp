@@ -156,6 +156,7 @@ void MainScreen::updateStaticCatFurColor() {
     // Home is a room and has no time of day; a place outdoors lends the cat the light of its hour.
     if (!isHomeLocation() && shownPlace) {
         const DayTime time = shownPlace->getCurrentDayTime();
+        shownPlace->startAnimationWithDayTime(time);
         colors = {colors.furHue, tinted(colors.furDelta, furBrightnessFor(time)), colors.eyesHue,
                   tinted(colors.eyesDelta, eyesBrightnessFor(time))};
     }

@@ -91,8 +91,8 @@ bool MainScreen::touchBegan(engine::Touch* touch) {
     // A kitten that is poorly, tired, hungry or dirty has no mind to look around.
     for (int tag : {kPetStateSick, kPetStateSleeping, kPetStateHungry, kPetStateSleepy, kPetStateDirty})
         if (pet->isInStateWithTag(tag)) return false;
-    // An idle fidget (a blink, a lick, a scratch) gives way to the finger; a reaction to the player does not.
-    if (isCatAnimating && !pet->stopIdleAnimation()) return false;
+    // Nor does one busy with an animation, its own idle fidget as much as a reaction to the player.
+    if (isCatAnimating) return false;
 
     const float blinkState = engine::store::getFloat("blinkState");
     engine::Sprite* sprite = pet->getPetSprite();

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/TextField.h"
+#include "pet/PetRules.h"
 #include "ui/PopupView.h"
 
 class Pet;
@@ -14,7 +15,7 @@ class Sprite;
 }
 
 namespace namedialog {
-inline constexpr std::size_t kMaxNameBytes = 13;
+inline constexpr std::size_t kMaxNameBytes = petrules::kMaxNameBytes;
 inline constexpr int kCatSpriteZ = 200;
 inline constexpr const char* kEmptyNameMessage = "Please give your kitten some name";
 inline constexpr const char* kLongNameMessage = "The name is too long, it should not be longer than 13 characters";

@@ -23,6 +23,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFont = "fonts/proximanovaextrabold.ttf";
+constexpr const char* kBackground = "settings_bg.png";  // a frame of the dialog's sheet
 // Names and titles of this many bytes or more are set in the smaller size.
 constexpr std::size_t kLongText = 13;
 
@@ -84,10 +85,12 @@ bool SettingsPopup::initWithPet(Pet* owner) {
     pet = owner;
     loadResources();
 
-    auto* bg = Sprite::create("settings_bg.png");
+    auto* bg = Sprite::create(kBackground);
     if (!bg) return false;
     bg->setPosition({0.5f * winSize.width, 0.5f * winSize.height});
     if (!initWithBackground(bg, 0.1f)) return false;
+    // Its screen keeps the closed dialog, whose pictures would keep their large sheet's pixels for nothing.
+    if (bg->frame()) bg->frame()->texture()->unloadWhenUndrawn();
     const Size size = bg->contentSize();
     const float W = winSize.width, H = winSize.height;
 
@@ -240,6 +243,8 @@ void SettingsPopup::unloadResources() {
 
 void SettingsPopup::onEnter() {
     PopupView::onEnter();
+    // Shown again: the sheet that it let go of when it closed comes back before its first frame is drawn.
+    if (!sheets::frame(kBackground)) loadResources();
     refreshCard();
 }
 

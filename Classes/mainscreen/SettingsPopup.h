@@ -1,6 +1,7 @@
 #pragma once
 // The home screen's options: the cat's card, the sound and music switches and volumes, the choice of background
-// track and the button that scraps the cat. Made once for a screen and shown again and again.
+// track and the button that scraps the cat. Made once for a screen and shown again and again; while closed it
+// holds none of its sheet's pixels.
 #include "engine/core/Object.h"
 #include "ui/PopupView.h"
 #include "ui/SpriteDuplicateInterface.h"

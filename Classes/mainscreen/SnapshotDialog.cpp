@@ -131,6 +131,8 @@ SnapshotPopup::~SnapshotPopup() {
     stopAllActions();
     removeAllChildren(true);
     textures::purgeUnused();
+    // The card's picture goes from the cache too; the next dialog loads it afresh.
+    textures::remove(sheetFiles(kSheetName, 0, isTallScreen()).texture);
 }
 
 void SnapshotPopup::onExit() {

@@ -469,13 +469,6 @@ void Pet::runReaction(engine::Action* action) {
     petSprite_->run(guarded);
 }
 
-bool Pet::stopIdleAnimation() {
-    if (!isPlayingIdleAnimation()) return false;
-    stopSpriteActions();
-    setDefaultFrame();
-    return true;
-}
-
 void Pet::reactionCutShort() {
     eating_ = false;
     interactionEnabled_ = true;

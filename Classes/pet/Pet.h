@@ -141,8 +141,6 @@ public:
     static bool isAnimating() { return isCatAnimating; }
     // The animating flag is held by one of the kitten's own idle fidgets, not by a reaction to the player.
     bool isPlayingIdleAnimation() const { return idleAnimating_ && isCatAnimating; }
-    // Ends an idle fidget at once on the still of the shown state; false when none was playing.
-    bool stopIdleAnimation();
 
     // Achievements granted while the cat slept, waiting for the home screen.
     void submitSleepAchievement(float seconds);

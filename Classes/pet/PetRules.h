@@ -1,6 +1,7 @@
 #pragma once
 // The kitten's arithmetic, free of any screen: stat bounds, the level curve, the needs that grow with the
 // clock, and the chance rolls. The pet and its tests both use these.
+#include <cstddef>
 #include <cstdint>
 
 namespace petrules {
@@ -11,6 +12,7 @@ constexpr float kSickHealthCap = 20;
 constexpr float kHungryFrom = 90;
 constexpr int kMaxLevel = 100;
 constexpr float kMaxCoins = 9999999;
+constexpr std::size_t kMaxNameBytes = 13;  // the longest name the naming dialog takes
 constexpr float kMinScaleAddendum = -0.8f, kMaxScaleAddendum = 1.0f;
 
 // NaN, which a damaged save or an arithmetic slip could bring, counts as the lower bound.

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
+#include "pet/PetRules.h"
+
 namespace petsave {
 namespace {
 
@@ -40,6 +44,16 @@ std::optional<std::int64_t> whole(const engine::Value& v) {
 std::optional<std::string> text(const engine::Value& v) {
     if (!v.isString()) return std::nullopt;
     return v.asString();
+}
+
+// A name edited into the file is cut to what the naming dialog takes, at a character's end: any text is drawn
+// in a label on every screen, and a name is not a place for a book.
+std::optional<std::string> name(const engine::Value& v) {
+    auto name = text(v);
+    if (!name || name->size() <= petrules::kMaxNameBytes) return name;
+    std::string cut(engine::utf8::truncated(*name, petrules::kMaxNameBytes));
+    engine::log("pet_name of %zu bytes is longer than a name may be: cut to %s", name->size(), cut.c_str());
+    return cut;
 }
 
 // No stat the game writes leaves these bounds; experience is kept below where truncation could overflow.
@@ -81,7 +95,7 @@ std::string statsText(const Stats& s) {
 
 Loaded read(const engine::Value& root) {
     Loaded l;
-    l.name = text(root[key::kName]);
+    l.name = name(root[key::kName]);
     l.title = text(root[key::kTitle]);
 
     auto level = whole(root[key::kLevel]);

@@ -159,7 +159,8 @@ const IdleAnimation* PetState::getRandomAnimation() const {
         fired.push_back(isRandomEventOccuriedWithProbability(a.probability));
     }
     IdlePick pick = pickIdleAnimation(chances, fired);
-    engine::store::setFloat("blinkState", pick.lastFired);
+    // A state with nothing to play says 0; a roll where nothing fires keeps the last value.
+    if (animations_.empty() || pick.index >= 0) engine::store::setFloat("blinkState", pick.lastFired);
     return pick.index < 0 ? nullptr : &animations_[std::size_t(pick.index)];
 }
 

@@ -77,7 +77,8 @@ public:
     const char* getDescription() const;
 
     // Every animation rolls its own chance and the rarest one that fires wins; null when none fires. The
-    // chance of the last one that fired goes to "blinkState".
+    // chance of the last one that fired goes to "blinkState", which keeps its value when none fires and is 0
+    // for a state without animations.
     const IdleAnimation* getRandomAnimation() const;
     const IdleAnimation* getAnimationWithTag(int tag) const;
     std::vector<engine::Sprite*> getAllSpriteOverlays() const;

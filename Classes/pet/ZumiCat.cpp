@@ -17,7 +17,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
-#include "engine/storage/Files.h"
 #include "pet/CatFrames.h"
 #include "pet/CatRecolor.h"
 #include "pet/MaskedNode.h"
@@ -30,7 +29,6 @@ constexpr float kFrame = 1.0f / 24;
 // The slide that carries the waking cat along with its stretch.
 constexpr int kWakeSlideTag = 7301;
 constexpr const char* kIconMask = "petIconMask.png";
-constexpr engine::Size kIconSize = {120, 120};
 
 engine::Size window() {
     return engine::Director::shared().winSize();
@@ -156,33 +154,9 @@ void ZumiCat::updateChangeBrightness(float dt) {
                            colors_.eyesHue, fadedDelta(colors_.eyesDelta, eyesStart_, eyesRange_, elapsed_, duration_));
 }
 
-namespace {
-
-// The mask that cuts the portrait round when the mask picture is missing: opaque outside the circle.
-engine::Sprite* roundMask(engine::Size size, float density) {
-    engine::Image picture;
-    picture.width = std::max(1, int(size.width * density));
-    picture.height = std::max(1, int(size.height * density));
-    picture.density = density;
-    picture.pixels.assign(std::size_t(picture.width) * std::size_t(picture.height) * 4, 0);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            float dx = (x + 0.5f) / float(picture.width) - 0.5f, dy = (y + 0.5f) / float(picture.height) - 0.5f;
-            if (dx * dx + dy * dy > 0.25f) std::fill_n(picture.at(x, y), 4, std::uint8_t(255));
-        }
-    }
-    engine::Texture* texture = engine::Texture::create(std::move(picture));
-    return texture ? engine::Sprite::create(texture, {{0, 0}, texture->pixelSize()}) : nullptr;
-}
-
-}  // namespace
-
 void ZumiCat::setIcon(engine::Sprite*) {
     // The still picture in the current colours, cut round by the mask: its opaque part is what is cut away.
-    // Without the mask picture the portrait is cut to a circle of the size the header expects.
-    engine::Sprite* mask = nullptr;
-    if (engine::files::exists(engine::files::fullPath(kIconMask))) mask = engine::Sprite::create(kIconMask);
-    if (!mask) mask = roundMask(kIconSize, engine::Director::shared().pixelsPerPoint());
+    engine::Sprite* mask = engine::Sprite::create(kIconMask);
     engine::Sprite* still = engine::Sprite::create("default_frames/meow0001.png");
     if (!mask || !still) return;
     engine::Size size = mask->contentSize();

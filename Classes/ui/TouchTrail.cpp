@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Redraw.h"
 
 using namespace engine;
 
@@ -44,13 +45,16 @@ bool TouchTrail::init(const std::string& textureFile, float strokePoints, int li
 void TouchTrail::setTexture(Texture* value) {
     if (value == texture.get()) return;
     texture = value;
+    redraw::request();
 }
 
 void TouchTrail::setStroke(float points) {
+    if (points != stroke) redraw::request();
     stroke = points;
 }
 
 void TouchTrail::push(Vec2 point) {
+    redraw::request();
     if (path.empty()) {
         path.push_back(point);
         return;
@@ -97,6 +101,7 @@ void TouchTrail::populateVertices() {
 }
 
 void TouchTrail::pop(int n) {
+    if (n > 0 && !path.empty()) redraw::request();
     while (!path.empty() && n > 0) {
         path.pop_back();
         --n;

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Redraw.h"
 #include "engine/text/Label.h"
 #include "mainscreen/DayTimeOfLocation.h"
 #include "mainscreen/MainScreen.h"
@@ -169,6 +170,10 @@ void CZumiWatchGameScene::visit(Renderer& renderer, const Affine& parentToWorld,
     OnTimerMinute(0);
     OnTimerColor(0);
     OnTimerHour(0);
+    // Drawn frames are what move a coasting wheel on, so one still coasting asks for the next.
+    const bool coasting = (timeOverlay && (hours.velocity != 0 || minutes.velocity != 0)) ||
+                          (colorStrip && colors.coasting && colors.velocity != 0);
+    if (coasting && panelOpen()) engine::redraw::request();
 }
 
 void CZumiWatchGameScene::gameInit() {

@@ -113,6 +113,9 @@ TIMED_GL(void, glTexImage2D,
          (GLenum a, GLint b, GLint c, GLsizei d, GLsizei e, GLint f, GLenum g, GLenum h, const void* i),
          (a, b, c, d, e, f, g, h, i))
 TIMED_GL(void, glTexParameteri, (GLenum a, GLenum b, GLint c), (a, b, c))
+TIMED_GL(void, glTexSubImage2D,
+         (GLenum a, GLint b, GLint c, GLint d, GLsizei e, GLsizei f, GLenum g, GLenum h, const void* i),
+         (a, b, c, d, e, f, g, h, i))
 TIMED_GL(void, glUniform1f, (GLint a, GLfloat b), (a, b))
 TIMED_GL(void, glUniform1fv, (GLint a, GLsizei b, const GLfloat* c), (a, b, c))
 TIMED_GL(void, glUniform1i, (GLint a, GLint b), (a, b))

@@ -31,8 +31,9 @@ Backend& backend() {
         if (s.output == Output::Device) s.backend = openMixer();
         s.audible = s.backend != nullptr;
         if (!s.backend) {
+            // Said once, as an error so that a host shows it by default: the one line about a missing device.
             if (s.output == Output::Device && !s.toldSilent)
-                logLine(LogLevel::Info, "No sound device: the game runs silent");
+                logLine(LogLevel::Error, "No sound device: the game plays silently");
             s.toldSilent = true;
             s.backend = makeSilent();
         }

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <map>
 #include <vector>
@@ -169,9 +170,14 @@ private:
     EffectId lastId_ = kNoEffect;
 };
 
+// The sound library prints each step of a failed search for a card to standard error; what went wrong comes
+// back from the mixer anyway, and a machine without sound gets one line for it.
+void quietly(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 std::unique_ptr<Backend> openMixer() {
+    snd_lib_error_set_handler(quietly);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logLine(LogLevel::Info, fmt::format("No sound: {}", SDL_GetError()));
         return nullptr;

@@ -3,6 +3,8 @@
 #include <sys/time.h>
 
 #include <cmath>
+#include <optional>
+#include <random>
 
 namespace engine::clock {
 namespace {
@@ -85,11 +87,22 @@ double uniform() {
     return std::ldexp(double(step()), -48);
 }
 
+namespace {
+std::optional<std::uint64_t> fixedSystem;  // the repeatable stream's state, once a host has fixed it
+}
+
+void fixSystem(std::uint64_t start) {
+    fixedSystem = start & kMask;
+}
+
 std::uint32_t nextSystem() {
-    // Its own state, on the same recurrence, from a start of its own.
-    static std::uint64_t own = 0x5A17C0FFEE11ull & kMask;
-    own = (kMultiplier * own + kIncrement) & kMask;
-    return std::uint32_t(own >> 16);
+    if (!fixedSystem) {
+        static std::random_device device;
+        return std::uint32_t(device());
+    }
+    // Fixed, it runs on its own state, on the same recurrence as the seeded one.
+    fixedSystem = (kMultiplier * *fixedSystem + kIncrement) & kMask;
+    return std::uint32_t(*fixedSystem >> 16);
 }
 
 }  // namespace engine::random

@@ -26,8 +26,10 @@ namespace engine::random {
 void seed(long value);
 long next();
 double uniform();
-// The system's own 32-bit generator, a stream apart from the seeded one: its draws never shift the seeded
-// draws, and seeding leaves it alone. It starts at the same place in every run, so a run still repeats.
+// The system's own random source, 32 bits a draw, a stream apart from the seeded one: its draws never shift
+// the seeded draws, and seeding leaves it alone. It differs from run to run unless a host fixes it.
 std::uint32_t nextSystem();
+// Makes the system's stream repeatable from this start, for hosts that replay a run exactly.
+void fixSystem(std::uint64_t start);
 
 }  // namespace engine::random

@@ -106,6 +106,10 @@ void OffscreenGL::bind() {
     glViewport(0, 0, width_, height_);
 }
 
+void OffscreenGL::finish() {
+    glFinish();
+}
+
 void OffscreenGL::resize(int width, int height) {
     if (!ready() || (width == width_ && height == height_)) return;
     width_ = width, height_ = height;

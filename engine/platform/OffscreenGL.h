@@ -20,6 +20,9 @@ public:
     void makeCurrent();
     // Binds the framebuffer that stands in for the window.
     void bind();
+    // Waits until the GL has drawn what it was handed, as a window's swap does: without one a software GL
+    // queues frame after frame and their memory with them, and a flush alone still lets it keep a few.
+    void finish();
     void resize(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }

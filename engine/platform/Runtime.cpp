@@ -72,6 +72,10 @@ void tick(float dt) {
     Director::shared().tick(dt);
 }
 
+void draw() {
+    Director::shared().draw();
+}
+
 void stop() {
     audio::shutdown();
     Director::shared().purge();

@@ -26,8 +26,11 @@ void contextRestored();
 void resize(Size framePixels);
 // Advances and draws one frame into the current framebuffer.
 void frame(float dt);
-// Advances one frame without drawing (a headless run that only looks now and then).
+// Advances one frame without drawing (a headless run that only looks now and then, or a window whose picture
+// has not changed).
 void tick(float dt);
+// Draws the frame as it stands into the current framebuffer, without advancing.
+void draw();
 // Ends audio and releases everything that the engine holds (the end of the process, or of a test).
 void stop();
 // Whether the game asked to end (the back key on the main screen); the host then closes.

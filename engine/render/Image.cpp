@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace engine::images {
@@ -180,19 +184,55 @@ Bands findBands(const unsigned char* metadata, std::size_t size, std::uint32_t h
     return {};
 }
 
-// Inflates the bands into `pixels` (already of the picture's size) on several threads, and checks the stream's
-// Adler-32 over `head` (the header and metadata) and every band. False when the bands do not add up: the caller
-// then reads the stream on its own. The bands lie between `headEnd` and the Adler-32.
-bool inflateBands(std::string_view bytes, std::size_t headEnd, const std::vector<std::uint8_t>& head,
-                  const Bands& bands, std::size_t rowBytes, std::vector<std::uint8_t>& pixels) {
+// Where each band starts in the file, or none when the lengths do not fit between `headEnd` and the Adler-32.
+std::optional<std::vector<std::size_t>> bandStarts(std::string_view bytes, std::size_t headEnd, const Bands& bands) {
     const std::size_t count = bands.lengths.size();
-    if (bytes.size() < headEnd + 4) return false;
+    if (bytes.size() < headEnd + 4) return std::nullopt;
     std::vector<std::size_t> from(count + 1);
     from[count] = bytes.size() - 4;
     for (std::size_t i = count; i-- > 0;) {
-        if (bands.lengths[i] > from[i + 1] - headEnd) return false;
+        if (bands.lengths[i] > from[i + 1] - headEnd) return std::nullopt;
         from[i] = from[i + 1] - bands.lengths[i];
     }
+    return from;
+}
+
+// Inflates one band, which must fill `out` exactly.
+bool inflateBand(std::string_view bytes, std::size_t from, std::uint32_t length, std::uint8_t* out, std::size_t size) {
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + from));
+    stream.avail_in = uInt(length);
+    stream.next_out = out;
+    stream.avail_out = uInt(size);
+    while (stream.avail_out > 0 && inflate(&stream, Z_SYNC_FLUSH) == Z_OK) {
+    }
+    const bool whole = stream.avail_out == 0;
+    inflateEnd(&stream);
+    return whole;
+}
+
+// Whether the stream's Adler-32, its last four bytes, is that of `head` (the header and metadata) followed by
+// the bands, each of `size(i)` bytes and summed alone.
+bool checksumHolds(std::string_view bytes, const std::vector<std::uint8_t>& head, const std::vector<uLong>& sums,
+                   const std::function<std::size_t(std::size_t)>& size) {
+    uLong sum = adler32(adler32(0, nullptr, 0), head.data(), uInt(head.size()));
+    for (std::size_t i = 0; i < sums.size(); ++i) sum = adler32_combine(sum, sums[i], z_off_t(size(i)));
+    return std::uint32_t(sum) == bigEndian32(reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - 4));
+}
+
+std::size_t inflateThreads(std::size_t bands) {
+    return std::min<std::size_t>({bands, std::max(1u, std::thread::hardware_concurrency()), 8});
+}
+
+// Inflates the bands into `pixels` (already of the picture's size) on several threads, and checks the stream's
+// Adler-32. False when the bands do not add up: the caller then reads the stream on its own. The bands lie
+// between `headEnd` and the Adler-32.
+bool inflateBands(std::string_view bytes, std::size_t headEnd, const std::vector<std::uint8_t>& head,
+                  const Bands& bands, std::size_t rowBytes, std::vector<std::uint8_t>& pixels) {
+    const std::size_t count = bands.lengths.size();
+    const auto from = bandStarts(bytes, headEnd, bands);
+    if (!from) return false;
     const std::size_t bandBytes = rowBytes * bands.rows;
     auto outOf = [&](std::size_t i) { return std::min(bandBytes, pixels.size() - i * bandBytes); };
     std::vector<uLong> sums(count);
@@ -200,32 +240,63 @@ bool inflateBands(std::string_view bytes, std::size_t headEnd, const std::vector
     std::atomic<bool> failed{false};
     auto work = [&] {
         for (std::size_t i; !failed && (i = next++) < count;) {
-            z_stream stream{};
-            if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
-                failed = true;
-                return;
-            }
-            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + from[i]));
-            stream.avail_in = uInt(bands.lengths[i]);
             std::uint8_t* out = pixels.data() + i * bandBytes;
-            stream.next_out = out;
-            stream.avail_out = uInt(outOf(i));
-            while (stream.avail_out > 0 && inflate(&stream, Z_SYNC_FLUSH) == Z_OK) {
-            }
-            if (stream.avail_out != 0) failed = true;
-            inflateEnd(&stream);
+            if (!inflateBand(bytes, (*from)[i], bands.lengths[i], out, outOf(i))) failed = true;
             sums[i] = adler32(adler32(0, nullptr, 0), out, uInt(outOf(i)));
         }
     };
-    const std::size_t threads = std::min<std::size_t>({count, std::max(1u, std::thread::hardware_concurrency()), 8});
     std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    for (std::size_t t = 1; t < inflateThreads(count); ++t) helpers.emplace_back(work);
     work();
     for (std::thread& helper : helpers) helper.join();
-    if (failed) return false;
-    uLong sum = adler32(adler32(0, nullptr, 0), head.data(), uInt(head.size()));
-    for (std::size_t i = 0; i < count; ++i) sum = adler32_combine(sum, sums[i], z_off_t(outOf(i)));
-    return std::uint32_t(sum) == bigEndian32(reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - 4));
+    return !failed && checksumHolds(bytes, head, sums, outOf);
+}
+
+// What comes before a ".pvr.ccz"'s pixels.
+struct PvrHead {
+    std::uint32_t width = 0, height = 0;
+    bool premultiplied = false;
+    std::vector<std::uint8_t> bytes;  // the header and metadata as inflated, which the stream's checksum covers
+    Bands bands;
+};
+constexpr std::size_t kPvrHeader = 52;
+
+// Inflates the header and metadata from the start of `stream`, and checks them: RGBA8888, one flat surface of a
+// sane size. Only the header is inflated before it is checked, so that nothing large is allocated on its word.
+bool readPvrHead(z_stream& stream, std::string_view bytes, PvrHead& head) {
+    constexpr std::uint64_t kRgba8888 = 0x0808080861626772ull;  // 'r','g','b','a',8,8,8,8
+    std::vector<std::uint8_t>& out = head.bytes;
+    out.resize(kPvrHeader);
+    auto fill = [&](std::size_t from) {
+        stream.next_out = out.data() + from;
+        stream.avail_out = uInt(out.size() - from);
+        while (stream.avail_out > 0) {
+            int result = inflate(&stream, Z_NO_FLUSH);
+            if (result == Z_STREAM_END) break;
+            if (result != Z_OK) return false;
+        }
+        return stream.avail_out == 0;
+    };
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = uInt(bytes.size());
+    if (bytes.size() > 0xffffffffu || !fill(0)) return false;
+    const unsigned char* h = out.data();
+    auto version = little<std::uint32_t>(h);
+    auto format = little<std::uint64_t>(h + 8);
+    auto channelType = little<std::uint32_t>(h + 20);
+    head.height = little<std::uint32_t>(h + 24), head.width = little<std::uint32_t>(h + 28);
+    auto depth = little<std::uint32_t>(h + 32), surfaces = little<std::uint32_t>(h + 36);
+    auto faces = little<std::uint32_t>(h + 40), metadata = little<std::uint32_t>(h + 48);
+    head.premultiplied = little<std::uint32_t>(h + 4) & 0x02;
+    if (version != 0x03525650 || format != kRgba8888 || channelType != 0 || depth != 1 || surfaces != 1 || faces != 1 ||
+        !sane(head.width, head.height) || metadata > (1u << 20))
+        return false;
+    if (metadata > 0) {
+        out.resize(kPvrHeader + metadata);
+        if (!fill(kPvrHeader)) return false;
+    }
+    head.bands = findBands(out.data() + kPvrHeader, metadata, head.height);
+    return true;
 }
 
 }  // namespace
@@ -269,63 +340,31 @@ Image decodeJpeg(std::string_view bytes) {
 }
 
 Image decodePvrCcz(std::string_view bytes) {
-    constexpr std::size_t kHeader = 52;
-    constexpr std::uint64_t kRgba8888 = 0x0808080861626772ull;  // 'r','g','b','a',8,8,8,8
-    // Inflate the header first, so that the size it declares is checked before anything large is allocated.
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return {};
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = uInt(bytes.size());
-    std::vector<std::uint8_t> out(kHeader);
-    auto fill = [&](std::size_t from) {
-        stream.next_out = out.data() + from;
-        stream.avail_out = uInt(out.size() - from);
-        while (stream.avail_out > 0) {
-            int result = inflate(&stream, Z_NO_FLUSH);
-            if (result == Z_STREAM_END) break;
-            if (result != Z_OK) return false;
-        }
-        return stream.avail_out == 0;
-    };
     Image image;
-    if (bytes.size() > 0xffffffffu || !fill(0)) {
+    PvrHead head;
+    if (!readPvrHead(stream, bytes, head)) {
         inflateEnd(&stream);
         return image;
     }
-    const unsigned char* h = out.data();
-    auto version = little<std::uint32_t>(h);
-    auto format = little<std::uint64_t>(h + 8);
-    auto channelType = little<std::uint32_t>(h + 20);
-    auto height = little<std::uint32_t>(h + 24), width = little<std::uint32_t>(h + 28);
-    auto depth = little<std::uint32_t>(h + 32), surfaces = little<std::uint32_t>(h + 36);
-    auto faces = little<std::uint32_t>(h + 40), metadata = little<std::uint32_t>(h + 48);
-    bool premultiplied = little<std::uint32_t>(h + 4) & 0x02;
-    if (version != 0x03525650 || format != kRgba8888 || channelType != 0 || depth != 1 || surfaces != 1 || faces != 1 ||
-        !sane(width, height) || metadata > (1u << 20)) {
-        inflateEnd(&stream);
-        return image;
-    }
+    const std::uint32_t width = head.width, height = head.height;
     // The pixels are inflated where they stay. The buffer grows with what the stream really holds, so a short
     // file that claims a huge picture costs no more memory than its own contents: the room set aside up front
     // is at most what zlib's densest stream of this length could hold, and only what is written is touched.
-    bool whole = true;
-    if (metadata > 0) {
-        out.resize(kHeader + metadata);
-        whole = fill(kHeader);
-    }
     const std::size_t want = std::size_t(width) * height * 4;
-    if (Bands bands = whole ? findBands(out.data() + kHeader, metadata, height) : Bands{};
-        !bands.lengths.empty() && want <= bytes.size() * kDensestInflate) {
+    if (!head.bands.lengths.empty() && want <= bytes.size() * kDensestInflate) {
         image.pixels.resize(want);
-        if (inflateBands(bytes, kZlibHeader, out, bands, std::size_t(width) * 4, image.pixels)) {
+        if (inflateBands(bytes, kZlibHeader, head.bytes, head.bands, std::size_t(width) * 4, image.pixels)) {
             inflateEnd(&stream);
             image.width = int(width), image.height = int(height);
-            if (!premultiplied) premultiply(image);
+            if (!head.premultiplied) premultiply(image);
             return image;
         }
     }
     constexpr std::size_t kStep = 1 << 20;
     image.pixels.reserve(std::min(want, bytes.size() * kDensestInflate));
+    bool whole = true;
     for (std::size_t have = 0; whole && have < want;) {
         std::size_t next = std::min(want, have + kStep);
         image.pixels.resize(next);
@@ -347,8 +386,79 @@ Image decodePvrCcz(std::string_view bytes) {
     inflateEnd(&stream);
     if (!whole) return {};
     image.width = int(width), image.height = int(height);
-    if (!premultiplied) premultiply(image);
+    if (!head.premultiplied) premultiply(image);
     return image;
+}
+
+bool decodeBands(std::string_view bytes, const BandSink& sink) {
+    if (bytes.size() <= kZlibHeader || static_cast<unsigned char>(bytes[0]) != 0x78) return false;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return false;
+    PvrHead head;
+    const bool read = readPvrHead(stream, bytes, head);
+    inflateEnd(&stream);
+    const Bands& bands = head.bands;
+    const std::size_t count = bands.lengths.size(), rowBytes = std::size_t(head.width) * 4;
+    if (!read || count == 0 || std::size_t(head.height) * rowBytes > bytes.size() * kDensestInflate) return false;
+    const auto from = bandStarts(bytes, kZlibHeader, bands);
+    if (!from || !sink.start(int(head.width), int(head.height))) return false;
+
+    // Helpers inflate the bands into a ring of slots, as far ahead of the hand-over as the ring allows; the
+    // caller's thread hands them over in order, and a slot is written again only once its band has gone.
+    auto rowsOf = [&](std::size_t i) { return std::min<std::size_t>(bands.rows, head.height - i * bands.rows); };
+    const std::size_t threads = inflateThreads(count), slots = std::min(count, 2 * threads);
+    std::vector<Image> ring(slots);
+    std::vector<uLong> sums(count);
+    enum : char { Pending, Ready, Damaged };
+    std::vector<char> state(count, Pending);
+    std::size_t handed = 0;
+    bool stop = false;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < count;) {
+            {
+                std::unique_lock<std::mutex> held(lock);
+                changed.wait(held, [&] { return stop || i < handed + slots; });
+                if (stop) return;
+            }
+            Image& band = ring[i % slots];
+            band.width = int(head.width), band.height = int(rowsOf(i));
+            band.pixels.resize(rowsOf(i) * rowBytes);
+            const bool whole = inflateBand(bytes, (*from)[i], bands.lengths[i], band.pixels.data(), band.pixels.size());
+            sums[i] = adler32(adler32(0, nullptr, 0), band.pixels.data(), uInt(band.pixels.size()));
+            if (whole && !head.premultiplied) premultiply(band);
+            {
+                std::lock_guard<std::mutex> held(lock);
+                state[i] = whole ? Ready : Damaged;
+            }
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 0; t < threads; ++t) helpers.emplace_back(work);
+    for (std::size_t i = 0; i < count; ++i) {
+        {
+            std::unique_lock<std::mutex> held(lock);
+            changed.wait(held, [&] { return state[i] != Pending; });
+            if (state[i] == Damaged) break;
+        }
+        sink.band(int(i * bands.rows), ring[i % slots]);
+        {
+            std::lock_guard<std::mutex> held(lock);
+            handed = i + 1;
+        }
+        changed.notify_all();
+    }
+    {
+        std::lock_guard<std::mutex> held(lock);
+        stop = true;
+    }
+    changed.notify_all();
+    for (std::thread& helper : helpers) helper.join();
+    return handed == count &&
+           checksumHolds(bytes, head.bytes, sums, [&](std::size_t i) { return rowsOf(i) * rowBytes; });
 }
 
 Image decode(std::string_view bytes) {

@@ -2,6 +2,7 @@
 // Pictures in memory: RGBA8888 with premultiplied alpha, top row first, and their density in pixels a point.
 // Decoding never trusts a size read from the file: a damaged file gives an empty image, not a crash.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,16 @@ Image decode(std::string_view bytes);
 Image decodePng(std::string_view bytes);
 Image decodeJpeg(std::string_view bytes);
 Image decodePvrCcz(std::string_view bytes);
+
+// A picture handed over in bands of rows: its size first, then each band from the top, on the caller's thread.
+struct BandSink {
+    std::function<bool(int width, int height)> start;  // false reads no further
+    std::function<void(int firstRow, const Image& rows)> band;
+};
+// Reads a ".pvr.ccz" whose file holds its rows in bands, a few bands at a time, so that the whole picture never
+// exists in memory. False when the file holds no bands, or they do not add up (a damaged band or checksum):
+// whatever was handed over is then to be thrown away, and decode() reads the file as well as it can be read.
+bool decodeBands(std::string_view bytes, const BandSink& sink);
 
 // PNG keeps alpha (and writes the density); JPEG drops it, on black. Empty on failure.
 std::string encodePng(const Image& image);

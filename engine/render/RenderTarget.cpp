@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Redraw.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -101,6 +102,7 @@ void RenderTarget::clear(Color color) {
 void RenderTarget::end(Renderer& renderer) {
     renderer.popTarget();
     drawing_ = nullptr;
+    redraw::targetDrawn();
 }
 
 void RenderTarget::draw(Renderer& renderer, Node* root, Vec2 origin) {

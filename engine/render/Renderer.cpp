@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <unordered_set>
 
@@ -42,7 +43,7 @@ GLenum glFactor(BlendFactor f) {
 }
 
 // A white pixel, so that flat colour draws through the same program as pictures.
-const Texture* white() {
+Texture* white() {
     static Ref<Texture> texture;
     if (!texture) texture = Texture::create(Image{1, 1, 1, {255, 255, 255, 255}});
     return texture;
@@ -89,6 +90,7 @@ void Renderer::restore() {
 }
 
 void Renderer::beginFrame() {
+    textures::newFrame();
     stats_ = {};
     vertices_.clear();
     indices_.clear();
@@ -108,8 +110,10 @@ void Renderer::beginFrame() {
     clear(Color::black());
 }
 
-void Renderer::prepare(const Texture* texture, const ShaderProgram* program, Blend blend, std::size_t vertices) {
+void Renderer::prepare(Texture* texture, const ShaderProgram* program, Blend blend, std::size_t vertices) {
     if (!texture) texture = white();
+    if (texture->unloaded()) texture->reload();
+    texture->drawnIn_ = textures::frame();
     if (!program) program = ShaderProgram::standard();
     bool same = texture == batch_.texture && program == batch_.program && blend == batch_.blend;
     if (!same || vertices_.size() + vertices > kMaxVertices) flush();
@@ -123,23 +127,26 @@ void Renderer::append(const Vertex& v) {
                          std::uint8_t(a)});
 }
 
-void Renderer::drawQuads(const Texture* texture, const ShaderProgram* program, Blend blend, const Quad* quads,
+void Renderer::drawQuads(Texture* texture, const ShaderProgram* program, Blend blend, const Quad* quads,
                          std::size_t count) {
-    while (count > 0) {
-        std::size_t now = std::min(count, kMaxVertices / 4);
-        prepare(texture, program, blend, now * 4);
-        for (std::size_t q = 0; q < now; ++q) {
-            auto base = std::uint16_t(vertices_.size());
-            for (const Vertex& corner : quads[q].corners) append(corner);
-            // Bottom-left, bottom-right, top-left and top-right make two triangles.
-            for (int i : {0, 1, 2, 2, 1, 3}) indices_.push_back(std::uint16_t(base + i));
-        }
-        batchQuads_ += unsigned(now);
-        quads += now, count -= now;
+    // Every program scales its colour by the vertex colour, so a quad clear at all four corners adds nothing
+    // wherever a clear source leaves the destination as it is; where it cuts or replaces, it still draws.
+    const bool clearIsNothing =
+        blend.destination == BlendFactor::One || blend.destination == BlendFactor::OneMinusSourceAlpha;
+    for (const Quad* quad = quads; quad != quads + count; ++quad) {
+        if (clearIsNothing && std::all_of(std::begin(quad->corners), std::end(quad->corners),
+                                          [](const Vertex& corner) { return corner.color.a == 0; }))
+            continue;
+        prepare(texture, program, blend, 4);
+        auto base = std::uint16_t(vertices_.size());
+        for (const Vertex& corner : quad->corners) append(corner);
+        // Bottom-left, bottom-right, top-left and top-right make two triangles.
+        for (int i : {0, 1, 2, 2, 1, 3}) indices_.push_back(std::uint16_t(base + i));
+        ++batchQuads_;
     }
 }
 
-void Renderer::drawTriangles(const Texture* texture, const ShaderProgram* program, Blend blend, const Vertex* vertices,
+void Renderer::drawTriangles(Texture* texture, const ShaderProgram* program, Blend blend, const Vertex* vertices,
                              std::size_t count) {
     count -= count % 3;
     while (count > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 // Batches what the nodes draw into as few GL draw calls as the order allows. Nodes call it from draw() with
-// world-space vertices; consecutive quads with the same texture, program and blend become one call.
+// world-space vertices; consecutive quads with the same texture, program and blend become one call. A quad clear
+// at all four corners is left out wherever it would change nothing (it still cuts and replaces).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -50,10 +51,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // A null texture draws flat colour; a null program is the standard sprite program.
-    void drawQuads(const Texture* texture, const ShaderProgram* program, Blend blend, const Quad* quads,
-                   std::size_t count);
-    void drawTriangles(const Texture* texture, const ShaderProgram* program, Blend blend, const Vertex* vertices,
+    // A null texture draws flat colour; a null program is the standard sprite program. An unloaded texture is
+    // loaded again.
+    void drawQuads(Texture* texture, const ShaderProgram* program, Blend blend, const Quad* quads, std::size_t count);
+    void drawTriangles(Texture* texture, const ShaderProgram* program, Blend blend, const Vertex* vertices,
                        std::size_t count);
     // Clips what follows to a window rectangle (scroll views); nested clips intersect.
     void pushClip(const Rect& world);
@@ -93,11 +94,11 @@ private:
         std::uint8_t r, g, b, a;
     };
     struct Batch {
-        const Texture* texture = nullptr;
+        Texture* texture = nullptr;
         const ShaderProgram* program = nullptr;
         Blend blend;
     };
-    void prepare(const Texture* texture, const ShaderProgram* program, Blend blend, std::size_t vertices);
+    void prepare(Texture* texture, const ShaderProgram* program, Blend blend, std::size_t vertices);
     void append(const Vertex& vertex);
     void applyTarget();
     void applyScissor();

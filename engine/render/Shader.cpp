@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Redraw.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -220,6 +221,7 @@ void ShaderProgram::set(const std::string& name, Uniform value) {
     if (slot == value) return;
     slot = value;
     ++version_;
+    redraw::request();
 }
 
 bool ShaderProgram::use(const float* projection, unsigned projectionVersion) const {

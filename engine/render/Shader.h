@@ -4,8 +4,9 @@
 //
 // The standard sprite vertex shader takes the attributes a_position (index 0), a_color (1) and a_texCoord (2)
 // and the uniform u_projection, and hands the fragment shader v_fragmentColor (premultiplied) and v_texCoord.
-// A fragment shader samples the picture through the uniform sampler2D u_texture; it may leave out its
-// precision line, which GL ES needs and is added for it.
+// A fragment shader samples the picture through the uniform sampler2D u_texture and scales what it gives by
+// v_fragmentColor, so that a clear vertex draws nothing; it may leave out its precision line, which GL ES needs
+// and is added for it.
 #include <cstdint>
 #include <map>
 #include <memory>

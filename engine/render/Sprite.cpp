@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Redraw.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -46,7 +47,18 @@ bool Sprite::init(Texture* texture, Rect pixelRect) {
     return true;
 }
 
+namespace {
+// A loose picture asked for again is a new frame of the same pixels, which looks the same.
+bool samePicture(const SpriteFrame* a, const SpriteFrame* b) {
+    if (a == b) return true;
+    if (!a || !b || a->tiled() || b->tiled()) return false;
+    return a->texture() == b->texture() && a->pixelRect() == b->pixelRect() && a->rotated() == b->rotated() &&
+           a->originalSize() == b->originalSize() && a->offset() == b->offset();
+}
+}  // namespace
+
 void Sprite::setFrame(SpriteFrame* frame) {
+    if (!samePicture(frame, frame_.get())) redraw::request();
     frame_ = frame;
     if (frame) {
         setContentSize(frame->originalSize());
@@ -65,7 +77,23 @@ bool Sprite::setFrame(const std::string& name) {
 }
 
 void Sprite::setProgram(ShaderProgram* program) {
+    if (program != program_.get()) redraw::request();
     program_ = program;
+}
+
+void Sprite::setFlipX(bool flipped) {
+    if (flipped != flipX_) redraw::request();
+    flipX_ = flipped;
+}
+
+void Sprite::setFlipY(bool flipped) {
+    if (flipped != flipY_) redraw::request();
+    flipY_ = flipped;
+}
+
+void Sprite::setBlend(Blend blend) {
+    if (!(blend == blend_)) redraw::request();
+    blend_ = blend;
 }
 
 Quad Sprite::localQuad() const {

@@ -30,13 +30,13 @@ public:
     bool setFrame(const std::string& name);
     SpriteFrame* frame() const { return frame_; }
     Texture* texture() const { return frame_ ? frame_->texture() : nullptr; }
-    void setFlipX(bool flipped) { flipX_ = flipped; }
-    void setFlipY(bool flipped) { flipY_ = flipped; }
+    void setFlipX(bool flipped);
+    void setFlipY(bool flipped);
     bool flipX() const { return flipX_; }
     bool flipY() const { return flipY_; }
     void setProgram(ShaderProgram* program);
     ShaderProgram* program() const { return program_; }
-    void setBlend(Blend blend) { blend_ = blend; }
+    void setBlend(Blend blend);
     Blend blend() const { return blend_; }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;

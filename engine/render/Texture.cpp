@@ -2,10 +2,12 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <map>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Redraw.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -15,6 +17,13 @@ std::unordered_set<Texture*>& alive() {
     static std::unordered_set<Texture*> textures;
     return textures;
 }
+
+// The textures to unload when a frame does not draw them, and the frame being drawn.
+std::unordered_set<Texture*>& undrawnGo() {
+    static std::unordered_set<Texture*> textures;
+    return textures;
+}
+unsigned currentFrame = 1;
 
 std::map<std::string, Ref<Texture>>& cache() {
     static std::map<std::string, Ref<Texture>> textures;
@@ -36,19 +45,15 @@ void applyFilter(bool smooth) {
 
 // What the cache and the context restore need of a texture's insides.
 struct TextureAccess {
+    static unsigned drawnIn(const Texture* texture) { return texture->drawnIn_; }
     static Texture* load(const std::string& path) {
         auto bytes = files::read(path);
         if (!bytes) return nullptr;
-        Image image = images::decode(*bytes);
-        if (image.empty()) {
-            log("Texture: %s is damaged or of an unknown kind", path.c_str());
-            return nullptr;
-        }
         auto* texture = new Texture();
         alive().insert(texture);
         texture->path_ = path;
         texture->fromFile_ = true;
-        if (!texture->upload(image)) {
+        if (!texture->uploadFile(std::move(*bytes))) {
             texture->release();
             return nullptr;
         }
@@ -71,32 +76,13 @@ bool Texture::init(Image image) {
 
 bool Texture::initEmpty(Size pixels, float density) {
     alive().insert(this);
-    pixels_ = pixels;
     density_ = density > 0 ? density : 1;
     opaque_ = canvas_ = {{}, pixels};
-    glGenTextures(1, &name_);
-    glBindTexture(GL_TEXTURE_2D, name_);
-    applyFilter(smooth_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, GLsizei(pixels.width), GLsizei(pixels.height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return name_ != 0;
+    return allocate(pixels);
 }
 
-Texture::~Texture() {
-    alive().erase(this);
-    if (name_) glDeleteTextures(1, &name_);
-}
-
-bool Texture::upload(const Image& image) {
-    pixels_ = {float(image.width), float(image.height)};
-    density_ = image.density > 0 ? image.density : 1;
-    opaque_ = opaqueBoundsOf(image);
-    canvas_ = image.canvasWidth > 0 ? Rect{{float(image.canvasX), float(image.canvasY)},
-                                           {float(image.canvasWidth), float(image.canvasHeight)}}
-                                    : Rect{{}, pixels_};
+bool Texture::allocate(Size pixels, const void* data) {
+    pixels_ = pixels;
     if (!name_) glGenTextures(1, &name_);
     if (!name_) {
         log("Texture: no GL texture for %s", path_.empty() ? "a picture" : path_.c_str());
@@ -107,38 +93,117 @@ bool Texture::upload(const Image& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, GLsizei(pixels.width), GLsizei(pixels.height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 data);
     glBindTexture(GL_TEXTURE_2D, 0);
     return true;
 }
 
+Texture::~Texture() {
+    alive().erase(this);
+    undrawnGo().erase(this);
+    if (name_) glDeleteTextures(1, &name_);
+}
+
+bool Texture::upload(const Image& image) {
+    density_ = image.density > 0 ? image.density : 1;
+    opaque_ = opaqueBoundsOf(image);
+    canvas_ = image.canvasWidth > 0 ? Rect{{float(image.canvasX), float(image.canvasY)},
+                                           {float(image.canvasWidth), float(image.canvasHeight)}}
+                                    : Rect{{}, {float(image.width), float(image.height)}};
+    return allocate({float(image.width), float(image.height)}, image.pixels.data());
+}
+
+bool Texture::uploadFile(std::string bytes) {
+    // A sheet whose file holds its rows in bands goes up a band at a time, so that its pixels never exist whole
+    // beside the file and the GL's copy.
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the ink found so far, inclusive
+    bool banded =
+        images::decodeBands(bytes, {[this](int width, int height) {
+                                        return allocate({float(width), float(height)});
+                                    },
+                                    [&](int firstRow, const Image& rows) {
+                                        glBindTexture(GL_TEXTURE_2D, name_);
+                                        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                                        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, rows.width, rows.height, GL_RGBA,
+                                                        GL_UNSIGNED_BYTE, rows.pixels.data());
+                                        glBindTexture(GL_TEXTURE_2D, 0);
+                                        images::PixelRect ink = images::opaqueBounds(rows);
+                                        if (ink.width == 0) return;
+                                        if (x1 < 0) x0 = ink.x, y0 = firstRow + ink.y;
+                                        x0 = std::min(x0, ink.x), x1 = std::max(x1, ink.x + ink.width - 1);
+                                        y1 = firstRow + ink.y + ink.height - 1;
+                                    }});
+    if (banded) {
+        density_ = 1;
+        opaque_ = x1 < 0 ? Rect{} : Rect{{float(x0), float(y0)}, {float(x1 - x0 + 1), float(y1 - y0 + 1)}};
+        canvas_ = {{}, pixels_};
+        return true;
+    }
+    // Any other picture is decoded whole; the file's bytes go before its pixels go up.
+    Image image = images::decode(bytes);
+    std::string().swap(bytes);
+    if (image.empty()) {
+        log("Texture: %s is damaged or of an unknown kind", path_.c_str());
+        // Bands handed over before the damage showed are no picture.
+        if (name_) glDeleteTextures(1, &name_);
+        name_ = 0;
+        return false;
+    }
+    return upload(image);
+}
+
 std::size_t Texture::bytes() const {
-    return std::size_t(pixels_.width) * std::size_t(pixels_.height) * 4;
+    return unloaded_ ? 0 : std::size_t(pixels_.width) * std::size_t(pixels_.height) * 4;
 }
 
 void Texture::setSmooth(bool smooth) {
     if (smooth == smooth_) return;
     smooth_ = smooth;
+    redraw::request();
     if (!name_) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     applyFilter(smooth_);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void Texture::unload() {
+    if (!fromFile_ || unloaded_) return;
+    if (name_) glDeleteTextures(1, &name_);
+    name_ = 0;
+    unloaded_ = true;
+}
+
+void Texture::unloadWhenUndrawn() {
+    if (!fromFile_) return;
+    undrawnGo().insert(this);
+    drawnIn_ = currentFrame;  // a frame to be drawn in first
+}
+
+bool Texture::reload() {
+    if (!unloaded_) return true;
+    // Once only: a file that has gone is not read again at every frame that draws it.
+    unloaded_ = false;
+    float density = density_;  // a sheet may have set it
+    auto bytes = files::read(path_);
+    bool loaded = bytes && uploadFile(std::move(*bytes));
+    density_ = density;
+    if (!loaded) log("Texture: %s could not be loaded again", path_.c_str());
+    return loaded;
+}
+
 void Texture::restore() {
     // The old name died with the old context; deleting it now could free a texture of the new one.
     name_ = 0;
+    if (unloaded_) return;
     float density = density_;
     if (fromFile_) {
         auto bytes = files::read(path_);
-        Image image = bytes ? images::decode(*bytes) : Image{};
-        if (image.empty()) {
+        if (!bytes || !uploadFile(std::move(*bytes))) {
             log("Texture: %s could not be loaded again", path_.c_str());
             return;
         }
-        upload(image);
-        density_ = density;  // a sheet may have set it
+        density_ = density;
     } else if (!kept_.empty()) {
         upload(kept_);
     } else {
@@ -160,7 +225,8 @@ void chooseDensity(float pixelsAPoint) {
 Texture* load(const std::string& file) {
     std::string path = files::fullPath(file);
     auto& textures = cache();
-    if (auto found = textures.find(path); found != textures.end()) return found->second;
+    if (auto found = textures.find(path); found != textures.end())
+        return found->second->reload() ? found->second.get() : nullptr;
     Texture* texture = TextureAccess::load(path);
     if (texture) textures.emplace(path, texture);
     return texture;
@@ -185,6 +251,16 @@ std::size_t bytes() {
 
 void restoreAll() {
     for (Texture* texture : alive()) texture->restore();
+}
+
+void newFrame() {
+    for (Texture* texture : undrawnGo())
+        if (TextureAccess::drawnIn(texture) != currentFrame && !texture->unloaded()) texture->unload();
+    ++currentFrame;
+}
+
+unsigned frame() {
+    return currentFrame;
 }
 
 }  // namespace textures

@@ -34,6 +34,16 @@ public:
     // and its size. The texture itself when the picture is whole.
     Rect canvas() const { return canvas_; }
 
+    // Gives back the GL's copy of a picture from a file while nodes still hold it; it is loaded again from the
+    // file when it is next loaded or drawn. Other textures keep theirs.
+    void unload();
+    bool unloaded() const { return unloaded_; }
+    // Loads an unloaded texture again; false (logged) when its file can no longer be read.
+    bool reload();
+    // From now on unloaded at the start of every frame after one that did not draw it: the large sheet of a
+    // dialog that its screen keeps while closed, which would otherwise keep its pixels for nothing.
+    void unloadWhenUndrawn();
+
     // Makes a new GL texture after the context was lost: from the file, the kept copy, or empty.
     void restore();
 
@@ -45,14 +55,18 @@ protected:
 
 private:
     friend class RenderTarget;
+    friend class Renderer;
     friend class SheetLoader;
     friend struct TextureAccess;
     bool upload(const Image& image);
+    bool uploadFile(std::string bytes);
     bool initEmpty(Size pixels, float density);
+    bool allocate(Size pixels, const void* data = nullptr);  // GL storage of that size; no data leaves it undefined
     void setDensity(float density) { density_ = density; }
     Image kept_;
     Rect opaque_, canvas_;
-    bool smooth_ = true, fromFile_ = false;
+    bool smooth_ = true, fromFile_ = false, unloaded_ = false;
+    unsigned drawnIn_ = 0;  // the last frame that drew it, of those that textures::newFrame counts
 };
 
 namespace textures {
@@ -63,7 +77,8 @@ namespace textures {
 std::string densityFolderFor(float pixelsAPoint);
 // Takes that set for every picture loaded from now on; those loaded already stay as they are.
 void chooseDensity(float pixelsAPoint);
-// PNG, JPEG and ".pvr.ccz"; a missing or damaged file is logged by name and gives null. Cached by full path.
+// PNG, JPEG and ".pvr.ccz"; a missing or damaged file is logged by name and gives null. Cached by full path; an
+// unloaded texture is loaded again.
 Texture* load(const std::string& file);
 // Forgets the cached texture of that file; whoever still holds it keeps it.
 void remove(const std::string& file);
@@ -72,6 +87,10 @@ void purgeUnused();
 std::size_t bytes();
 // Every texture alive, cached or not, for restoring them after a lost context.
 void restoreAll();
+// A new frame starts: the textures to unload when undrawn that the last one did not draw are unloaded.
+void newFrame();
+// The frame being drawn, as newFrame counts them.
+unsigned frame();
 }  // namespace textures
 
 // A square of a tiled frame: the pixel rectangle `inFrame` of the trimmed frame (y down from its top-left) is

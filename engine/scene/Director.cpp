@@ -8,6 +8,7 @@
 #include "engine/input/TextInput.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Redraw.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Transition.h"
 
@@ -27,6 +28,7 @@ void Director::setWinSize(Size points, Size pixels) {
     pixels_ = pixels;
     pixelsPerPoint_ = points.height > 0 ? pixels.height / points.height : 1;
     graphics::setWindow(points, pixels);  // labels and render targets are made at the window's density
+    redraw::request();
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -83,6 +85,7 @@ void Director::tick(float dt) {
 
 void Director::changeScene() {
     releaseIn_ = kReleaseDelay;
+    redraw::request();
     Ref<Scene> next = std::move(next_);
     next_ = nullptr;
     auto* wasTransition = dynamic_cast<Transition*>(running_.get());

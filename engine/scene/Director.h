@@ -41,8 +41,10 @@ public:
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
     float animationInterval() const { return animationInterval_; }
 
-    // One frame: tick(dt), then drawing.
+    // One frame: tick(dt), then draw().
     void frame(float dt);
+    // Draws the running scene as it stands into the framebuffer bound now.
+    void draw();
     // A frame's work without drawing: a pending scene change, then dt seconds of timers and actions (capped,
     // so a stall is not replayed as a burst), then the end-of-frame release.
     void tick(float dt);

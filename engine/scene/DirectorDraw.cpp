@@ -1,6 +1,7 @@
 // The drawing half of a frame, apart from the rest so that what runs without GL links without it.
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Redraw.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -12,6 +13,11 @@ Renderer& Director::renderer() {
 
 void Director::frame(float dt) {
     tick(dt);
+    draw();
+}
+
+void Director::draw() {
+    redraw::Drawing drawing;
     Renderer& r = renderer();
     r.beginFrame();
     if (running_) running_->visit(r, Affine{}, false);

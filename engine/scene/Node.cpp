@@ -5,6 +5,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Redraw.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,15 @@ std::uint64_t arrivals = 0;
 // What a callback may do to the tree while it is walked: the walk goes over a counted copy.
 std::vector<Ref<Node>> copyOf(const std::vector<Node*>& children) {
     return {children.begin(), children.end()};
+}
+
+// Only a real change asks for a picture: a node set to where it already is, every frame, keeps the screen still.
+template <class T>
+void assign(T& field, const T& value, bool& transformDirty) {
+    if (field == value) return;
+    field = value;
+    transformDirty = true;
+    redraw::request();
 }
 }  // namespace
 
@@ -33,6 +43,7 @@ void Node::addChild(Node* child, int z, int tag) {
     child->parent_ = this;
     insertChild(child);
     child->refreshDisplayed();
+    redraw::request();
     if (running_) {
         child->onEnter();
         child->onEntranceDone();
@@ -52,6 +63,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     // Out of the list first, so that an exit handler that removes the node again finds nothing to do; the
     // parent link stays until the handlers have run, as they may still look at it.
     children_.erase(it);
+    redraw::request();
     if (running_ && child->running_) {
         child->onExitBegins();
         child->onExit();
@@ -72,6 +84,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 void Node::removeAllChildren(bool cleanup) {
     std::vector<Node*> leaving;
     leaving.swap(children_);
+    if (!leaving.empty()) redraw::request();
     for (Node* child : leaving) {
         if (running_ && child->running_) {
             child->onExitBegins();
@@ -90,9 +103,13 @@ void Node::removeFromParent(bool cleanup) {
 void Node::reorderChild(Node* child, int z) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (!ENGINE_CHECK(it != children_.end(), "the node is not a child")) return;
+    const auto was = it - children_.begin();
+    const bool moved = child->z_ != z;
     children_.erase(it);
     child->z_ = z;
     insertChild(child);
+    // Set to its own z again, a child goes last among its equals: drawn elsewhere only if it was not last.
+    if (moved || children_[std::size_t(was)] != child) redraw::request();
 }
 
 void Node::setZ(int z) {
@@ -109,23 +126,19 @@ Node* Node::childByTag(int tag) const {
 }
 
 void Node::setPosition(Vec2 position) {
-    position_ = position;
-    transformDirty_ = true;
+    assign(position_, position, transformDirty_);
 }
 
 void Node::setAnchor(Vec2 anchor) {
-    anchor_ = anchor;
-    transformDirty_ = true;
+    assign(anchor_, anchor, transformDirty_);
 }
 
 void Node::setAnchorIgnoredForPosition(bool ignored) {
-    anchorIgnored_ = ignored;
-    transformDirty_ = true;
+    assign(anchorIgnored_, ignored, transformDirty_);
 }
 
 void Node::setContentSize(Size size) {
-    contentSize_ = size;
-    transformDirty_ = true;
+    assign(contentSize_, size, transformDirty_);
 }
 
 void Node::setScale(float scale) {
@@ -133,8 +146,8 @@ void Node::setScale(float scale) {
 }
 
 void Node::setScale(float x, float y) {
-    scaleX_ = x, scaleY_ = y;
-    transformDirty_ = true;
+    assign(scaleX_, x, transformDirty_);
+    assign(scaleY_, y, transformDirty_);
 }
 
 void Node::setScaleX(float x) {
@@ -146,8 +159,13 @@ void Node::setScaleY(float y) {
 }
 
 void Node::setRotation(float degrees) {
-    rotation_ = degrees;
-    transformDirty_ = true;
+    assign(rotation_, degrees, transformDirty_);
+}
+
+void Node::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    redraw::request();
 }
 
 void Node::setOpacity(std::uint8_t opacity) {
@@ -174,8 +192,11 @@ void Node::refreshDisplayed() {
     auto scale = [](std::uint8_t own, std::uint8_t parent) { return static_cast<std::uint8_t>(own * parent / 255); };
     std::uint8_t alpha = parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255;
     Color tint = parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color::white();
-    displayedOpacity_ = scale(opacity_, alpha);
-    displayedColor_ = {scale(color_.r, tint.r), scale(color_.g, tint.g), scale(color_.b, tint.b), 255};
+    std::uint8_t opacity = scale(opacity_, alpha);
+    Color color{scale(color_.r, tint.r), scale(color_.g, tint.g), scale(color_.b, tint.b), 255};
+    if (opacity != displayedOpacity_ || color != displayedColor_) redraw::request();
+    displayedOpacity_ = opacity;
+    displayedColor_ = color;
     updateDisplayedColor();
     if (cascadeOpacity_ || cascadeColor_)
         for (Node* child : children_) child->refreshDisplayed();

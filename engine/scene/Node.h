@@ -64,7 +64,7 @@ public:
     int z() const { return z_; }
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     bool visible() const { return visible_; }
 
     // Opacity 0 to 255 and a tint. Passing them down to the children is off by default; menus turn it on.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Redraw.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ void Transition::onEnter() {
 void Transition::update(float dt) {
     if (finished_) return;
     elapsed_ += dt;
+    redraw::request();  // each step of the way looks different
     if (elapsed_ < duration_) return;
     finished_ = true;
     stopUpdating();

@@ -10,6 +10,8 @@
 #include <ctime>
 #include <pugixml.hpp>
 
+#include "engine/text/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -178,16 +180,28 @@ std::optional<Value> parseNode(const pugi::xml_node& node, int depth) {
     return std::nullopt;
 }
 
+// Every reader must take the document whole, whatever bytes a string holds: a character that XML cannot hold
+// (a control character, a byte that is not UTF-8) is written as U+FFFD, and tab, line feed and carriage return
+// as references, so that they read back as they were and the document stays one line.
 void escape(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
+    for (std::size_t i = 0; i < text.size();) {
+        utf8::Decoded d = utf8::next(text, i);
+        switch (d.valid ? d.code : utf8::kReplacement) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
         case '\'': out += "&apos;"; break;
-        default: out += c;
+        case '\t': out += "&#9;"; break;
+        case '\n': out += "&#10;"; break;
+        case '\r': out += "&#13;"; break;
+        default:
+            if (d.valid && utf8::xmlCanHold(d.code))
+                out += text.substr(i, d.length);
+            else
+                out += "\xEF\xBF\xBD";  // U+FFFD
         }
+        i += d.length;
     }
 }
 

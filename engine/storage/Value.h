@@ -75,7 +75,8 @@ std::string writePlist(const Value& root);
 // One value's element, as writePlist writes it inside a document ("<integer>3</integer>"), for writers that
 // lay out their own dictionary.
 std::string writePlistElement(const Value& value);
-// Text made safe as element content or an attribute value; UTF-8 passes unchanged.
+// Text made safe as element content or an attribute value: valid UTF-8 that XML can hold passes unchanged, any
+// other character becomes U+FFFD, and the markup characters, tab and line breaks become references.
 std::string escapeXml(std::string_view text);
 
 }  // namespace engine

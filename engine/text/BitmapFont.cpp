@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Redraw.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Utf8.h"
 
@@ -158,6 +159,7 @@ void BitmapLabel::setAlignment(TextAlign align) {
 }
 
 void BitmapLabel::relayout() {
+    redraw::request();
     placed_.clear();
     if (!font_) {
         setContentSize({});

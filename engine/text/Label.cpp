@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 
 #include "engine/render/Graphics.h"
+#include "engine/scene/Redraw.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ void Label::relayout() {
     layout_ = layoutText(style_, text_, drawnDensity_);
     setContentSize(layout_.size);
     stale_ = true;
+    redraw::request();
 }
 
 void Label::setString(const std::string& text) {
@@ -52,11 +54,13 @@ void Label::setDimensions(Size box) {
 void Label::setHorizontalAlignment(TextAlign align) {
     style_.align = align;
     stale_ = true;
+    redraw::request();
 }
 
 void Label::setVerticalAlignment(VerticalAlign align) {
     style_.verticalAlign = align;
     stale_ = true;
+    redraw::request();
 }
 
 void Label::enableStroke(Color color, float width) {
@@ -64,11 +68,13 @@ void Label::enableStroke(Color color, float width) {
     style_.strokeColor = color;
     style_.strokeWidth = width;
     stale_ = true;
+    redraw::request();
 }
 
 void Label::disableStroke() {
     style_.stroke = false;
     stale_ = true;
+    redraw::request();
 }
 
 void Label::enableShadow(Vec2 offset, float opacity, float blur) {
@@ -77,11 +83,13 @@ void Label::enableShadow(Vec2 offset, float opacity, float blur) {
     style_.shadowOpacity = opacity;
     style_.shadowBlur = blur;
     stale_ = true;
+    redraw::request();
 }
 
 void Label::disableShadow() {
     style_.shadow = false;
     stale_ = true;
+    redraw::request();
 }
 
 void Label::draw(Renderer& renderer, const Affine& toWorld) {

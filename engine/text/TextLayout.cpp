@@ -57,40 +57,65 @@ void setPixels(FT_Face face, float pixels) {
 }
 
 // Greedy word wrap; a word wider than the line breaks between characters only when `breakWords` is set.
+// A line is a stretch of its paragraph whose width grows as words join it, summed in the order that
+// `Metrics::width` sums, so wrapping takes time in proportion to the text, however long its words are.
 std::vector<std::u32string> wrap(Metrics& m, const std::u32string& text, float maxWidth, bool breakWords) {
     std::vector<std::u32string> lines;
     std::u32string paragraph;
+    // Adds the letters [from, to) of the paragraph to a width that ended on the glyph `previous`.
+    auto extend = [&](float width, FT_UInt& previous, std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) {
+            auto [index, advance] = m.glyph(paragraph[k]);
+            width += m.kern(previous, index) + advance;
+            previous = index;
+        }
+        return width;
+    };
     auto flushParagraph = [&] {
         if (maxWidth <= 0) {
             lines.push_back(paragraph);
             return;
         }
-        std::u32string line;
-        std::size_t i = 0;
-        bool any = false;
-        while (i <= paragraph.size()) {
-            std::size_t end = paragraph.find(U' ', i);
-            if (end == std::u32string::npos) end = paragraph.size();
-            std::u32string word = paragraph.substr(i, end - i);
-            std::u32string tried = line.empty() && !any ? word : line + U' ' + word;
-            if (m.width(tried) <= maxWidth || (line.empty() && !any)) {
-                line = tried;
+        // The line being filled: paragraph[start, end), `width` wide, ending on the glyph `last`.
+        std::size_t start = 0, end = 0;
+        float width = 0;
+        FT_UInt last = 0;
+        for (std::size_t i = 0; i <= paragraph.size();) {
+            std::size_t wordEnd = std::min(paragraph.find(U' ', i), paragraph.size());
+            // The first word starts the line whatever its width; a later one joins it, space and all, if it fits.
+            FT_UInt tried = last;
+            float triedWidth = extend(width, tried, end, wordEnd);
+            if (i == 0 || triedWidth <= maxWidth) {
+                end = wordEnd, width = triedWidth, last = tried;
             } else {
-                lines.push_back(line);
-                line = word;
+                lines.push_back(paragraph.substr(start, end - start));
+                start = i, end = wordEnd, last = 0;
+                width = extend(0, last, start, end);
             }
-            any = true;
-            if (breakWords) {
-                while (m.width(line) > maxWidth && line.size() > 1) {
-                    std::size_t keep = line.size() - 1;
-                    while (keep > 1 && m.width(line.substr(0, keep)) > maxWidth) --keep;
-                    lines.push_back(line.substr(0, keep));
-                    line = line.substr(keep);
+            // Too wide alone: the line hands what fits of it, one letter at least, to a line of its own.
+            while (breakWords && width > maxWidth && end - start > 1) {
+                float fitted = 0;
+                FT_UInt previous = 0;
+                std::size_t k = start;
+                for (; k < end; ++k) {
+                    FT_UInt next = previous;
+                    float grown = extend(fitted, next, k, k + 1);
+                    if (grown > maxWidth) break;
+                    fitted = grown, previous = next;
                 }
+                if (k == end) {
+                    width = fitted, last = previous;
+                    break;
+                }
+                std::size_t keep = std::max<std::size_t>(1, k - start);
+                lines.push_back(paragraph.substr(start, keep));
+                start += keep;
+                // What is left is measured by the next pass, only as far as it fits.
+                if (end - start == 1) last = 0, width = extend(0, last, start, end);
             }
-            i = end + 1;
+            i = wordEnd + 1;
         }
-        lines.push_back(line);
+        lines.push_back(paragraph.substr(start, end - start));
     };
     for (char32_t c : text) {
         if (c == U'\n') {

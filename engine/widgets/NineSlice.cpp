@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Redraw.h"
 #include "engine/widgets/FrameQuad.h"
 
 namespace engine {
@@ -29,7 +30,13 @@ Size NineSliceSprite::originalSize() const {
     return frame_ ? widgets::pictureOf(frame_).box : Size{};
 }
 
+void NineSliceSprite::setInsets(Insets insets) {
+    if (insets != insets_) redraw::request();
+    insets_ = insets;
+}
+
 void NineSliceSprite::setCapRect(Rect caps) {
+    redraw::request();
     Size size = originalSize();
     if (caps.size.width <= 0 || caps.size.height <= 0) {
         insets_ = {size.width / 3, size.width / 3, size.height / 3, size.height / 3};

@@ -41,7 +41,7 @@ public:
     Size originalSize() const;
 
     void setCapRect(Rect caps);
-    void setInsets(Insets insets) { insets_ = insets; }
+    void setInsets(Insets insets);
     Insets insets() const { return insets_; }
     SpriteFrame* frame() const { return frame_; }
 

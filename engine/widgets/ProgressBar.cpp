@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Redraw.h"
 #include "engine/widgets/FrameQuad.h"
 
 namespace engine {
@@ -15,7 +16,19 @@ bool ProgressBar::init(Sprite* sprite) {
 }
 
 void ProgressBar::setPercentage(float percent) {
-    percentage_ = std::clamp(percent, 0.f, 100.f);
+    percent = std::clamp(percent, 0.f, 100.f);
+    if (percent != percentage_) redraw::request();
+    percentage_ = percent;
+}
+
+void ProgressBar::setOrigin(Vec2 origin) {
+    if (origin != origin_) redraw::request();
+    origin_ = origin;
+}
+
+void ProgressBar::setGrowth(Vec2 growth) {
+    if (growth != growth_) redraw::request();
+    growth_ = growth;
 }
 
 Rect ProgressBar::shownPart() const {

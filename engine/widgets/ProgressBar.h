@@ -17,10 +17,10 @@ public:
     void setPercentage(float percent) override;
     float percentage() const override { return percentage_; }
     // The point of the picture the bar grows from, as fractions of its size: (0, 0.5) grows from the left edge.
-    void setOrigin(Vec2 origin) { origin_ = origin; }
+    void setOrigin(Vec2 origin);
     Vec2 origin() const { return origin_; }
     // How much each axis follows the percentage: (1, 0) grows sideways only, (0, 1) upwards only.
-    void setGrowth(Vec2 growth) { growth_ = growth; }
+    void setGrowth(Vec2 growth);
     Vec2 growth() const { return growth_; }
     Sprite* sprite() const { return sprite_; }
 

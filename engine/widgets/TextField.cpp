@@ -1,5 +1,7 @@
 #include "engine/widgets/TextField.h"
 
+#include "engine/text/Utf8.h"
+
 namespace engine {
 
 bool TextField::init(const std::string& placeholder, const std::string& font, float size, Size box, TextAlign align) {
@@ -50,9 +52,11 @@ bool TextField::closeKeyboard() {
     return textInput::unfocus(this);
 }
 
-void TextField::insert(std::string_view utf8) {
-    if (delegate_ && !delegate_->mayInsert(this, utf8)) return;
-    text_ += utf8;
+void TextField::insert(std::string_view typed) {
+    // What the text is saved in could not hold a control character or broken UTF-8: they are left out here.
+    std::string kept = utf8::typeable(typed);
+    if (kept.empty() || (delegate_ && !delegate_->mayInsert(this, kept))) return;
+    text_ += kept;
     refresh();
 }
 

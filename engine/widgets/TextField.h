@@ -1,6 +1,7 @@
 #pragma once
 // A one-line text box that the host's on-screen keyboard types into, showing a greyed placeholder while it is
-// empty. Its delegate may refuse a piece of text or the keyboard's closing.
+// empty. It takes only characters that a saved file can hold (no control character, no broken UTF-8); its
+// delegate may refuse a piece of text or the keyboard's closing.
 #include <string>
 #include <string_view>
 

@@ -93,16 +93,19 @@ bool Presenter::resizeTarget(int width, int height) {
     return true;
 }
 
-engine::Size Presenter::begin(engine::Size frame, engine::Size windowPixels, bool sideways) {
+engine::Size Presenter::fit(engine::Size frame, engine::Size windowPixels, bool sideways) {
     box_ = letterbox(frame, windowPixels, sideways);
     window_ = windowPixels;
     sideways_ = sideways;
     int w = int(sideways ? box_.size.height : box_.size.width), h = int(sideways ? box_.size.width : box_.size.height);
     if (w < 1 || h < 1) w = h = 1;
     resizeTarget(w, h);
+    return {float(width_), float(height_)};
+}
+
+void Presenter::begin() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width_, height_);
-    return {float(width_), float(height_)};
 }
 
 void Presenter::end() {

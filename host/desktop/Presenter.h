@@ -12,8 +12,10 @@ public:
     ~Presenter();
     // GL must be current. False when the GL objects cannot be made.
     bool init();
-    // Makes the framebuffer fit the window and binds it for the game; returns its size in pixels.
-    engine::Size begin(engine::Size frame, engine::Size windowPixels, bool sideways);
+    // Makes the framebuffer fit the window; returns its size in pixels.
+    engine::Size fit(engine::Size frame, engine::Size windowPixels, bool sideways);
+    // Binds the framebuffer for the game.
+    void begin();
     // Draws the framebuffer into the window's letterbox.
     void end();
 

@@ -13,6 +13,7 @@
 #include "common/Game.h"
 #include "common/Options.h"
 #include "common/Screen.h"
+#include "desktop/OnDemand.h"
 #include "desktop/Presenter.h"
 #include "desktop/Services.h"
 #include "engine/core/Log.h"
@@ -125,13 +126,24 @@ public:
         return engine::Vec2{inFrame->x, frame_.height - inFrame->y};
     }
 
-    void present(float dt) {
-        engine::Size pixels = presenter_.begin(frame_, drawable(), sideways_);
-        engine::runtime::resize(pixels);
-        engine::runtime::frame(dt);
-        presenter_.end();
-        SDL_GL_SwapWindow(window_);
+    // One frame of the game; a new picture only when it is due (see OnDemand).
+    void frame(float dt) {
+        const engine::Size pixels = drawable();
+        engine::runtime::resize(presenter_.fit(frame_, pixels, sideways_));
+        // A window of another size or turn shows the frame elsewhere, even when the frame kept its pixels.
+        const bool moved = pixels != shownPixels_ || sideways_ != shownSideways_;
+        onDemand_.frame(dt, moved, [&] {
+            presenter_.begin();
+            engine::runtime::draw();
+            presenter_.end();
+            SDL_GL_SwapWindow(window_);
+            ++presented_;
+        });
+        shownPixels_ = pixels, shownSideways_ = sideways_;
     }
+    // What was on the window may be gone (exposed, back from minimised): the next frame draws it again.
+    void invalidate() { onDemand_.invalidate(); }
+    unsigned presented() const { return presented_; }
 
     // The display's frame interval in seconds; 1/60 when the display does not tell its rate.
     double frameInterval() const {
@@ -147,7 +159,10 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     host::Presenter presenter_;
-    bool sideways_ = false;
+    host::OnDemand onDemand_;
+    engine::Size shownPixels_;
+    bool sideways_ = false, shownSideways_ = false;
+    unsigned presented_ = 0;
 };
 
 }  // namespace
@@ -210,6 +225,9 @@ int main(int argc, char** argv) {
         Uint64 leftSince = 0, rightSince = 0;  // when each arrow key went down
         engine::Vec2 tilt;
         Uint64 last = SDL_GetPerformanceCounter();
+        // How many frames drew a picture, told in the log every few seconds, for measuring what a screen costs.
+        Uint64 countedSince = last;
+        unsigned counted = 0, frames = 0;
         const double ticks = double(SDL_GetPerformanceFrequency());
         auto finger = [&](const SDL_TouchFingerEvent& f) -> std::optional<engine::Vec2> {
             int ww = 0, wh = 0;
@@ -224,6 +242,9 @@ int main(int argc, char** argv) {
                 switch (e.type) {
                 case SDL_QUIT: running = false; break;
                 case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                        e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                        window.invalidate();
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                         minimised = true;
                         engine::runtime::enterBackground();
@@ -323,7 +344,13 @@ int main(int argc, char** argv) {
             Uint64 now = SDL_GetPerformanceCounter();
             float dt = float(double(now - last) / ticks);
             last = now;
-            window.present(dt);
+            window.frame(dt);
+            ++frames;
+            if (const double span = double(now - countedSince) / ticks; span >= 5) {
+                engine::log("Shown %u pictures in %u frames, the last %.1f s", window.presented() - counted, frames,
+                            span);
+                counted = window.presented(), countedSince = now, frames = 0;
+            }
             if (engine::runtime::ended()) running = false;
             // The rest of the frame is slept out whether or not the swap waited for the display: some displays
             // (a virtual one, an X server without a compositor) accept vsync and still return at once. When the

@@ -96,6 +96,8 @@ bool Drive::start(const DriveOptions& options) {
     engine::setLogSink(logged);
     if (!data_.open(options.dataDir)) return fail(data_.error());
     engine::clock::simulate(double(options.at.value_or(std::int64_t(std::time(nullptr)))));
+    // A drive repeats: the system's random stream starts at the same place every time.
+    engine::random::fixSystem(0x5A17C0FFEE11ull);
 
     gl_ = std::make_unique<engine::OffscreenGL>();
     if (!gl_->init(int(options.size.width), int(options.size.height))) return fail("No GL ES 2.0 context");
@@ -140,10 +142,12 @@ void Drive::oneFrame(bool draw) {
     // A phone's sensor reports all the time, so a tilt is felt on every frame until it changes.
     if (tilt_ != 0) engine::runtime::accelerate(tilt_, 0, -1);
     gl_->bind();
-    if (draw)
+    if (draw) {
         engine::runtime::frame(float(kFrame));
-    else
+        gl_->finish();
+    } else {
         engine::runtime::tick(float(kFrame));
+    }
 }
 
 void Drive::frames(double seconds) {

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Runtime.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
 #include "jni/Bridge.h"
 
 namespace {
@@ -71,7 +72,10 @@ JNIEXPORT void JNICALL Java_org_zumira_game_ZumiraRenderer_nativeSurfaceCreated(
         engine::runtime::contextRestored();
         return;
     }
-    engine::runtime::start({askHost("assetRoot", "assets"), askHost("writablePath", "."), pixels});
+    // A phone runs one copy of the game, so whatever a stopped save left in its folder is nobody's.
+    const std::string saves = askHost("writablePath", ".");
+    engine::files::removeTemporaries(saves);
+    engine::runtime::start({askHost("assetRoot", "assets"), saves, pixels});
     application = host::makeGame();
     application->launched();
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "AppTest.h"
 #include "app/DictionarySerializable.h"
 #include "engine/storage/Value.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 
@@ -84,25 +86,57 @@ TEST(PlistWriter, RealsReadBackAsTheSameFloat) {
     }
 }
 
-// Names are typed by the player: whatever they hold must come back exactly, in our reader and in another.
+// Whether every character of the text is one that an XML 1.0 document can hold, in valid UTF-8.
+bool onlyXmlCharacters(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        engine::utf8::Decoded d = engine::utf8::next(text, i);
+        if (!d.valid || !engine::utf8::xmlCanHold(d.code)) return false;
+        i += d.length;
+    }
+    return true;
+}
+
+// Names are typed by the player, or edited into the file: whatever they hold, the file reads back whole, in our
+// reader and in another. What XML can hold comes back exactly; anything else comes back as U+FFFD.
 TEST_F(AppTest, TypedTextComesBackAsTyped) {
-    const std::string names[] = {"Mo<chi> & \"Tom\" 'n' 100%", "%s%n%d", "Zümi 猫 🐱", "]]></string><key>x"};
-    for (const std::string& name : names) {
+    const std::string kFffd = "\xEF\xBF\xBD";
+    struct Case {
+        std::string name, readBack;
+    };
+    const Case cases[] = {
+        {"Mo<chi> & \"Tom\" 'n' 100%", "Mo<chi> & \"Tom\" 'n' 100%"},
+        {"%s%n%d", "%s%n%d"},
+        {"Zümi 猫 🐱", "Zümi 猫 🐱"},
+        {"]]></string><key>x", "]]></string><key>x"},
+        {"tab\tline\nreturn\r\x7f", "tab\tline\nreturn\r\x7f"},
+        // A NUL once cut the file short, so that the next start played a new kitten.
+        {std::string("Mo\0chi", 6), "Mo" + kFffd + "chi"},
+        {"\x01\x1f\x0b", kFffd + kFffd + kFffd},
+        {"cut \xC3 surrogate \xED\xA0\x80 \xEF\xBF\xBF",
+         "cut " + kFffd + " surrogate " + kFffd + kFffd + kFffd + " " + kFffd},
+    };
+    for (const auto& [name, readBack] : cases) {
         engine::Ref<DictionarySerializable> d = DictionarySerializable::create();
         d->setObject("pet_name", name);
         d->setObject("pet_level", 3);
         ASSERT_TRUE(d->writeToFile(path("pet.plist")));
-        auto read = engine::parsePlist(contents("pet.plist"));
+        const std::string written = contents("pet.plist");
+        EXPECT_TRUE(onlyXmlCharacters(written)) << readBack;
+        EXPECT_EQ(written.find('\n'), std::string::npos) << readBack;
+        auto read = engine::parsePlist(written);
         ASSERT_TRUE(read);
-        EXPECT_EQ((*read)["pet_name"].asString(), name);
+        EXPECT_EQ((*read)["pet_name"].asString(), readBack);
         EXPECT_EQ((*read)["pet_level"].asInt(), 3);
         if (have("plistutil")) {
             // Converted to the binary form and back by an independent reader, the text is unchanged.
             run("plistutil -i '" + path("pet.plist") + "' -f bin -o '" + path("pet.bin") + "'");
             run("plistutil -i '" + path("pet.bin") + "' -f xml -o '" + path("again.plist") + "'");
             auto again = engine::parsePlist(contents("again.plist"));
-            ASSERT_TRUE(again) << name;
-            EXPECT_EQ((*again)["pet_name"].asString(), name);
+            ASSERT_TRUE(again) << readBack;
+            // Its own XML writer leaves a carriage return raw, which any reader then takes for a line break.
+            std::string expected = readBack;
+            std::replace(expected.begin(), expected.end(), '\r', '\n');
+            EXPECT_EQ((*again)["pet_name"].asString(), expected);
         }
     }
 }

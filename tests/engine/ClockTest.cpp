@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -19,6 +21,21 @@ TEST(Random, RepeatsTheCLibrarySequenceForAnySeed) {
                 ASSERT_EQ(random::next(), ::lrand48());
         }
     }
+}
+
+TEST(Random, TheSystemStreamDiffersByRunUnlessFixedAndSeedingLeavesItAlone) {
+    const auto draws = [] {
+        std::vector<std::uint32_t> out;
+        for (int i = 0; i < 8; ++i) out.push_back(random::nextSystem());
+        return out;
+    };
+    // Read from the system, two runs of draws are not the same.
+    EXPECT_NE(draws(), draws());
+    random::fixSystem(42);
+    const std::vector<std::uint32_t> fixed = draws();
+    random::fixSystem(42);
+    random::seed(7);
+    EXPECT_EQ(draws(), fixed);
 }
 
 TEST(Clock, ASimulatedClockMovesOnlyWhenAdvanced) {

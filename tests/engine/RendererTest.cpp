@@ -35,7 +35,7 @@ protected:
         const std::uint8_t* p = &pixels[(std::size_t(kHeight - 1 - y) * kWidth + x) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
-    void fill(Rect r, Color c, const Texture* texture = nullptr, const ShaderProgram* program = nullptr,
+    void fill(Rect r, Color c, Texture* texture = nullptr, const ShaderProgram* program = nullptr,
               Blend blend = Blend::Normal) {
         Quad q = rect(r, c);
         renderer.drawQuads(texture, program, blend, &q, 1);
@@ -65,6 +65,35 @@ TEST_F(Rendering, QuadsOfOnePictureBecomeOneDrawCallAndAnyChangeStartsAnother) {
                        Blend::Additive, &quads[0], 1);
     renderer.flush();
     EXPECT_EQ(renderer.stats().drawCalls, 4u);
+}
+
+TEST_F(Rendering, AQuadClearAtEveryCornerIsLeftOutUnlessItCutsOrReplaces) {
+    Ref<Texture> a = Texture::create(solid(2, 2, {255, 0, 0, 255}));
+    Ref<Texture> b = Texture::create(solid(2, 2, {0, 255, 0, 255}));
+    const Quad left = rect({{0, 0}, {32, 64}}, Color::white());
+    const Quad clear = rect({{0, 0}, {64, 64}}, {0, 0, 255, 0});
+    Quad faint = rect({{32, 0}, {32, 64}}, {255, 255, 255, 0});
+    faint.corners[3].color.a = 255;  // the top-right corner alone shows
+    // Left out, a clear quad neither draws nor parts the quads around it into two calls.
+    renderer.drawQuads(a, nullptr, Blend::Normal, &left, 1);
+    renderer.drawQuads(b, nullptr, Blend::Normal, &clear, 1);
+    renderer.drawQuads(b, nullptr, Blend::Additive, &clear, 1);
+    renderer.drawQuads(a, nullptr, Blend::Normal, &left, 1);
+    renderer.drawQuads(b, nullptr, Blend::Normal, &faint, 1);
+    EXPECT_EQ(at(10, 10), (Color{255, 0, 0, 255}));
+    EXPECT_GT(at(62, 62).g, 200);
+    EXPECT_EQ(at(33, 1), (Color{0, 0, 0, 255}));
+    EXPECT_EQ(renderer.stats().quads, 3u);
+    EXPECT_EQ(renderer.stats().drawCalls, 2u);
+
+    // Where a clear source takes away what lies beneath, it is drawn.
+    for (Blend blend : {Blend::Opaque, Blend{BlendFactor::One, BlendFactor::SourceAlpha}}) {
+        renderer.beginFrame();
+        fill({{0, 0}, {64, 64}}, Color::white());
+        renderer.drawQuads(nullptr, nullptr, blend, &clear, 1);
+        EXPECT_EQ(at(10, 10), (Color{0, 0, 0, 0}));
+        EXPECT_EQ(renderer.stats().quads, 2u);
+    }
 }
 
 TEST_F(Rendering, ABatchTooBigForOneBufferIsSplitAndNothingIsLost) {

@@ -2,8 +2,10 @@
 // Writes sheets (".plist" over ".pvr.ccz") as the baker does, and damaged ones, for the loaders' tests.
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -38,6 +40,48 @@ inline std::string pvrCcz(const engine::Image& image, PvrHeader header = {}, std
     raw.append(reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size());
     raw.resize(raw.size() - std::min(dropBytes, raw.size()));
     return zlibCompress(raw);
+}
+
+// The same picture as the baker writes a large sheet: its rows in bands of `rows`, each deflated alone and
+// listed in the metadata, so that the game can read them one by one.
+inline std::string bandedPvrCcz(const engine::Image& image, std::uint32_t rows, PvrHeader header = {}) {
+    auto deflated = [](const std::uint8_t* bytes, std::size_t size, bool last) {
+        z_stream stream{};
+        deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+        std::string out(deflateBound(&stream, uLong(size)) + 16, '\0');
+        stream.next_in = const_cast<Bytef*>(bytes);
+        stream.avail_in = uInt(size);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = uInt(out.size());
+        deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
+        out.resize(stream.total_out);
+        deflateEnd(&stream);
+        return out;
+    };
+    const std::size_t bandBytes = std::size_t(image.width) * 4 * rows;
+    std::vector<std::string> bands;
+    for (std::size_t at = 0; at < image.pixels.size(); at += bandBytes) {
+        const std::size_t size = std::min(bandBytes, image.pixels.size() - at);
+        bands.push_back(deflated(image.pixels.data() + at, size, at + size == image.pixels.size()));
+    }
+    header.width = std::uint32_t(image.width), header.height = std::uint32_t(image.height);
+    header.metadata = std::uint32_t(12 + 4 * (1 + bands.size()));
+    std::string raw;
+    auto put = [&](std::uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) raw.push_back(char(value >> (8 * i)));
+    };
+    put(header.version, 4), put(header.flags, 4), put(header.format, 8), put(header.colourSpace, 4);
+    put(header.channelType, 4), put(header.height, 4), put(header.width, 4), put(header.depth, 4);
+    put(header.surfaces, 4), put(header.faces, 4), put(header.mips, 4), put(header.metadata, 4);
+    raw += "band";
+    put(0, 4), put(4 * (1 + bands.size()), 4), put(rows, 4);
+    for (const std::string& band : bands) put(band.size(), 4);
+    std::string packed = "\x78\xda" + deflated(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size(), false);
+    for (const std::string& band : bands) packed += band;
+    uLong sum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(raw.data()), uInt(raw.size()));
+    sum = adler32(sum, image.pixels.data(), uInt(image.pixels.size()));
+    for (int shift = 24; shift >= 0; shift -= 8) packed += char((sum >> shift) & 255);
+    return packed;
 }
 
 // A frame's entry; `tiles`, when given, makes it a tiled frame ("x,y,w,h,u,v ...").

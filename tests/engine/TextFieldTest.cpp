@@ -84,6 +84,16 @@ TEST_F(Fields, DeletingRemovesWholeCharacters) {
     EXPECT_EQ(name->text(), "Mi");
 }
 
+TEST_F(Fields, ControlCharactersAndBrokenUtf8AreLeftOutAsTheyAreTyped) {
+    // A NUL once made the saved name unreadable, and the others a file that was not XML.
+    name->openKeyboard();
+    textInput::typed(std::string("M\0o", 3));
+    textInput::typed("\x01\x1f\x7f\t");
+    textInput::typed("c\xC3h\xED\xA0\x80\xEF\xBF\xBE");  // a cut letter, a surrogate, U+FFFE
+    textInput::typed("i\xE2\x98\x85");                   // a star stays
+    EXPECT_EQ(name->text(), "Mochi\xE2\x98\x85");
+}
+
 TEST_F(Fields, AFieldThatLeavesTheScreenGivesUpTheKeyboard) {
     name->openKeyboard();
     name->removeFromParent();

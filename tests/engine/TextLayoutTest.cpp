@@ -67,6 +67,15 @@ TEST(Utf8, ValidTextDecodesAndBrokenBytesBecomeOneReplacementEach) {
     EXPECT_EQ(utf8::decode("\xed\xa0\x80"), U"\uFFFD\uFFFD\uFFFD");  // a surrogate
 }
 
+TEST(Utf8, TextCutToALengthEndsAtACharactersEnd) {
+    EXPECT_EQ(utf8::truncated("Mochi", 13), "Mochi");
+    EXPECT_EQ(utf8::truncated("Mochi", 3), "Moc");
+    EXPECT_EQ(utf8::truncated("ab\xC3\xA9", 3), "ab");        // é cut after its first byte
+    EXPECT_EQ(utf8::truncated("a\xF0\x9F\x98\xBA", 4), "a");  // a cat cut after three of its four
+    EXPECT_EQ(utf8::truncated("a\xF0\x9F\x98\xBA!", 5), "a\xF0\x9F\x98\xBA");
+    EXPECT_EQ(utf8::truncated("\x80\x80\x80\x80\x80", 4), "\x80");  // stray continuations: cut anyway
+}
+
 TEST_F(Text, WithoutABoxEachLineOfTheTextIsOneLineAsWideAsItIs) {
     TextLayout one = layoutText(style(20), "Level 12", 1);
     TextLayout two = layoutText(style(20), "Level 12\nLevel 12", 1);

@@ -4,6 +4,8 @@
 
 #include "GLTest.h"
 #include "SheetWriter.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -11,7 +13,29 @@ namespace {
 using testing_support::GLTest;
 using testing_support::solid;
 
-class Textures : public GLTest {};
+class Textures : public GLTest {
+protected:
+    // The texture drawn one texel a pixel into the framebuffer's bottom-left corner, read back.
+    std::vector<std::uint8_t> drawn(Texture* texture) {
+        const Size size = texture->pixelSize();
+        graphics::setWindow({kWidth, kHeight}, {kWidth, kHeight});
+        Renderer renderer;
+        renderer.beginFrame();
+        Quad quad;
+        quad.corners[0] = {{0, 0}, 0, 1, Color::white()};
+        quad.corners[1] = {{size.width, 0}, 1, 1, Color::white()};
+        quad.corners[2] = {{0, size.height}, 0, 0, Color::white()};
+        quad.corners[3] = {{size.width, size.height}, 1, 0, Color::white()};
+        renderer.drawQuads(texture, nullptr, Blend::Opaque, &quad, 1);
+        renderer.flush();
+        return gl().pixels();
+    }
+    static bool inked(const std::vector<std::uint8_t>& pixels) {
+        for (std::size_t i = 3; i < pixels.size(); i += 4)
+            if (pixels[i] != 0) return true;
+        return false;
+    }
+};
 
 TEST_F(Textures, APictureIsLoadedOnceAndMeasuredInPoints) {
     asset("cat.png", images::encodePng(solid(40, 20, {255, 0, 0, 255}, 2)));
@@ -49,6 +73,92 @@ TEST_F(Textures, APictureMadeInMemoryIsRefusedWhenItsSizeIsWrong) {
     wrong.width = 5;
     EXPECT_EQ(Texture::create(wrong), nullptr);
     EXPECT_NE(Texture::create(solid(4, 4, {1, 1, 1, 255})), nullptr);
+}
+
+// A picture of many colours and alphas, clear but for the ink inside `ink`.
+Image varied(int width, int height, images::PixelRect ink) {
+    Image image{width, height, 1, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
+    for (int y = ink.y; y < ink.y + ink.height; ++y)
+        for (int x = ink.x; x < ink.x + ink.width; ++x) {
+            const int a = 60 + (x * 5 + y * 3) % 196;
+            for (int c = 0; c < 3; ++c) image.at(x, y)[c] = std::uint8_t((x * 7 + y * 13 + c * 31) % (a + 1));
+            image.at(x, y)[3] = std::uint8_t(a);
+        }
+    return image;
+}
+
+// A large sheet goes up a band at a time, its pixels never whole in memory, and must come out as the same
+// texture as when the picture is read whole: its pixels, its ink and, from a file of straight alpha, its colours.
+TEST_F(Textures, ASheetUploadedBandByBandIsTheSameTextureAsOneUploadedWhole) {
+    const images::PixelRect ink{3, 5, 40, 50};
+    const Image picture = varied(48, 62, ink);
+    for (std::uint32_t flags : {0x02u, 0x00u}) {
+        SCOPED_TRACE(flags ? "premultiplied" : "straight alpha");
+        testing_support::PvrHeader header;
+        header.flags = flags;
+        // Three rows a band: more bands than are read ahead at once, and a last one short of the others.
+        asset("whole.pvr.ccz", testing_support::pvrCcz(picture, header));
+        asset("banded.pvr.ccz", testing_support::bandedPvrCcz(picture, 3, header));
+        textures::remove("whole.pvr.ccz"), textures::remove("banded.pvr.ccz");
+        Object::drainReleasePool();
+        Texture* whole = textures::load("whole.pvr.ccz");
+        Texture* banded = textures::load("banded.pvr.ccz");
+        ASSERT_TRUE(whole && banded);
+        EXPECT_EQ(banded->pixelSize(), whole->pixelSize());
+        EXPECT_EQ(banded->opaqueBounds(), whole->opaqueBounds());
+        EXPECT_EQ(banded->opaqueBounds(), (Rect{{3, 5}, {40, 50}}));
+        const auto pixels = drawn(banded);
+        EXPECT_TRUE(inked(pixels));
+        EXPECT_EQ(pixels, drawn(whole));
+    }
+}
+
+TEST_F(Textures, ASheetWithADamagedBandIsRefusedWhole) {
+    std::string packed = testing_support::bandedPvrCcz(varied(48, 60, {0, 0, 48, 60}), 2);
+    packed[packed.size() * 2 / 3] ^= 0x20;
+    asset("damaged.pvr.ccz", packed);
+    EXPECT_EQ(textures::load("damaged.pvr.ccz"), nullptr);
+    EXPECT_TRUE(loggedSomething("damaged.pvr.ccz"));
+}
+
+// A dialog kept while closed lets go of its sheet; drawing it, or loading its sheet again, brings it back whole.
+TEST_F(Textures, AnUnloadedPictureHoldsNoPixelsAndComesBackWhenLoadedOrDrawn) {
+    asset("sheet.pvr.ccz", testing_support::bandedPvrCcz(varied(48, 60, {0, 0, 48, 60}), 4));
+    Ref<Texture> sheet = textures::load("sheet.pvr.ccz");
+    ASSERT_TRUE(sheet);
+    const auto shown = drawn(sheet);
+    const std::size_t held = textures::bytes();
+
+    sheet->unload();
+    EXPECT_TRUE(sheet->unloaded());
+    EXPECT_EQ(sheet->glName(), 0u);
+    EXPECT_EQ(textures::bytes(), held - 48 * 60 * 4);
+    EXPECT_EQ(drawn(sheet), shown);
+    EXPECT_FALSE(sheet->unloaded());
+
+    sheet->unload();
+    EXPECT_EQ(textures::load("sheet.pvr.ccz"), sheet.get());
+    EXPECT_EQ(textures::bytes(), held);
+    EXPECT_EQ(drawn(sheet), shown);
+
+    // One unloaded when undrawn keeps its pixels through the frames that draw it, and loses them after the first
+    // that does not.
+    sheet->unloadWhenUndrawn();
+    drawn(sheet);
+    drawn(sheet);
+    EXPECT_FALSE(sheet->unloaded());
+    Renderer renderer;
+    renderer.beginFrame();
+    renderer.beginFrame();
+    EXPECT_TRUE(sheet->unloaded());
+
+    // A picture made in memory has no file to come back from: it keeps its pixels.
+    Ref<Texture> made = Texture::create(solid(4, 4, {1, 2, 3, 255}));
+    made->unload();
+    made->unloadWhenUndrawn();
+    renderer.beginFrame();
+    renderer.beginFrame();
+    EXPECT_FALSE(made->unloaded());
 }
 
 }  // namespace

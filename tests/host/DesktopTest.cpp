@@ -1,5 +1,6 @@
 // The desktop command as a player starts it: the window on a virtual display, and the ways it refuses to start.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -50,12 +51,19 @@ TEST(Desktop, ASignalSavesAndEndsTheGame) {
     // The display's own libraries (D-Bus, the GL driver that is loaded and unloaded) keep memory to the end,
     // where the leak checker cannot tell it from ours; the drive tests check the game's memory.
     environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+    // A machine without a sound card is left to find that out as a player's would, with no stand-in device.
+    const bool noSoundCard = ::access("/dev/snd", F_OK) != 0;
+    if (noSoundCard) std::erase(environment, std::string("SDL_AUDIODRIVER=dummy"));
     {
         Process game({"./zumira", "--data", dir / "saves"}, environment);
         // Long enough for the loading scene to hand over to the home screen.
         std::this_thread::sleep_for(std::chrono::seconds(3));
         game.signal(SIGTERM);
         EXPECT_EQ(game.wait(std::chrono::seconds(20)), 0) << game.errorText();
+        // The sound library once printed eight lines of its search for a card; the game says one.
+        if (noSoundCard) {
+            EXPECT_EQ(game.errorText(), "No sound device: the game plays silently\n");
+        }
     }
     EXPECT_TRUE(engine::files::exists(dir / "saves/device-id"));
     EXPECT_TRUE(engine::files::exists(dir / "saves/settings.plist"));

@@ -154,12 +154,22 @@ TEST_F(Driving, GoingToTheBackgroundSavesAndTheEndOfTheScriptDoesNot) {
     EXPECT_TRUE(engine::files::exists(dir / "saves/device-id"));
 }
 
-TEST_F(Driving, TheHomeStartsItsMusicOnceOnTheWayIn) {
-    ASSERT_TRUE(start());
+TEST_F(Driving, TheHomeStartsItsTrackFromItsBeginningOnEveryWayIn) {
+    const auto homeTrackStarted = [this] {
+        for (const json& line : said)
+            if (line.contains("music") && line["music"] == "POL-green-tea-long.mp3") return true;
+        return false;
+    };
+    ASSERT_TRUE(start({.level = 7, .allowMissingAssets = true}));
     ASSERT_TRUE(run("wait 1"));
-    int starts = 0;
-    for (const json& line : said) starts += line.contains("music");
-    EXPECT_EQ(starts, 1);
+    // The achievements screen leaves the track playing; coming home starts it over all the same.
+    ASSERT_TRUE(run("tap \"actions.png\"") && run("wait 1"));
+    ASSERT_TRUE(run("tap \"levels.png\""));
+    ASSERT_TRUE(run("wait 2"));
+    EXPECT_FALSE(homeTrackStarted());
+    // The home comes in as the fade begins.
+    ASSERT_TRUE(run("back"));
+    EXPECT_TRUE(homeTrackStarted());
 }
 
 TEST_F(Driving, AStartingSaveGivesANamedHappyKittenWithItsLevelAndCoins) {

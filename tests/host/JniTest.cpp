@@ -220,6 +220,11 @@ TEST_F(Jni, TheLibraryExportsOnlyItsEntryPoints) {
 TEST_F(Jni, TheGamePlaysThroughTheEntryPoints) {
     TempDir saves;
     setHostText(env, "saves", saves.path());
+    // A save that was stopped before its rename left its temporary file behind.
+    const std::filesystem::path leftover = std::filesystem::path(saves.path()) / "store.plist.Xq3r9Z.saving";
+    std::FILE* stopped = std::fopen(leftover.c_str(), "w");
+    ASSERT_TRUE(stopped);
+    std::fclose(stopped);
     if (const char* assets = std::getenv("ZUMIRA_ASSETS")) setHostText(env, "assets", assets);
 
     jclass rendererClass = env->FindClass("org/zumira/game/ZumiraRenderer");
@@ -253,6 +258,7 @@ TEST_F(Jni, TheGamePlaysThroughTheEntryPoints) {
     auto launch = takeCalls(env);
     EXPECT_NE(std::find(launch.begin(), launch.end(), "deviceId"), launch.end());
     EXPECT_NE(std::find(launch.begin(), launch.end(), "writablePath"), launch.end());
+    EXPECT_FALSE(std::filesystem::exists(leftover));
 
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(frame());
 

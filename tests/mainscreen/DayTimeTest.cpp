@@ -146,6 +146,9 @@ TEST_F(Location, CloudsMoveOnlyWhileTheirLightIsStartedAndStartAgainFromTheBegin
     const float moved = cloud(kDayTimeDay)->position().x;
     EXPECT_NEAR(moved, 60, 1);
     EXPECT_EQ(cloud(kDayTimeNight)->position().x, 0);  // another light's clouds stay
+    // Started again while under way, a cloud goes on with its one motion rather than run two that fight.
+    place->startAnimationWithDayTime(kDayTimeDay);
+    EXPECT_EQ(cloud(kDayTimeDay)->runningActions(), 1u);
 
     place->stopAnimationWithDayTime(0);
     play(0.5f);

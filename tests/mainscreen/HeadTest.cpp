@@ -203,17 +203,20 @@ TEST_F(Head, AKittenThatIsUnwellTiredHungryOrDirtyDoesNotLookAround) {
     EXPECT_FALSE(head()->visible());
 }
 
-// A kitten busy with one of its own fidgets leaves it to look at the finger; one reacting to a stroke does not.
-TEST_F(Head, AnIdleFidgetGivesWayToTheFingerAndAStrokeDoesNot) {
+// A kitten busy with one of its own fidgets plays it to its end and does not look at the finger; nor does one
+// reacting to a stroke.
+TEST_F(Head, NeitherAnIdleFidgetNorAStrokeGivesWayToTheFinger) {
     for (int roll = 0; roll < 500 && !cat->isPlayingIdleAnimation(); ++roll) cat->updateStateAnimaiton(1);
     ASSERT_TRUE(cat->isPlayingIdleAnimation());
     tick(0.1f);
     engine::touches::began(1, cell(0, 3));
-    EXPECT_TRUE(lookingAround());
-    EXPECT_FALSE(Pet::isAnimating());
-    EXPECT_EQ(cat->getPetSprite()->runningActions(), 0u);
+    EXPECT_FALSE(lookingAround());
+    EXPECT_FALSE(head()->visible());
+    EXPECT_TRUE(cat->isPlayingIdleAnimation()) << "the fidget goes on";
+    EXPECT_GT(cat->getPetSprite()->runningActions(), 0u);
     engine::touches::ended(1, cell(0, 3));
-    tick(1);
+    for (int i = 0; i < 100 && Pet::isAnimating(); ++i) tick(0.1f);
+    EXPECT_FALSE(Pet::isAnimating());
     EXPECT_TRUE(catInItsPlace());
     EXPECT_TRUE(cat->isUserInteractionEnabled());
 

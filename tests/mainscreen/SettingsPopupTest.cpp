@@ -1,8 +1,11 @@
 #include "HomeFixture.h"
 #include "app/MySoundManager.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Switch.h"
+#include "mainscreen/GamesPopup.h"
 #include "mainscreen/MainScreenTags.h"
 #include "mainscreen/SettingsPopup.h"
 
@@ -104,6 +107,58 @@ TEST_F(SettingsPopupTest, ClosingWritesTheSettingsFileEvenWhenNothingChanged) {
     tick(0.5f);
     EXPECT_TRUE(std::filesystem::exists(Settings::path()));
     EXPECT_EQ(dialog->parent(), nullptr);
+}
+
+class SettingsSheet : public PicturedHomeTest {
+protected:
+    // Frames drawn, as a window draws them.
+    static void play(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::shared().frame(1.0f / 60);
+    }
+    // The dialog as the window shows it.
+    static engine::Image picture(engine::Node* dialog) {
+        engine::Ref<engine::RenderTarget> target = engine::RenderTarget::create(winSize, 1);
+        target->draw(engine::Director::shared().renderer(), dialog);
+        return target->image();
+    }
+};
+
+// Its home keeps the dialog while it is closed: the large sheet of its pictures goes all the same, and comes back
+// whole when it opens again.
+TEST_F(SettingsSheet, AClosedDialogHoldsNoSheetAndOpensAgainWithItWhole) {
+    MainScreen* home = goHome();
+    engine::Ref<SettingsPopup> dialog = SettingsPopup::createWithPet(cat.get());
+    dialog->appearOnParent(home, mainscreen::kZDialogs);
+    play(0.5f);
+    auto* background = dynamic_cast<engine::Sprite*>(dialog->getBackground());
+    ASSERT_TRUE(background && background->frame());
+    engine::Texture* sheet = background->frame()->texture();
+    const std::size_t open = engine::textures::bytes(), sheetBytes = sheet->bytes();
+    const engine::Image shown = picture(dialog);
+    ASSERT_FALSE(shown.empty());
+
+    dialog->disappear();
+    play(0.5f);
+    ASSERT_EQ(dialog->parent(), nullptr);
+    EXPECT_TRUE(sheet->unloaded());
+    EXPECT_EQ(sheet->bytes(), 0u);
+    EXPECT_LT(engine::textures::bytes(), open - sheetBytes * 9 / 10);
+
+    dialog->appearOnParent(home, mainscreen::kZDialogs);
+    play(0.5f);
+    EXPECT_FALSE(sheet->unloaded());
+    EXPECT_NE(engine::sheets::frame("settings_bg.png"), nullptr);
+    EXPECT_TRUE(picture(dialog).pixels == shown.pixels);
+
+    // The game chooser shares the sheet: it takes it back and, once closed, lets go of it again.
+    dialog->disappear();
+    engine::Ref<GamesPopup> chooser = GamesPopup::create();
+    chooser->appearOnParent(home, mainscreen::kZDialogs);
+    play(0.5f);
+    EXPECT_FALSE(sheet->unloaded());
+    chooser->close();
+    play(0.5f);
+    EXPECT_TRUE(sheet->unloaded());
 }
 
 }  // namespace

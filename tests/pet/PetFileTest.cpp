@@ -5,8 +5,11 @@
 
 #include <cstdio>
 
+#include <algorithm>
+
 #include "PetFixture.h"
 #include "app/SaveDigest.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Value.h"
 #include "pet/PetSave.h"
 
@@ -56,7 +59,7 @@ TEST_F(PetFile, AnUnnamedKittenIsStillNewAfterARestart) {
 
 TEST_F(PetFile, EverythingSavedComesBackAsItWas) {
     start();
-    const std::string name = "Mo<chi> & \"Tom\" 100% \xF0\x9F\x98\xBA";
+    const std::string name = "<&\">100% \xF0\x9F\x98\xBA";  // as long as a name may be
     cat->setName(name);
     cat->removeStateWithTag(kPetStateInit);
     cat->setLevel(3);
@@ -187,6 +190,25 @@ TEST_F(PetFile, DamagedOrStrangeFilesGiveDefaultsWithoutLosingTheRest) {
     EXPECT_EQ(cat->getLevel(), 6);
     EXPECT_EQ(cat->getHealthPoints(), 100);
     EXPECT_EQ(cat->getCurrentStates().size(), 1u);  // Happy alone
+
+    // A name far longer than the naming dialog takes, which once made the start take minutes: cut to the
+    // dialog's 13 bytes at a character's end, logged, and the rest of the file loaded.
+    std::string longName = good;
+    auto nameAt = longName.find("<key>pet_name</key><string>");
+    ASSERT_NE(nameAt, std::string::npos);
+    std::string book = "Mochi\xC3\xA9";  // é
+    while (book.size() < 50000) book += "\xF0\x9F\x98\xBA";
+    longName.replace(nameAt + 27, longName.find("</string>", nameAt) - nameAt - 27, book);
+    put("pet.plist", longName);
+    static std::vector<std::string> lines;
+    engine::setLogSink([](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    restart();
+    engine::setLogSink(nullptr);
+    EXPECT_EQ(cat->getName(), "Mochi\xC3\xA9\xF0\x9F\x98\xBA");
+    EXPECT_EQ(cat->getLevel(), 6);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("pet_name") != std::string::npos; }),
+              1);
 
     // A list holding no known state at all: the kitten is Happy, as an awake kitten with no needs is.
     std::string unknown = good;

@@ -41,7 +41,7 @@ TEST(PetSave, TheFileListsEveryKeyInItsOrder) {
 
 TEST(PetSave, ASavedRecordReadsBackWithTimesPast2038) {
     Record r;
-    r.name = "Mochi <&> \"%s\" \xF0\x9F\x98\xBA";
+    r.name = "Mo <&>\"%s\xF0\x9F\x98\xBA";  // 13 bytes, as long as a name may be
     r.stats = {3, 45.6f, 99.9f, 25, 100};
     r.minor = {1000, 1, 2, 3, 4, 5};
     r.states = {1, 3};

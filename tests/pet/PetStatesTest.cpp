@@ -7,6 +7,7 @@
 #include "app/GameManager.h"
 #include "engine/core/Boxed.h"
 #include "engine/scene/Notifications.h"
+#include "engine/storage/Store.h"
 #include "pet/PetNotifications.h"
 
 namespace {
@@ -196,6 +197,19 @@ TEST_F(PetStateSet, TheRarestIdleAnimationThatFiresWins) {
     IdlePick last = pickIdleAnimation({0.02f, 0.1f}, {true, true});
     EXPECT_EQ(last.index, 0);
     EXPECT_EQ(last.lastFired, 0.1f);  // "blinkState" keeps the last that fired
+}
+
+TEST_F(PetStateSet, ARollWhereNothingFiresKeepsTheLastBlinkStateAndNoAnimationsSayZero) {
+    PetState* state = PetState::createWithTag(kPetStateHappy, 1, nullptr);
+    state->setAnimations({{1, nullptr, 1}});
+    ASSERT_NE(state->getRandomAnimation(), nullptr);
+    EXPECT_EQ(engine::store::getFloat("blinkState"), 1.f);
+    state->setAnimations({{1e-9f, nullptr, 1}});
+    EXPECT_EQ(state->getRandomAnimation(), nullptr);
+    EXPECT_EQ(engine::store::getFloat("blinkState"), 1.f);
+    state->setAnimations({});
+    EXPECT_EQ(state->getRandomAnimation(), nullptr);
+    EXPECT_EQ(engine::store::getFloat("blinkState"), 0.f);
 }
 
 }  // namespace

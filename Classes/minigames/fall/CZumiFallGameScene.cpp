@@ -6,6 +6,7 @@
 
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Sprite.h"
 #include "minigames/fall/FallRules.h"
@@ -294,6 +295,7 @@ Rect CZumiFallGameScene::childBox(const Node* panel, const Node* child) const {
 }
 
 void CZumiFallGameScene::checkCollisionPiece(int index) {
+    log("Tree%d", index);  // the panel under the cat, each tick
     Node* panel = getPanel(index);
     const Rect box = catBox();
     const std::vector<Node*> children = panel->children();

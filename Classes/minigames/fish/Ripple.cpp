@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Redraw.h"
 
 using namespace engine;
 
@@ -34,6 +35,7 @@ void RippleSprite::startWaves(float period, int columns, int rows, int waves, fl
 void RippleSprite::update(float dt) {
     if (period_ <= 0) return;
     elapsed_ = std::fmod(elapsed_ + dt, period_);
+    redraw::request();  // the waves run on by themselves
 }
 
 void RippleSprite::draw(Renderer& renderer, const Affine& toWorld) {

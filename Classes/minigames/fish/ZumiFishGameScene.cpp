@@ -443,8 +443,6 @@ void ZumiFishGameScene::touchesBegan(const std::vector<Touch*>& touches) {
     if (tip && tip->isReallyVisible() && tip->boundingBox().contains(p)) sliderDragging = true;
     if (!(tip && tip->isReallyVisible()) && hp > 0 && !isPaused() && !isComplete()) {
         strikeAt(p);
-        // A further finger strikes too, but the paw goes on following the finger that began the swipe.
-        if (!pawStrikeActive) pawFinger = touches.front()->id();
         pawStrikeActive = true;
     }
     if (levelPanelOpen() && !getPanelPad()->boundingBox().contains(p)) closeLevelPanel();
@@ -470,12 +468,9 @@ void ZumiFishGameScene::touchesMoved(const std::vector<Touch*>& touches) {
     const Vec2 p = first->location();
     if (sliderDragging) MinigameFrame::touchMoved(first);
     lastTouch = p;
-    // Fingers move one at a time here, so the paw and the swipe's count of moves go with the finger that began
-    // the swipe; the others only draw their streaks.
-    const bool pawsFinger = first->id() == pawFinger;
-    if (pawsFinger && ++swipeMoves > kMaxSwipeMoves) return;
-    if (swipeMoves > kMaxSwipeMoves) return;
-    if (pawsFinger && pawStrikeActive && hp > 0) {
+    // The paw strikes at the first touch of every move event, whichever finger it is, and each event counts.
+    if (++swipeMoves > kMaxSwipeMoves) return;
+    if (pawStrikeActive && hp > 0) {
         strikeAt(p);
         if (p.y > swipeStart.y) paw->setScaleY(-paw->scaleY());
     }

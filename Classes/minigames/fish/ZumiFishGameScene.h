@@ -89,6 +89,5 @@ private:
     bool pawStrikeActive = false;
     engine::Vec2 swipeStart;
     int swipeMoves = 0, swipeCatches = 0;
-    int pawFinger = -1;  // the touch that the paw follows
     std::map<int, engine::Ref<TouchTrail>> streaks;
 };

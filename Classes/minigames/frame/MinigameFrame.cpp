@@ -5,6 +5,7 @@
 
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementModel.h"
+#include "achievements/AchievementPopup.h"
 #include "app/GameApplication.h"
 #include "app/Globals.h"
 #include "app/MySoundManager.h"
@@ -238,11 +239,16 @@ bool MinigameFrame::pauseCallback(Vec2 point) {
 }
 
 void MinigameFrame::pauseGame() {
+    // An achievement's popup keeps its own close running: held with the game, it would hold the game with it
+    // until its OK was tapped.
+    const auto hold = [](Node* child) {
+        if (!dynamic_cast<AchievementPopup*>(child)) child->pauseTimersAndActions();
+    };
     pauseTimersAndActions();
-    for (Node* child : children()) child->pauseTimersAndActions();
+    for (Node* child : children()) hold(child);
     // A popup on the turned stand is paused as one on the layer would be.
     if (popupStand)
-        for (Node* child : popupStand->children()) child->pauseTimersAndActions();
+        for (Node* child : popupStand->children()) hold(child);
 }
 
 void MinigameFrame::resumeGame() {
@@ -358,7 +364,7 @@ void MinigameFrame::showGameOver() {
 
 void MinigameFrame::advanceLevel() {
     if (complete_ || leaving_) return;
-    playEffect(kLevelUpSound);
+    if (level < kLevels || completionSounds()) playEffect(kLevelUpSound);
     hitsInLevel = 0;
     score += levelBonus();
     bestScore = std::max(bestScore, score);
@@ -477,9 +483,7 @@ void MinigameFrame::closeButtonHandle() {
     }
     leaving_ = true;
     cancelPendingPlay();
-    audio::stopMusic();
-    audio::stopAllEffects();
-    for (const std::string& effect : setup_.effects) audio::unloadEffect(effect);
+    closeAudio();
     if (GameApplication* app = GameApplication::sharedInstance()) {
         app->showNewPetStateAlerts = false;
         app->refreshNotificationButtonOnClear = false;
@@ -495,7 +499,13 @@ void MinigameFrame::closeButtonHandle() {
     if (pet) pet->synchronize(pet->serialize());
     bestScore = std::max(bestScore, score);
     setGameData();
-    if (pet) director.replaceScene(tiledFade(1, MainScreen::scene(pet), Corner::TopRight));
+    if (pet) director.replaceScene(tiledFade(1, MainScreen::scene(pet), setup_.homeFadeFrom));
+}
+
+void MinigameFrame::closeAudio() {
+    audio::stopMusic();
+    audio::stopAllEffects();
+    for (const std::string& effect : setup_.effects) audio::unloadEffect(effect);
 }
 
 void MinigameFrame::onExitBegins() {

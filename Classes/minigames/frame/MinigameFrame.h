@@ -25,6 +25,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -61,6 +62,8 @@ struct MinigameSetup {
     float cloudRaise = 0;  // design units the cloud stands above the window's centre
     float levelUpHp = 25;  // HP a level advance gives back
     bool levelTip = true;  // a level advance shows the rising "level up" picture
+    // The corner that the tiled fade home sweeps from.
+    engine::Corner homeFadeFrom = engine::Corner::TopRight;
     // The completion label: its font size and box in design units, and how far above the centre it stands.
     float completeSize = 26;
     engine::Size completeBox{};
@@ -231,6 +234,10 @@ protected:
     virtual std::vector<int> gameReport() { return {}; }
     virtual int levelBonus() const { return 0; }
     virtual void levelExtras() {}
+    // Whether completing the last level plays the level-up sound, as completing any other does.
+    virtual bool completionSounds() const { return true; }
+    // The way home's sound step: the music and the effects stopped, the effects unloaded.
+    virtual void closeAudio();
     virtual std::vector<engine::Sprite*> recolouredArt() { return {}; }
     // The full-window picture of the current layout: the tall or the short one, at the centre, fitted.
     engine::Sprite* addBackground(const std::string& tallPicture, const std::string& shortPicture, int z);

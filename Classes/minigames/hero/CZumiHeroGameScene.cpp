@@ -251,7 +251,7 @@ void CZumiHeroGameScene::generateHead() {
         return;
     }
     const hero::HeadLauncher::Launch launch = launcher.launch(now());
-    log("genDelay %f", double(launch.wait));
+    log("genDelay %f", double(launch.overrun));
     const int lane = launch.lane;
     run(sequence({delay(std::max(0.f, launch.wait)), call([this, lane] {
                       addHead(lane);

@@ -57,6 +57,8 @@ public:
     bool pauseCallback(engine::Vec2 point);
     void pauseGame() override;
     void resumeGame() override;
+    // The way home leaves the sound alone: the paused home track resumes as the fade starts.
+    void closeAudio() override {}
     void openLevelPanel() override;
     void closeLevelPanel() override;
 

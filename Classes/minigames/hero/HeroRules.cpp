@@ -143,7 +143,7 @@ void HeadLauncher::melodyStarted(double now, float wait) {
 }
 
 HeadLauncher::Launch HeadLauncher::launch(double now) {
-    if (done()) return {0, 0};
+    if (done()) return {0, 0, 0};
     const Record& record = records_[nextRecord];
     double elapsed = now - lastLaunchTime;
     if (paused_) pausedSinceLaunch += now - pauseTime, pauseTime = now;
@@ -157,7 +157,7 @@ HeadLauncher::Launch HeadLauncher::launch(double now) {
     firstHead = false;
     lastLaunchTime = now;
     ++nextRecord;
-    return {record.lane, wait};
+    return {record.lane, wait, float(elapsed)};
 }
 
 void HeadLauncher::pause(double now) {

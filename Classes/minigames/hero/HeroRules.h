@@ -77,7 +77,8 @@ public:
 
     struct Launch {
         int lane;
-        float wait;  // before the head goes; zero or less means on the next frame
+        float wait;     // before the head goes; zero or less means on the next frame
+        float overrun;  // how much longer than planned the previous wait took; 0 for the first head
     };
     // The launch step at `now` (seconds): the next head's lane and how long to wait before it goes. The step
     // after it runs as soon as it has gone.

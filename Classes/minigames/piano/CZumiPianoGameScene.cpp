@@ -62,6 +62,7 @@ MinigameSetup pianoSetup() {
     setup.tallAspect = 1.6f;
     setup.sizeLogs = false;
     setup.sideways = true;
+    setup.homeFadeFrom = engine::Corner::BottomLeft;
     setup.levelPanelPad = "zumipiano/LevelSel_pad.png";
     setup.layers.hud = 3;
     setup.layers.digits = 3;
@@ -779,8 +780,8 @@ bool CZumiPianoGameScene::touchBegan(Touch* touch) {
         return true;
     }
     if (panelShown) {
-        const bool onButtons = (getPlayPicture()->visible() && getPlayPicture()->boundingBox().contains(p)) ||
-                               pianoOn->boundingBox().contains(p);
+        // The play picture is tried where it lies, hidden or not: a tap on the pause button keeps the panel.
+        const bool onButtons = getPlayPicture()->boundingBox().contains(p) || pianoOn->boundingBox().contains(p);
         if (!getPanelPad()->boundingBox().contains(p) && !onButtons && !listenShown()) closeLevelPanel();
         return true;
     }

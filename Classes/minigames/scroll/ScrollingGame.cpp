@@ -51,6 +51,7 @@ MinigameSetup ScrollingGame::commonSetup(const std::string& keyPrefix, int numbe
     setup.completeRaise = 50;
     setup.hpSpeed = 30;
     setup.showPendingOnLevel = false;
+    setup.homeFadeFrom = engine::Corner::BottomLeft;
     // The HUD and its digits, then the buttons, the level panel, the HP bar, the overlays and the OK button.
     MinigameLayers& z = setup.layers;
     z.hud = z.digits = hudZ;

@@ -47,6 +47,7 @@ MinigameSetup wordSetup() {
     setup.levelUpHp = 0;     // the next level starts on a full bar of its own
     setup.completeBox = {200, 60};
     setup.switchesOnTouchEnd = true;
+    setup.homeFadeFrom = engine::Corner::BottomLeft;
     // The level panel holds the whole director; the game has no pause button and shows achievements at once.
     setup.pauseHoldsDirector = true;
     setup.pauseButton = false;
@@ -435,9 +436,6 @@ void CDoveRiriGameScene::fall() {
 void CDoveRiriGameScene::splashWater() {
     hideHint();
     pondShadow->setVisible(false);
-    // The kitten and its board go under the water as it splashes up.
-    cat->run(fadeOut(0.15f));
-    platform->run(fadeOut(0.15f));
     std::vector<SpriteFrame*> frames;
     for (int i = 1; i <= 15; ++i)
         if (SpriteFrame* frame = sheets::frame(in("splash/water_splash" + std::to_string(i) + ".png")))
@@ -486,7 +484,8 @@ void CDoveRiriGameScene::successLevel() {
     stopAllActions();
     GameInit(false);
     GameRestart();
-    reportAchievements();
+    // The level's advance has reported its achievements already; they only show here.
+    showPendingAchievements();
 }
 
 void CDoveRiriGameScene::levelExtras() {

@@ -64,6 +64,7 @@ public:
     bool isGameEnabled() const { return gameEnabled; }
     bool isInputLocked() const { return inputLocked; }
     engine::Sprite* getCat() const { return cat; }
+    engine::Sprite* getPlatform() const { return platform; }
     engine::Sprite* getBubble() const { return bubble; }
     engine::Sprite* getHintPad() const { return hintPad; }
     engine::Sprite* getHintCaption() const { return hintCaption; }
@@ -78,6 +79,7 @@ protected:
     void readyPose() override;
     int levelBonus() const override { return words::levelPoints(level); }
     void levelExtras() override;
+    bool completionSounds() const override { return false; }  // the last level ends on its cloud alone
     std::vector<engine::Sprite*> recolouredArt() override { return {cat}; }
     // New achievements show at once and hold nothing.
     void pauseGame() override {}

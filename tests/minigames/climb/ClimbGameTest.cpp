@@ -515,6 +515,28 @@ TEST_F(ClimbGame, ALevelStartedWhilePausedStaysPausedUntilPlay) {
     EXPECT_LT(climb->getTrunk(1)->position().y, trunkY);
 }
 
+TEST_F(ClimbGame, AnAchievementsPopupHoldsTheClimbUntilItClosesByItself) {
+    Climb* climb = enter(4);  // level 5 brings an achievement, shown at the first step
+    ASSERT_NE(climb, nullptr);
+    for (int i = 0; i < 60 && !shows("small_okbutton.png"); ++i) {
+        clearCourse();
+        wait(1.f / 60);
+    }
+    wait(0.5f);
+    ASSERT_TRUE(shows("small_okbutton.png"));
+    const float trunkY = climb->getTrunk(1)->position().y;
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(climb->getTrunk(1)->position().y, trunkY) << "the popup holds the game";
+    // No OK is tapped: the popup goes by itself after its 2.5 s and 0.5 s fade, and the climb goes on.
+    for (int i = 0; i < 12; ++i) {
+        clearCourse();
+        wait(0.25f);
+    }
+    EXPECT_FALSE(shows("small_okbutton.png"));
+    EXPECT_FALSE(engine::Scheduler::shared().isPaused(climb));
+    EXPECT_LT(climb->getTrunk(1)->position().y, trunkY);
+}
+
 TEST_F(ClimbGame, TheLevelPanelHoldsTheGameAndRestartsTheChosenLevel) {
     Climb* climb = enter(4);  // level 5
     ASSERT_NE(climb, nullptr);

@@ -545,6 +545,25 @@ TEST_F(FallGame, OnlyAGameOverOnTheFirstPanelShowsTheAchievementsStillToShow) {
     }
 }
 
+TEST_F(FallGame, AnAchievementsPopupHoldsTheFallUntilItClosesByItself) {
+    Fall* fall = enter(4);  // level 5 brings an achievement at its first step
+    ASSERT_NE(fall, nullptr);
+    clearCourse();
+    for (int i = 0; i < 30 && fall->getPendingAchievements().empty(); ++i) fallClear(1.f / 60);
+    ASSERT_FALSE(fall->getPendingAchievements().empty());
+    fall->showPendingAchievements();
+    wait(0.5f);
+    ASSERT_TRUE(shows("small_okbutton.png"));
+    const float panelY = fall->getPanel(1)->position().y;
+    fallClear(0.5f);
+    EXPECT_FLOAT_EQ(fall->getPanel(1)->position().y, panelY) << "the popup holds the game";
+    // No OK is tapped: the popup goes by itself after its 2.5 s and 0.5 s fade, and the fall goes on.
+    fallClear(3);
+    EXPECT_FALSE(shows("small_okbutton.png"));
+    EXPECT_FALSE(engine::Scheduler::shared().isPaused(fall));
+    EXPECT_NE(fall->getPanel(1)->position().y, panelY);
+}
+
 TEST_F(FallGame, CompletingLevelTwentyEndsThePlayAndTheWayHomeRemains) {
     Fall* fall = enter(19);
     ASSERT_NE(fall, nullptr);

@@ -356,9 +356,11 @@ TEST_F(FishGame, EveryFingerDrawsItsOwnStreakAndNoneOutlivesIt) {
         EXPECT_EQ(streak->getPath().front(), (Vec2{500, 450}));
     }
     EXPECT_EQ(drawn, 1);
-    // The second finger struck where it landed, but the paw follows the finger that began the swipe.
+    // The paw strikes at the first touch of each move, the second finger's as well as the first's.
     touch("move", 2, {380, 520});
-    EXPECT_EQ(g->getPaw()->position(), (Vec2{500, 450}));
+    EXPECT_EQ(g->getPaw()->position(), (Vec2{380, 520}));
+    touch("move", 1, {520, 450});
+    EXPECT_EQ(g->getPaw()->position(), (Vec2{520, 450}));
     // The first lift ends the swipe; the second finger's streak still leaves with its own lift.
     run("up 1");
     run("up 2");

@@ -144,6 +144,9 @@ TEST(HeroLauncher, TheFirstHeadKeepsToTheMelodyWhenTheGameClockRanAheadOrBehind)
         // Whatever the first step's error, the second head is due one second after the first was meant to go.
         const HeadLauncher::Launch second = launcher.launch(firstGoes);
         EXPECT_NEAR(firstGoes + second.wait, 54.5, 1e-5) << step;
+        // What each launch reports is how far the wait before it overran its plan, less the pause.
+        EXPECT_NEAR(first.overrun, at - 53.5, 1e-5) << step;
+        EXPECT_NEAR(second.overrun, firstGoes - at - first.wait, 1e-5) << step;
     }
 }
 

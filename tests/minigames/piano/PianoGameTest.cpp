@@ -206,6 +206,10 @@ TEST_F(Piano, TheLevelPanelHoldsTheDirectorAndKeepsTheScore) {
     const engine::Vec2 tip = centre(game->getTip());
     drag(tip, {{tip.x, tip.y - 100}, {tip.x, 0}});
     EXPECT_EQ(game->getSelectedLevel(), 1);
+    // The pause button's place holds the hidden play picture: a touch there is not outside, and pauses nothing.
+    tap(centre(game->getPausePicture()));
+    EXPECT_TRUE(game->levelPanelOpen());
+    EXPECT_FALSE(game->isPaused());
     tap(engine::Vec2{400, 600});
     EXPECT_FALSE(game->levelPanelOpen());
     EXPECT_FALSE(engine::Director::shared().paused());

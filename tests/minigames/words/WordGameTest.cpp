@@ -148,6 +148,12 @@ TEST_F(Words, SevenMissesDropTheKittenAndTheGameEndsAfterTheBubble) {
     EXPECT_FALSE(game->isGameOver()) << "the word and its explanation show first";
     wait(3.5f);
     ASSERT_TRUE(game->isGameOver());
+    // The kitten and its board stay in sight where they fell, through the splash and the game over.
+    for (engine::Sprite* fallen : {game->getCat(), game->getPlatform()}) {
+        EXPECT_TRUE(fallen->visible());
+        EXPECT_EQ(fallen->opacity(), 255);
+    }
+    EXPECT_NEAR(game->getCat()->position().y, catY - 200, 1);
     EXPECT_EQ(label(game), "Game  Over");
     EXPECT_EQ(game->getScore(), 0);
     EXPECT_EQ(engine::store::getInt("HangSCORE"), scored) << "the best is taken before the score goes";
@@ -214,6 +220,7 @@ TEST_F(Words, SolvingLevelTwentyCompletesTheGameAndItsCloudStartsAgain) {
     wait(4.5f);
     // 200 a letter, 1400 for no miss and 2000 for the level; 400 coins shown and 400 experience.
     EXPECT_TRUE(shows("+400"));
+    EXPECT_FALSE(played("minigame_common/sound/LevelUp.mp3")) << "the last level ends without the level-up sound";
     closePopups();
     EXPECT_TRUE(game->isComplete());
     EXPECT_EQ(label(game), "Game complete! Tap to restart.");

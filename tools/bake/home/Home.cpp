@@ -1,6 +1,7 @@
 // The home screen's own pictures: the camera, the arrows, and the plain room that stands until the furnished
 // one is drawn.
 #include <cmath>
+#include <numbers>
 
 #include "HomePictures.h"
 #include "kit/Bake.h"
@@ -12,6 +13,7 @@ using namespace bake;
 namespace {
 
 constexpr double kRoomW = room::width, kRoomH = room::height, kHalf = room::cornerX;
+constexpr double kIconSide = 120;  // the header portrait's side, in points
 
 // A four-cornered patch of one wall, from the corner (x 0) outwards, with the origin on the corner's top.
 void quad(cairo_t* c, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
@@ -198,4 +200,12 @@ BAKE_GROUP("home") {
         const char* shop = left ? "shop/left arrow.png" : "shop/right arrow.png";
         out.picture({shop, 84, 92, 2, [left](cairo_t* c) { arrow(c, 84, 92, left); }});
     }
+    // The header's portrait is cut by this mask: its opaque part, all round the circle, is what goes.
+    out.picture({"petIconMask.png", kIconSide, kIconSide, 2, [](cairo_t* c) {
+                     cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+                     cairo_rectangle(c, 0, 0, kIconSide, kIconSide);
+                     cairo_arc(c, kIconSide / 2, kIconSide / 2, kIconSide / 2, 0, 2 * std::numbers::pi);
+                     cairo_set_source_rgba(c, 0, 0, 0, 1);
+                     cairo_fill(c);
+                 }});
 }

@@ -1,0 +1,174 @@
+// What asks the window for a new picture: every change to something drawn, and nothing else.
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "GLTest.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Redraw.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/ProgressBar.h"
+
+namespace engine {
+namespace {
+
+using testing_support::GLTest;
+using testing_support::solid;
+
+class Redraw : public GLTest {
+protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        fonts::clear();
+        std::ifstream in("/usr/share/fonts/truetype/lato/Lato-Black.ttf", std::ios::binary);
+        std::stringstream font;
+        font << in.rdbuf();
+        asset("fonts/Text.ttf", font.str());
+        asset("red.png", images::encodePng(solid(8, 8, {255, 0, 0, 255})));
+        asset("blue.png", images::encodePng(solid(8, 8, {0, 0, 255, 255})));
+        showScene();
+        sprite = Sprite::create("red.png");
+        label = Label::create("one", "fonts/Text.ttf", 10);
+        bar = ProgressBar::create(Sprite::create("blue.png"));
+        scene->addChild(sprite);
+        scene->addChild(label);
+        scene->addChild(bar);
+        frame();
+    }
+    void TearDown() override {
+        sprite = nullptr, label = nullptr, bar = nullptr;
+        GLTest::TearDown();
+        fonts::clear();
+    }
+    // A frame as the window runs it: the game advances, then draws if anything changed. True when it drew.
+    bool frame() {
+        Director::shared().tick(kStep);
+        if (!redraw::take()) return false;
+        Director::shared().draw();
+        return true;
+    }
+    static constexpr float kStep = 1 / 60.f;
+    Ref<Sprite> sprite;
+    Ref<Label> label;
+    Ref<ProgressBar> bar;
+};
+
+TEST_F(Redraw, AStillSceneAsksForNoPicture) {
+    for (int i = 0; i < 120; ++i) ASSERT_FALSE(frame()) << "frame " << i;
+}
+
+TEST_F(Redraw, EveryChangeToWhatIsDrawnAsksForAPictureAndSettingTheSameAgainDoesNot) {
+    Ref<ShaderProgram> program =
+        ShaderProgram::fromSource(ShaderProgram::standardVertexSource(),
+                                  "uniform float u_amount; varying vec4 v_fragmentColor; varying vec2 v_texCoord;"
+                                  "uniform sampler2D u_texture;"
+                                  "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * u_amount; }",
+                                  "amount");
+    ASSERT_TRUE(program);
+    sprite->setProgram(program);
+    program->set("u_amount", 1.f);
+    frame();
+    Ref<RenderTarget> target = RenderTarget::create({8, 8});
+    ASSERT_TRUE(target);
+    Ref<Node> spare = Node::create();
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Change changes[] = {
+        {"place",
+         [&] {
+             sprite->setPosition({3, 4});
+         }},
+        {"anchor",
+         [&] {
+             sprite->setAnchor({0, 0});
+         }},
+        {"size",
+         [&] {
+             sprite->setContentSize({5, 5});
+         }},
+        {"scale", [&] { sprite->setScale(2); }},
+        {"turn", [&] { sprite->setRotation(30); }},
+        {"opacity", [&] { sprite->setOpacity(100); }},
+        {"colour",
+         [&] {
+             sprite->setColor({10, 20, 30, 255});
+         }},
+        {"visibility", [&] { sprite->setVisible(false); }},
+        {"order", [&] { sprite->setZ(5); }},
+        {"picture", [&] { sprite->setFrame(sheets::frame("blue.png")); }},
+        {"flip", [&] { sprite->setFlipX(true); }},
+        {"blend", [&] { sprite->setBlend(Blend::Additive); }},
+        {"uniform", [&] { program->set("u_amount", 0.5f); }},
+        {"text", [&] { label->setString("two"); }},
+        {"progress", [&] { bar->setPercentage(40); }},
+        {"child added", [&] { scene->addChild(spare); }},
+        {"child removed", [&] { spare->removeFromParent(); }},
+        {"drawn into a target", [&] { target->draw(Director::shared().renderer(), sprite); }},
+        {"scene changed", [&] { Director::shared().replaceScene(Scene::create()); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_TRUE(frame());
+        EXPECT_FALSE(frame());
+        if (std::string(c.what) == "scene changed" || std::string(c.what).find("child") == 0) continue;
+        if (std::string(c.what) == "drawn into a target") continue;
+        // The same value again changes nothing.
+        c.change();
+        EXPECT_FALSE(frame());
+    }
+}
+
+TEST_F(Redraw, ARunningActionAsksForEveryFrameThatItMovesAndAWaitForNone) {
+    sprite->run(moveBy(1, {30, 0}));
+    int moved = 0;
+    while (sprite->runningActions() > 0) {
+        const Vec2 was = sprite->position();
+        const bool drawn = frame();
+        if (sprite->position() == was) continue;
+        ++moved;
+        ASSERT_TRUE(drawn) << "moved on frame " << moved << " without a picture";
+    }
+    EXPECT_GE(moved, 59);
+    EXPECT_FALSE(frame());
+    // Waiting draws nothing until what comes after the wait changes the picture.
+    sprite->run(sequence({delay(0.5f), fadeTo(0, 0)}));
+    int drawn = 0;
+    for (int i = 0; i < 60; ++i) drawn += frame();
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(sprite->opacity(), 0);
+}
+
+TEST_F(Redraw, ATransitionAsksForEveryFrameUntilItEnds) {
+    Director::shared().replaceScene(tiledFade(0.5f, Scene::create(), Corner::BottomLeft));
+    int drawn = 0;
+    for (int i = 0; i < 30; ++i) drawn += frame();
+    EXPECT_GE(drawn, 29);
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_FALSE(frame());
+}
+
+TEST_F(Redraw, WhatARenderTargetTakesInWhileTheFrameIsDrawnIsPartOfThatFrame) {
+    struct Mirror : Node {
+        Ref<RenderTarget> target = RenderTarget::create({8, 8});
+        Ref<Node> source;
+        void visit(Renderer& renderer, const Affine& toWorld, bool dirty) override {
+            target->draw(renderer, source);
+            Node::visit(renderer, toWorld, dirty);
+        }
+    };
+    auto* mirror = engine::create<Mirror>();
+    mirror->source = sprite;
+    scene->addChild(mirror);
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+}
+
+}  // namespace
+}  // namespace engine
