@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1: piano::parseMelody(text); break;
     default: {
         words::Entries entries = words::parse(text);
-        for (const std::string& word : entries.words) words::guessable(word);
-        for (const std::string& explanation : entries.explanations) words::clauses(explanation);
+        for (const std::string& word : entries.levelWords) words::guessable(word);
+        for (const std::string& explanation : entries.levelExplanations) words::clauses(explanation);
     }
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "app/Globals.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 
@@ -16,6 +18,10 @@ void InitGlobal(engine::Size window) {
     SCALE = SCALE_X > SCALE_Y ? SCALE_Y : SCALE_X;
     engine::log("Global Init\n\tDef Size = (%.1f, %.1f)\n\tWin Size = (%.1f, %.1f)\n\tScaleSize = (%.2f. %.2f)", 320.0,
                 480.0, WIN_W, WIN_H, SCALE_X, SCALE_Y);
+}
+
+float pictureDensity(float windowDensity) {
+    return std::max(SCALE_X, SCALE_Y) * windowDensity;
 }
 
 void InitGlobal(engine::Director& director) {

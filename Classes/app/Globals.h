@@ -21,6 +21,9 @@ extern float SCALE_X, SCALE_Y, SCALE;
 void InitGlobal(engine::Director& director);
 // The same arithmetic for any window, without a director.
 void InitGlobal(engine::Size window);
+// The pixels a point at which the layouts show pictures on the window of the last InitGlobal, whose own density
+// is `windowDensity`: the larger of the two scales, which backgrounds that fill the window take.
+float pictureDensity(float windowDensity);
 
 // The screen tests, for a window or for the director's window.
 // A tablet is exactly 768 or 1536 points wide.

@@ -101,7 +101,8 @@ void addMark(DayTimeOfLocation::Variant& v, const Mark& mark) {
 }  // namespace
 
 DayTimeOfLocation* DayTimeOfLocation::create(Variant dusk, Variant day, Variant night) {
-    return engine::create<DayTimeOfLocation>(std::move(dusk), std::move(day), std::move(night));
+    return engine::createWith<DayTimeOfLocation>(&DayTimeOfLocation::initWith, std::move(dusk), std::move(day),
+                                                 std::move(night));
 }
 
 Ref<Sprite> DayTimeOfLocation::makeBackground(const Variant& variant) {
@@ -121,7 +122,7 @@ Ref<Sprite> DayTimeOfLocation::makeBackground(const Variant& variant) {
     return background;
 }
 
-bool DayTimeOfLocation::init(Variant dusk, Variant day, Variant night) {
+bool DayTimeOfLocation::initWith(Variant dusk, Variant day, Variant night) {
     ENGINE_CHECK(!day.background.empty() && !night.background.empty(), "dayBg and nightBg properties are mandatory!");
     ENGINE_CHECK(night.clouds.size() == night.actions.size(),
                  "Night's clouds actions number doesn't matched with clouds.");
@@ -134,7 +135,7 @@ bool DayTimeOfLocation::init(Variant dusk, Variant day, Variant night) {
     duskIsNight_ = dusk.background.empty();
     if (!duskIsNight_) dusk_ = {makeBackground(dusk), dusk.clouds, dusk.actions};
     getCurrentTimeBg();
-    isField_ = false;
+    isField = false;
     return true;
 }
 
@@ -164,9 +165,9 @@ int DayTimeOfLocation::getlocalTimeHour() {
 
 Sprite* DayTimeOfLocation::getCurrentTimeBg() {
     const DayTime now = dayTimeForHour(getlocalTimeHour());
-    currentDayTime_ = prevDayTime_ = now;
-    prevTimeBg_ = background(now);
-    return prevTimeBg_;
+    currentDayTime = prevDayTime = now;
+    prevTimeBg = background(now);
+    return prevTimeBg;
 }
 
 Sprite* DayTimeOfLocation::copyWithoutClouds(const Sprite* background) {
@@ -189,14 +190,14 @@ Sprite* DayTimeOfLocation::getCurrentTimeBgWithoutClouds() const {
 }
 
 Sprite* DayTimeOfLocation::getPrevTimeBgWithoutClouds() const {
-    return copyWithoutClouds(prevTimeBg_);
+    return copyWithoutClouds(prevTimeBg);
 }
 
 void DayTimeOfLocation::startAnimationWithDayTime(int time) {
     if (time != kDayTimeDusk && time != kDayTimeDay && time != kDayTimeNight) return;
     const auto dayTime = static_cast<DayTime>(time);
-    if (isField_ && dayTime == kDayTimeDay && day_.clouds.empty()) loadFieldDayClouds();
-    if (isField_ && dayTime == kDayTimeDusk && !duskIsNight_ && dusk_.clouds.empty()) loadFieldDuskClouds();
+    if (isField && dayTime == kDayTimeDay && day_.clouds.empty()) loadFieldDayClouds();
+    if (isField && dayTime == kDayTimeDusk && !duskIsNight_ && dusk_.clouds.empty()) loadFieldDuskClouds();
     const Light& shown = light(dayTime);
     // Each start runs a fresh copy of a motion, so it begins from its first step; a cloud already under way
     // goes on as it is rather than run two motions at once.

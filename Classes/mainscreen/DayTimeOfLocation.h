@@ -29,16 +29,16 @@ public:
     static constexpr int kTopLayerZ = 1;
 
     static DayTimeOfLocation* create(Variant dusk, Variant day, Variant night);
-    bool init(Variant dusk, Variant day, Variant night);
+    bool initWith(Variant dusk, Variant day, Variant night);
 
     // The background for the local hour now; remembers it and its light.
     engine::Sprite* getCurrentTimeBg();
     // Fresh copies of a background and its top layer without the clouds, for cross-fades.
     engine::Sprite* getCurrentTimeBgWithoutClouds() const;
     engine::Sprite* getPrevTimeBgWithoutClouds() const;
-    engine::Sprite* getPrevTimeBg() const { return prevTimeBg_; }
-    DayTime getCurrentDayTime() const { return currentDayTime_; }
-    DayTime getPrevDayTime() const { return prevDayTime_; }
+    engine::Sprite* getPrevTimeBg() const { return prevTimeBg; }
+    DayTime getCurrentDayTime() const { return currentDayTime; }
+    DayTime getPrevDayTime() const { return prevDayTime; }
     engine::Sprite* background(DayTime time) const;
     const Clouds& clouds(DayTime time) const;
 
@@ -64,7 +64,7 @@ public:
     static DayTimeOfLocation* createForestBackrounds();
 
     // The field fetches the clouds of its dusk and day the first time they show, from sheets of their own.
-    void setIsField() { isField_ = true; }
+    void setIsField() { isField = true; }
     void loadFieldDayClouds();
     void loadFieldDuskClouds();
 
@@ -86,9 +86,9 @@ private:
     void adoptClouds(Light& light, Clouds clouds, CloudActions actions);
     static engine::Sprite* copyWithoutClouds(const engine::Sprite* background);
 
-    DayTime prevDayTime_ = kDayTimeDay, currentDayTime_ = kDayTimeDay;
+    DayTime prevDayTime = kDayTimeDay, currentDayTime = kDayTimeDay;
     Light dusk_, day_, night_;
     bool duskIsNight_ = false;
-    engine::Sprite* prevTimeBg_ = nullptr;  // one of the three backgrounds, which this object holds
-    bool isField_ = false;
+    engine::Sprite* prevTimeBg = nullptr;  // one of the three backgrounds, which this object holds
+    bool isField = false;
 };

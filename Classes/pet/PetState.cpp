@@ -35,10 +35,10 @@ Overlay overlay(const std::string& picture, engine::Vec2 at, engine::Action* act
 }  // namespace
 
 PetState* PetState::createWithTag(int tag, int priority, const char* defaultFrameName) {
-    return engine::create<PetState>(tag, priority, defaultFrameName);
+    return engine::createWith<PetState>(&PetState::initWithTag, tag, priority, defaultFrameName);
 }
 
-bool PetState::init(int tag, int priority, const char* defaultFrameName) {
+bool PetState::initWithTag(int tag, int priority, const char* defaultFrameName) {
     tag_ = tag;
     priority_ = priority;
     defaultFrame_ = defaultFrameName;

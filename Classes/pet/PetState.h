@@ -52,7 +52,7 @@ public:
     static constexpr int kNeverShown = INT_MIN;
 
     static PetState* createWithTag(int tag, int priority, const char* defaultFrameName);
-    bool init(int tag, int priority, const char* defaultFrameName);
+    bool initWithTag(int tag, int priority, const char* defaultFrameName);
 
     // The nine states, Init, Happy, Dirty, Hungry, Sick, Sleeping, Sleepy, Playing, Walking, with their actions
     // and overlays built once.

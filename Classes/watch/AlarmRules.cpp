@@ -19,8 +19,8 @@ void put(const char* key, int value) {
 Options loadOptions() {
     using engine::store::getInt;
     Options o;
-    o.color = within(getInt(keys::kColor, -1), -1, int(kClockColors.size()) - 1, -1);
-    o.track = within(getInt(keys::kTrack, 0), 0, int(kTracks.size()) - 1, 0);
+    o.color = within(getInt(keys::kColor, -1), -1, int(clockColors.size()) - 1, -1);
+    o.track = within(getInt(keys::kTrack, 0), 0, int(Tracks.size()) - 1, 0);
     o.background = within(getInt(keys::kBackground, 0), 0, kPlaces - 1, 0);
     o.staticAni = getInt(keys::kStaticAni, 0);
     o.internTime = getInt(keys::kInternTime, 0);

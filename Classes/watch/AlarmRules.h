@@ -11,8 +11,8 @@ namespace watch {
 // The options as stored, every one an integer. The first five are the mode panel's, the next six the alarm
 // panel's.
 struct Options {
-    int color = -1;      // 0 to 10 into kClockColors; -1 leaves the clock in its pictures' colours
-    int track = 0;       // 0 to 6 into kTracks
+    int color = -1;      // 0 to 10 into clockColors; -1 leaves the clock in its pictures' colours
+    int track = 0;       // 0 to 6 into Tracks
     int background = 0;  // the place behind the clock, 0 to 7 (7 is black)
     int staticAni = 0;   // above 0: a still, dressed cat
     int internTime = 0;  // above 0: the 24-hour display
@@ -56,7 +56,7 @@ struct Track {
     const char* file;
     float seconds;  // the sound's length
 };
-inline constexpr std::array<Track, 7> kTracks{{
+inline constexpr std::array<Track, 7> Tracks{{
     {"BirdAlarm.mp3", 2},
     {"CatAlarm2.mp3", 3},
     {"ElectronicAlarm.mp3", 4},
@@ -70,7 +70,7 @@ inline constexpr const char* kWheelSound = "DialWheel.mp3";
 
 // One ringing: the sound and a second's rest.
 constexpr float ringPeriod(int track) {
-    return kTracks[std::size_t(track)].seconds + 1;
+    return Tracks[std::size_t(track)].seconds + 1;
 }
 // How many rings a snooze lets pass: two minutes' worth.
 constexpr int snoozeRounds(int track) {
@@ -81,7 +81,7 @@ constexpr int snoozeRounds(int track) {
 // of the day that it names, whichever display the clock uses.
 bool ringsAt(const Options& options, int hourOfDay, int minute, int second);
 
-inline constexpr std::array<engine::Color, 11> kClockColors{{
+inline constexpr std::array<engine::Color, 11> clockColors{{
     {150, 138, 145, 255},
     {46, 174, 159, 255},
     {123, 157, 242, 255},

@@ -17,7 +17,7 @@ using namespace engine;
 void CZumiWatchGameScene::getGameData() {
     committed_ = watch::loadOptions();
     pending_ = committed_;
-    if (committed_.color >= 0) clockColor = watch::kClockColors[std::size_t(committed_.color)];
+    if (committed_.color >= 0) clockColor = watch::clockColors[std::size_t(committed_.color)];
     watchSound = store::getInt(watch::keys::kSound, 1);
     watchMusic = store::getInt(watch::keys::kMusic, 1);
 }
@@ -86,7 +86,7 @@ void CZumiWatchGameScene::normalAlarm() {
 }
 
 void CZumiWatchGameScene::soundAlarm() {
-    alarmSoundId = audio::playEffect(watch::kTracks[std::size_t(committed_.track)].file);
+    alarmSoundId = audio::playEffect(watch::Tracks[std::size_t(committed_.track)].file);
     if (watchSound == 0) audio::stopEffect(alarmSoundId);
 }
 
@@ -161,7 +161,7 @@ void CZumiWatchGameScene::removeAlarm() {
 
 void CZumiWatchGameScene::setSystemAlarm() {
     const int hour = committed_.hasAlarm() ? committed_.alarmHourOfDay() : committed_.alarmHour;
-    setAlarm(hour, committed_.alarmMinute, watch::kTracks[std::size_t(committed_.track)].file, committed_.repeat);
+    setAlarm(hour, committed_.alarmMinute, watch::Tracks[std::size_t(committed_.track)].file, committed_.repeat);
 }
 
 void CZumiWatchGameScene::submitNewAchievement() {

@@ -67,14 +67,14 @@ Action* crossing(float width, float y, float time) {
     return repeatForever(sequence({place({-width, y}), moveBy(time, {width + 640, 0})}));
 }
 
-DayTimeOfLocation* defaultPlace() {
+DayTimeOfLocation* createDefaultBackgrounds() {
     addSpriteSheets("mainscreen_default_bg", 0, true);
     auto* place = DayTimeOfLocation::create({"default_dawn.png"}, {"default_day.png"}, {"default_night.png"});
     removeSpriteSheets("mainscreen_default_bg", 0, true);
     return place;
 }
 
-DayTimeOfLocation* gardenPlace(const Design& d) {
+DayTimeOfLocation* createGardenBackgrounds(const Design& d) {
     addSpriteSheets("mainscreen_garden_bg", 0, true);
     addSpriteSheets("mainscreen_garden_clouds", 0, false);
     Variant dusk{"garden_dawn_bottom_layer.png", {}, {}, "garden_top_layer.png"};
@@ -110,7 +110,7 @@ DayTimeOfLocation* gardenPlace(const Design& d) {
     return place;
 }
 
-DayTimeOfLocation* fieldPlace(const Design& d) {
+DayTimeOfLocation* createFieldBackgrounds(const Design& d) {
     addSpriteSheets("mainscreen_field_bg", 0, true);
     addSpriteSheets("mainscreen_field_clouds", 1, false);
     addSpriteSheets("mainscreen_field_clouds", 2, false);
@@ -153,7 +153,7 @@ DayTimeOfLocation* fieldPlace(const Design& d) {
     return place;
 }
 
-DayTimeOfLocation* lakePlace(const Design& d) {
+DayTimeOfLocation* createLakeBackgrounds(const Design& d) {
     addSpriteSheets("mainscreen_lake_bg", 0, true);
     addSpriteSheets("mainscreen_lake_clouds", 0, false);
     const auto drift = [&d](Variant& v, const char* name, float y, float time, int z = 0) {
@@ -173,14 +173,14 @@ DayTimeOfLocation* lakePlace(const Design& d) {
     return place;
 }
 
-DayTimeOfLocation* roadPlace() {
+DayTimeOfLocation* createSuburbanBackgrounds() {
     addSpriteSheets("mainscreen_suburban_bg", 0, true);
     auto* place = DayTimeOfLocation::create({"road dawn.png"}, {"road day.png"}, {"road night.png"});
     removeSpriteSheets("mainscreen_suburban_bg", 0, true);
     return place;
 }
 
-DayTimeOfLocation* townPlace(const Design& d) {
+DayTimeOfLocation* createTownBackgrounds(const Design& d) {
     addSpriteSheets("mainscreen_town_bg", 0, true);
     addSpriteSheets("mainscreen_town_clouds", 0, false);
     Variant dusk{"town dawn btm layer.png", {}, {}, "town dawn top layer.png"};
@@ -208,7 +208,7 @@ DayTimeOfLocation* townPlace(const Design& d) {
     return place;
 }
 
-DayTimeOfLocation* forestPlace() {
+DayTimeOfLocation* createForestBackrounds() {
     addSpriteSheets("mainscreen_forest_bg", 0, true);
     auto* place = DayTimeOfLocation::create({"forest dawn.png"}, {"forest day.png"}, {"forest night.png"});
     removeSpriteSheets("mainscreen_forest_bg", 0, true);
@@ -233,13 +233,13 @@ std::vector<Ref<DayTimeOfLocation>> CZumiWatchGameScene::getWatchBackgrounds(int
     const Design d = design();
     DayTimeOfLocation* location = nullptr;
     switch (place) {
-    case 0: location = defaultPlace(); break;
-    case 1: location = gardenPlace(d); break;
-    case 2: location = fieldPlace(d); break;
-    case 3: location = lakePlace(d); break;
-    case 4: location = roadPlace(); break;
-    case 5: location = townPlace(d); break;
-    case 6: location = forestPlace(); break;
+    case 0: location = createDefaultBackgrounds(); break;
+    case 1: location = createGardenBackgrounds(d); break;
+    case 2: location = createFieldBackgrounds(d); break;
+    case 3: location = createLakeBackgrounds(d); break;
+    case 4: location = createSuburbanBackgrounds(); break;
+    case 5: location = createTownBackgrounds(d); break;
+    case 6: location = createForestBackrounds(); break;
     default: return {};
     }
     if (!location) return {};

@@ -169,7 +169,7 @@ void CZumiWatchGameScene::syncPicker(Picker& picker) {
             picker.strips[copy]->setPosition({picker.strips[copy]->position().x, picker.strip.y(copy)});
 }
 
-void CZumiWatchGameScene::tickWheel(bool ticked) {
+void CZumiWatchGameScene::playWheelSound(bool ticked) {
     if (ticked && watchSound != 0) audio::playEffect(watch::kWheelSound);
 }
 
@@ -248,10 +248,10 @@ void CZumiWatchGameScene::setAlarmTime(int row) {
 void CZumiWatchGameScene::TableMove(float d, int wheel) {
     if (d == 0 || ringing()) return;
     if (wheel == 1) {
-        tickWheel(hours.move(d / scaleY));
+        playWheelSound(hours.move(d / scaleY));
         syncWheel(hours, hourCopies);
     } else if (wheel == 2) {
-        tickWheel(minutes.move(d / scaleY));
+        playWheelSound(minutes.move(d / scaleY));
         syncWheel(minutes, minuteCopies);
     }
 }
@@ -276,13 +276,13 @@ void CZumiWatchGameScene::OnTimerColor(float) {
 
 void CZumiWatchGameScene::OnTimerHour(float) {
     if (!timeOverlay || !panelOpen() || hours.velocity == 0) return;
-    tickWheel(hours.coast(alarmPanel->visible() && touchColumn >= 1 && touchColumn <= 3));
+    playWheelSound(hours.coast(alarmPanel->visible() && touchColumn >= 1 && touchColumn <= 3));
     syncWheel(hours, hourCopies);
 }
 
 void CZumiWatchGameScene::OnTimerMinute(float) {
     if (!timeOverlay || !panelOpen() || minutes.velocity == 0) return;
-    tickWheel(minutes.coast(alarmPanel->visible() && touchColumn >= 1 && touchColumn <= 3));
+    playWheelSound(minutes.coast(alarmPanel->visible() && touchColumn >= 1 && touchColumn <= 3));
     syncWheel(minutes, minuteCopies);
 }
 
@@ -322,7 +322,7 @@ void CZumiWatchGameScene::trackCallback(Vec2 point) {
     if (chosen < 0) return;
     pending_.track = chosen;
     audio::stopEffect(previewSound);
-    previewSound = audio::playEffect(watch::kTracks[std::size_t(chosen)].file);
+    previewSound = audio::playEffect(watch::Tracks[std::size_t(chosen)].file);
     if (watchSound == 0) audio::stopEffect(previewSound);
 }
 

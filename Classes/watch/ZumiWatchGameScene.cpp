@@ -25,9 +25,9 @@ namespace {
 
 constexpr const char* kDays[] = {"sunday.png",   "monday.png", "tuesday.png", "wednesday.png",
                                  "thursday.png", "friday.png", "saturday.png"};
-constexpr const char* kMonths[] = {"january.png",   "february.png", "march.png",    "april.png",
-                                   "may.png",       "june.png",     "july.png",     "august.png",
-                                   "september.png", "october.png",  "november.png", "december.png"};
+constexpr const char* Months[] = {"january.png",   "february.png", "march.png",    "april.png",
+                                  "may.png",       "june.png",     "july.png",     "august.png",
+                                  "september.png", "october.png",  "november.png", "december.png"};
 constexpr const char* kClockFace = "Time_Bg.png";
 constexpr const char* kClockPlate = "watch_elements/clock_plate.png";
 constexpr const char* kCatSheet = "cat_animation3";
@@ -85,7 +85,7 @@ CZumiWatchGameScene::~CZumiWatchGameScene() {
 
 bool CZumiWatchGameScene::loadResources() {
     audio::preloadEffect(watch::kButtonSound);
-    for (const watch::Track& track : watch::kTracks) audio::preloadEffect(track.file);
+    for (const watch::Track& track : watch::Tracks) audio::preloadEffect(track.file);
     return true;
 }
 
@@ -156,7 +156,7 @@ void CZumiWatchGameScene::onExitBegins() {
 void CZumiWatchGameScene::onExit() {
     Layer::onExit();
     audio::unloadEffect(watch::kButtonSound);
-    for (const watch::Track& track : watch::kTracks) audio::unloadEffect(track.file);
+    for (const watch::Track& track : watch::Tracks) audio::unloadEffect(track.file);
     unscheduleAll();
     stopAllActions();
     removeAllChildren(true);
@@ -292,7 +292,7 @@ void CZumiWatchGameScene::drawText(int index, int kind) {
     int tag = kind == 1 ? kTagMonth : kTagWeekday;
     if (kind == 1) {
         index = std::clamp(index, 0, 11);
-        name = std::string("watch_elements/texts/months/") + kMonths[index];
+        name = std::string("watch_elements/texts/months/") + Months[index];
         float left = screenSize.width;
         bool any = false;
         for (int t = kTagDayDigits; t <= kTagDayDigits + 9; ++t)
@@ -319,7 +319,7 @@ void CZumiWatchGameScene::drawText(int index, int kind) {
 
 void CZumiWatchGameScene::setClockColor() {
     if (committed_.color < 0) return;
-    clockColor = watch::kClockColors[std::size_t(committed_.color)];
+    clockColor = watch::clockColors[std::size_t(committed_.color)];
     displayCurrentTime(true);
     setIntColor();
 }

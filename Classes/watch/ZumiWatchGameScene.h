@@ -203,7 +203,7 @@ private:
     engine::Vec2 toPad(const engine::Sprite* pad, engine::Vec2 world) const;
     void syncWheel(const watch::AlarmWheel& wheel, engine::Sprite* const copies[2]);
     void syncPicker(Picker& picker);
-    void tickWheel(bool ticked);
+    void playWheelSound(bool ticked);
     void buildClockFace();
     void buildMenus();
     engine::Menu* okAndCancel(int okTag, int cancelTag, float y);

@@ -135,7 +135,15 @@ TIMED_GL(void, glViewport, (GLint a, GLint b, GLsizei c, GLsizei d), (a, b, c, d
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr engine::Size kWindow{640, 1136};
+// 640 x 1136, or the size that BENCH_SIZE gives ("1080x1920").
+engine::Size windowSize() {
+    int width = 0, height = 0;
+    if (const char* size = std::getenv("BENCH_SIZE");
+        size && std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0)
+        return {float(width), float(height)};
+    return {640, 1136};
+}
+const engine::Size kWindow = windowSize();
 
 double percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
@@ -297,8 +305,10 @@ public:
     }
 
     static void header() {
-        std::printf("%-30s %9s %9s %9s %9s %9s %6s %8s %8s\n", "screen (640x1136)", "stall", "own med", "own p99",
-                    "frame med", "frame p99", "draws", "peak RSS", "textures");
+        char screen[40];
+        std::snprintf(screen, sizeof screen, "screen (%.0fx%.0f)", kWindow.width, kWindow.height);
+        std::printf("%-30s %9s %9s %9s %9s %9s %6s %8s %8s\n", screen, "stall", "own med", "own p99", "frame med",
+                    "frame p99", "draws", "peak RSS", "textures");
         std::printf("%-30s %9s %9s %9s %9s %9s %6s %8s %8s\n", "", "ms", "ms", "ms", "ms", "ms", "", "MB", "MB");
         std::fflush(stdout);
     }

@@ -25,25 +25,46 @@ std::uint32_t bigEndian32(const unsigned char* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
-// The pHYs chunk, if it comes before the pixels and is in metres; else 1.
-float pngDensity(std::string_view bytes) {
+bool sane(std::uint64_t width, std::uint64_t height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+std::int32_t signed32(const unsigned char* p) {
+    return std::int32_t(bigEndian32(p));
+}
+
+// What the chunks before the pixels say: the density of pHYs (in metres; else 1), and the canvas of a trimmed
+// picture from oFFs (its top-left on the canvas) and vpAg (the canvas's size), both in pixels. A canvas that
+// does not hold the picture whole is no canvas.
+void readPngChunks(std::string_view bytes, Image& image) {
     auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t at = 8;
+    bool offset = false, canvas = false;
+    std::int32_t x = 0, y = 0;
+    std::uint32_t width = 0, height = 0;
     while (at + 12 <= bytes.size()) {
         std::uint32_t length = bigEndian32(p + at);
         if (length > bytes.size() - at - 12) break;
         const unsigned char* type = p + at + 4;
+        const unsigned char* data = type + 4;
         if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0) break;
         if (std::memcmp(type, "pHYs", 4) == 0 && length == 9) {
-            const unsigned char* data = type + 4;
             std::uint32_t perMetre = bigEndian32(data);
-            if (data[8] != 1 || perMetre == 0) return 1;
-            float density = float(std::round(perMetre / kPixelsPerMetreAtOnePixelAPoint * 100) / 100);
-            return density > 0 ? density : 1;
+            if (data[8] == 1 && perMetre != 0) {
+                float density = float(std::round(perMetre / kPixelsPerMetreAtOnePixelAPoint * 100) / 100);
+                if (density > 0) image.density = density;
+            }
+        } else if (std::memcmp(type, "oFFs", 4) == 0 && length == 9 && data[8] == 0) {
+            offset = true, x = signed32(data), y = signed32(data + 4);
+        } else if (std::memcmp(type, "vpAg", 4) == 0 && length == 9 && data[8] == 0) {
+            canvas = true, width = bigEndian32(data), height = bigEndian32(data + 4);
         }
         at += 12 + length;
     }
-    return 1;
+    if (!offset || !canvas || !sane(width, height) || x < 0 || y < 0 ||
+        std::int64_t(x) + image.width > std::int64_t(width) || std::int64_t(y) + image.height > std::int64_t(height))
+        return;
+    image.canvasX = x, image.canvasY = y, image.canvasWidth = int(width), image.canvasHeight = int(height);
 }
 
 void premultiply(Image& image) {
@@ -52,10 +73,6 @@ void premultiply(Image& image) {
         if (a == 255) continue;
         for (int c = 0; c < 3; ++c) image.pixels[i + c] = std::uint8_t((image.pixels[i + c] * a + 127) / 255);
     }
-}
-
-bool sane(std::uint64_t width, std::uint64_t height) {
-    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
 }
 
 // libjpeg reports fatal errors by calling error_exit, which must not return.
@@ -301,7 +318,7 @@ Image decodePng(std::string_view bytes) {
         return {};
     }
     image.width = int(png.width), image.height = int(png.height);
-    image.density = pngDensity(bytes);
+    readPngChunks(bytes, image);
     premultiply(image);
     return image;
 }

@@ -13,6 +13,9 @@ struct Image {
     int width = 0, height = 0;
     float density = 1;
     std::vector<std::uint8_t> pixels;  // width * height * 4
+    // A picture baked trimmed to its ink: where its top-left lies on the canvas it was cut from, and that
+    // canvas's size, in pixels. A zero size when the picture is whole.
+    int canvasX = 0, canvasY = 0, canvasWidth = 0, canvasHeight = 0;
 
     bool empty() const { return pixels.empty(); }
     std::uint8_t* at(int x, int y) { return pixels.data() + (std::size_t(y) * width + x) * 4; }
@@ -24,7 +27,8 @@ namespace images {
 // Larger pictures than this are refused, whatever the file says: no phone's GL takes them.
 constexpr int kMaxSide = 8192;
 
-// PNG (density from its pHYs chunk), JPEG (density 1) and ".pvr.ccz"; chosen by the bytes, not the name.
+// PNG (density from its pHYs chunk, the canvas of a trimmed one from its oFFs and vpAg chunks, in pixels), JPEG
+// (density 1) and ".pvr.ccz"; chosen by the bytes, not the name.
 // An empty image when the bytes are none of these or are damaged.
 Image decode(std::string_view bytes);
 Image decodePng(std::string_view bytes);

@@ -169,12 +169,14 @@ public:
         if (!files::exists(files::fullPath(name))) return nullptr;
         Texture* texture = textures::load(name);
         if (!texture) return nullptr;
-        // A loose picture is drawn trimmed to its visible pixels, as a sheet's frames are.
+        // A loose picture is drawn trimmed to its visible pixels, as a sheet's frames are, in the place and at the
+        // size of the canvas that it was cut from when it was baked trimmed.
         Rect bounds = texture->opaqueBounds();
-        Size full = texture->size();
+        Rect canvas = texture->canvas();
         float d = texture->density();
-        Vec2 offset{(bounds.midX() - texture->pixelSize().width / 2) / d,
-                    (texture->pixelSize().height / 2 - bounds.midY()) / d};
+        Size full{canvas.size.width / d, canvas.size.height / d};
+        Vec2 offset{(canvas.origin.x + bounds.midX() - canvas.size.width / 2) / d,
+                    (canvas.size.height / 2 - canvas.origin.y - bounds.midY()) / d};
         auto* frame = new SpriteFrame();
         frame->init(texture, bounds, full, offset, name);
         frame->autorelease();

@@ -77,7 +77,7 @@ bool Texture::init(Image image) {
 bool Texture::initEmpty(Size pixels, float density) {
     alive().insert(this);
     density_ = density > 0 ? density : 1;
-    opaque_ = {{}, pixels};
+    opaque_ = canvas_ = {{}, pixels};
     return allocate(pixels);
 }
 
@@ -108,6 +108,9 @@ Texture::~Texture() {
 bool Texture::upload(const Image& image) {
     density_ = image.density > 0 ? image.density : 1;
     opaque_ = opaqueBoundsOf(image);
+    canvas_ = image.canvasWidth > 0 ? Rect{{float(image.canvasX), float(image.canvasY)},
+                                           {float(image.canvasWidth), float(image.canvasHeight)}}
+                                    : Rect{{}, {float(image.width), float(image.height)}};
     return allocate({float(image.width), float(image.height)}, image.pixels.data());
 }
 
@@ -134,6 +137,7 @@ bool Texture::uploadFile(std::string bytes) {
     if (banded) {
         density_ = 1;
         opaque_ = x1 < 0 ? Rect{} : Rect{{float(x0), float(y0)}, {float(x1 - x0 + 1), float(y1 - y0 + 1)}};
+        canvas_ = {{}, pixels_};
         return true;
     }
     // Any other picture is decoded whole; the file's bytes go before its pixels go up.
@@ -208,6 +212,15 @@ void Texture::restore() {
 }
 
 namespace textures {
+
+std::string densityFolderFor(float pixelsAPoint) {
+    // A hair over 1 still takes the light set: a float's rounding must not double what a 640-wide window holds.
+    return pixelsAPoint > 0 && pixelsAPoint <= 1.001f ? "1x" : "";
+}
+
+void chooseDensity(float pixelsAPoint) {
+    files::setDensityFolder(densityFolderFor(pixelsAPoint));
+}
 
 Texture* load(const std::string& file) {
     std::string path = files::fullPath(file);

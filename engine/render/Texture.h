@@ -30,6 +30,9 @@ public:
     bool smooth() const { return smooth_; }
     // The pixels that are not fully transparent, y down from the top; loose pictures are drawn trimmed to it.
     Rect opaqueBounds() const { return opaque_; }
+    // The canvas that a picture baked trimmed was cut from, in pixels: where this texture's top-left lies on it,
+    // and its size. The texture itself when the picture is whole.
+    Rect canvas() const { return canvas_; }
 
     // Gives back the GL's copy of a picture from a file while nodes still hold it; it is loaded again from the
     // file when it is next loaded or drawn. Other textures keep theirs.
@@ -61,12 +64,19 @@ private:
     bool allocate(Size pixels, const void* data = nullptr);  // GL storage of that size; no data leaves it undefined
     void setDensity(float density) { density_ = density; }
     Image kept_;
-    Rect opaque_;
+    Rect opaque_, canvas_;
     bool smooth_ = true, fromFile_ = false, unloaded_ = false;
     unsigned drawnIn_ = 0;  // the last frame that drew it, of those that textures::newFrame counts
 };
 
 namespace textures {
+// Pictures may come in two sets of the same names: the dense one, and below each search path's "1x" folder
+// one drawn at 1 pixel a point. A window that shows pictures at `pixelsAPoint` (its own density times the
+// scale its layouts draw at) up to 1 takes the light set ("1x") where a picture has one, any other window the
+// dense one (""), so that no picture is drawn larger than it was made.
+std::string densityFolderFor(float pixelsAPoint);
+// Takes that set for every picture loaded from now on; those loaded already stay as they are.
+void chooseDensity(float pixelsAPoint);
 // PNG, JPEG and ".pvr.ccz"; a missing or damaged file is logged by name and gives null. Cached by full path; an
 // unloaded texture is loaded again.
 Texture* load(const std::string& file);

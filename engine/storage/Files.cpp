@@ -23,6 +23,7 @@ struct State {
     std::string assetRoot;
     std::string writableDir = "./";
     std::vector<std::string> searchPaths;
+    std::string densityFolder;  // with its slash, or empty
     // Saves that could not be read nor moved aside: left as they are until the game ends.
     std::set<std::string> kept;
 };
@@ -126,11 +127,19 @@ void setSearchPaths(std::vector<std::string> paths) {
     state().searchPaths = std::move(paths);
 }
 
+void setDensityFolder(std::string folder) {
+    state().densityFolder = folder.empty() ? folder : withSlash(folder);
+}
+
 std::string fullPath(const std::string& name) {
     if (name.empty()) return name;
     if (name.front() == '/') return name;
     const State& s = state();
     for (const auto& search : s.searchPaths) {
+        if (!s.densityFolder.empty()) {
+            std::string dense = s.assetRoot + search + s.densityFolder + name;
+            if (exists(dense)) return dense;
+        }
         std::string candidate = s.assetRoot + search + name;
         if (exists(candidate)) return candidate;
     }

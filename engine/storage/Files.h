@@ -15,8 +15,11 @@ void setWritableDir(const std::string& directory);
 std::string writableDir();
 
 void setSearchPaths(std::vector<std::string> paths);
-// The full path of an asset: the first search path that has it, then the asset root; a path that is already
-// absolute is returned as it is. A missing asset gives the name under the asset root.
+// A folder below each search path ("1x") whose files stand in for the path's own where they exist: the
+// pictures drawn for a window that needs fewer pixels a point. None ("") by default.
+void setDensityFolder(std::string folder);
+// The full path of an asset: the first search path that has it (in its density folder first), then the asset
+// root; a path that is already absolute is returned as it is. A missing asset gives the name under the root.
 std::string fullPath(const std::string& name);
 bool exists(const std::string& path);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -26,6 +27,26 @@ TEST(Globals, ScalesFitTheLayoutsToTheWindow) {
         EXPECT_FLOAT_EQ(SCALE_X, c.scaleX) << c.window.width;
         EXPECT_FLOAT_EQ(SCALE_Y, c.scaleY) << c.window.width;
         EXPECT_FLOAT_EQ(SCALE, c.scale) << c.window.width;
+    }
+}
+
+TEST(Globals, SmallWindowsTakeTheLightPictures) {
+    // The light set only where no picture would be drawn larger than it was made: a window at 640 points a
+    // width (either height), or one of a denser screen's points that still shows fewer pixels.
+    struct Case {
+        engine::Size window;
+        float windowDensity;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {{640, 1136}, 1, "1x"}, {{640, 960}, 1, "1x"}, {{320, 480}, 1, "1x"}, {{320, 568}, 2, "1x"},
+        {{600, 1136}, 1, "1x"}, {{640, 1200}, 1, ""},  {{720, 1280}, 1, ""},  {{768, 1024}, 1, ""},
+        {{1080, 1920}, 1, ""},  {{1536, 2048}, 1, ""}, {{640, 1136}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        InitGlobal(c.window);
+        EXPECT_EQ(engine::textures::densityFolderFor(pictureDensity(c.windowDensity)), c.folder)
+            << c.window.width << "x" << c.window.height << " at " << c.windowDensity;
     }
 }
 

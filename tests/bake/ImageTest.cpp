@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "engine/render/Image.h"
+#include "kit/Baker.h"
 #include "kit/Draw.h"
 #include "kit/Image.h"
 
@@ -39,6 +43,41 @@ TEST(Image, PngRoundTripsAndCarriesTheDensity) {
     EXPECT_EQ(back.rgba, image.rgba);
     EXPECT_NEAR(back.density, 2, 1e-3);
     EXPECT_EQ(encodePng(render(picture)), png);  // the same bytes every time
+}
+
+TEST(Image, ALoosePictureBakedTrimmedKeepsItsInkAClearPixelAndItsCanvas) {
+    Picture picture{"room/lamp.png", 40, 30, 1.5};
+    picture.draw = [](cairo_t* c) { box(c, 24, 6, 8, 10, 0, "#ff8000"); };
+    const Image whole = render(picture);
+    const PixelRect ink = whole.opaqueBounds();
+    ASSERT_GT(ink.x, 1);
+    engine::Image cut = engine::images::decode(encodeLoose(whole, Trim::Yes));
+    EXPECT_EQ(cut.width, ink.width + 2);
+    EXPECT_EQ(cut.height, ink.height + 2);
+    EXPECT_EQ(cut.canvasX, ink.x - 1);
+    EXPECT_EQ(cut.canvasY, ink.y - 1);
+    EXPECT_EQ(cut.canvasWidth, whole.width);
+    EXPECT_EQ(cut.canvasHeight, whole.height);
+    EXPECT_NEAR(cut.density, 1.5, 1e-3);
+    // The same pixels where they were, and the clear border round them.
+    engine::Image full = engine::images::decode(encodePng(whole));
+    for (int y = 0; y < cut.height; ++y)
+        for (int x = 0; x < cut.width; ++x)
+            ASSERT_EQ(std::memcmp(cut.at(x, y), full.at(x + cut.canvasX, y + cut.canvasY), 4), 0) << x << "," << y;
+    EXPECT_EQ(cut.at(0, 0)[3], 0);
+    // Untrimmed, ink to the canvas's edge, or no ink at all.
+    EXPECT_EQ(engine::images::decode(encodeLoose(whole, Trim::No)).canvasWidth, 0);
+    Picture filled{"room/wall.png", 4, 4, 1, [](cairo_t* c) { box(c, 0, 0, 4, 4, 0, "#808080"); }};
+    EXPECT_EQ(encodeLoose(render(filled), Trim::Yes), encodePng(render(filled)));
+    engine::Image none = engine::images::decode(encodeLoose(render(Picture{"room/none.png", 6, 5, 1}), Trim::Yes));
+    EXPECT_EQ(none.width, 1);
+    EXPECT_EQ(none.canvasWidth, 6);
+}
+
+TEST(Image, OnlyTheFullWindowArtHasALightForm) {
+    const std::pair<double, double> cases[] = {{0.5, 0}, {1, 0}, {1.2, 1}, {1.5, 1}, {1.6, 0}, {2, 0}, {2.2, 0}};
+    for (auto [dense, light] : cases) EXPECT_DOUBLE_EQ(lightDensity(dense), light) << dense;
+    EXPECT_EQ(lightPicturePath("shop/bed.png"), "graph/hd/1x/shop/bed.png");
 }
 
 TEST(Image, BrokenPathTextFailsTheBakeInsteadOfDrawingNothing) {

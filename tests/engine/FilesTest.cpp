@@ -36,6 +36,24 @@ TEST(Files, AnAssetIsFoundInTheFirstSearchPathThatHasIt) {
     files::setAssetRoot("");
 }
 
+TEST(Files, TheDensityFolderStandsInWhereItHasTheFile) {
+    TempDir root;
+    std::filesystem::create_directories(root / "graph/hd/1x/shop");
+    std::filesystem::create_directories(root / "graph/hd/shop");
+    ASSERT_TRUE(files::writeAtomic(root / "graph/hd/shop/bed.png", "dense"));
+    ASSERT_TRUE(files::writeAtomic(root / "graph/hd/1x/shop/bed.png", "light"));
+    ASSERT_TRUE(files::writeAtomic(root / "graph/hd/icon.png", "dense"));
+    files::setAssetRoot(root.path());
+    files::setSearchPaths({"graph/hd"});
+    files::setDensityFolder("1x");
+    EXPECT_EQ(files::fullPath("shop/bed.png"), root / "graph/hd/1x/shop/bed.png");
+    EXPECT_EQ(files::fullPath("icon.png"), root / "graph/hd/icon.png");  // made at one density only
+    files::setDensityFolder("");
+    EXPECT_EQ(files::fullPath("shop/bed.png"), root / "graph/hd/shop/bed.png");
+    files::setSearchPaths({});
+    files::setAssetRoot("");
+}
+
 TEST(Files, AnAtomicWriteReplacesTheWholeFileAndLeavesNothingBeside) {
     TempDir dir;
     std::string path = dir / "pet.plist";

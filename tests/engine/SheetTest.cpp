@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <filesystem>
+#include <vector>
 
 #include "GLTest.h"
 #include "SheetWriter.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -84,6 +88,73 @@ TEST_F(Sheets, ALoosePictureIsAFrameTrimmedToWhatItShows) {
     // Its centre (7.5, 2) sits 2.5 right of and 2 above the picture's centre (5, 4).
     EXPECT_EQ(frame->offset(), (Vec2{2.5f, 2}));
     EXPECT_FALSE(frame->inAtlas());
+}
+
+// A PNG chunk of that type and data, with its CRC.
+std::string pngChunk(const char* type, const std::vector<std::uint8_t>& data) {
+    std::string chunk;
+    auto put32 = [&chunk](std::uint32_t v) {
+        for (int b = 0; b < 4; ++b) chunk += char(v >> (24 - 8 * b));
+    };
+    put32(std::uint32_t(data.size()));
+    chunk.append(type, 4);
+    chunk.append(data.begin(), data.end());
+    put32(std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(chunk.data() + 4), uInt(chunk.size() - 4))));
+    return chunk;
+}
+
+// The picture cut to `rect`, as the baker stores a loose picture trimmed (its ink and a clear pixel round it,
+// which smooth sampling reads at the ink's edge as it did in the whole): with oFFs and vpAg after IHDR.
+std::string trimmedPng(const Image& whole, images::PixelRect ink, int canvasWidth = 0) {
+    std::string png = images::encodePng(images::crop(whole, ink));
+    auto be = [](std::uint32_t v) {
+        return std::vector<std::uint8_t>{std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8),
+                                         std::uint8_t(v)};
+    };
+    std::vector<std::uint8_t> offset = be(std::uint32_t(ink.x)),
+                              page = be(std::uint32_t(canvasWidth ? canvasWidth : whole.width));
+    for (std::uint8_t b : be(std::uint32_t(ink.y))) offset.push_back(b);
+    for (std::uint8_t b : be(std::uint32_t(whole.height))) page.push_back(b);
+    offset.push_back(0), page.push_back(0);
+    png.insert(33, pngChunk("oFFs", offset) + pngChunk("vpAg", page));
+    return png;
+}
+
+TEST_F(Sheets, ALoosePictureBakedTrimmedDrawsWhereItsWholePictureDid) {
+    Image whole = solid(24, 20, {0, 0, 0, 0}, 2);
+    for (int y = 3; y < 9; ++y)
+        for (int x = 13; x < 20; ++x) {
+            std::uint8_t* p = whole.at(x, y);
+            p[0] = std::uint8_t(x * 12), p[1] = std::uint8_t(y * 25), p[2] = 90, p[3] = 255;
+        }
+    asset("room/whole.png", images::encodePng(whole));
+    asset("room/cut.png", trimmedPng(whole, {12, 2, 9, 8}));
+    // A canvas that cannot hold the picture is ignored: it is drawn as it stands.
+    asset("room/bad.png", trimmedPng(whole, {12, 2, 9, 8}, 15));
+    SpriteFrame* bad = sheets::frame("room/bad.png");
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->originalSize(), (Size{4.5f, 4}));
+
+    showScene({32, 32});
+    std::vector<std::uint8_t> drawn[2];
+    Size sizes[2];
+    int i = 0;
+    for (const char* name : {"room/whole.png", "room/cut.png"}) {
+        Sprite* sprite = Sprite::create(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        sprite->setPosition({15.3f, 17.6f});
+        sprite->setScale(1.3f);
+        sprite->setRotation(10);
+        scene->addChild(sprite);
+        pixel(0, 0);
+        drawn[i] = gl().pixels();
+        sizes[i++] = sprite->contentSize();
+        scene->removeChild(sprite, true);
+    }
+    EXPECT_EQ(sizes[0], sizes[1]);
+    EXPECT_EQ(sizes[1], (Size{12, 10}));
+    EXPECT_EQ(drawn[0], drawn[1]);
+    EXPECT_EQ(sheets::frame("room/cut.png")->texture()->pixelSize(), (Size{9, 8}));
 }
 
 TEST_F(Sheets, ABrokenSheetIsLoggedAndItsGoodFramesStillLoad) {

@@ -127,8 +127,14 @@ TEST_F(DesktopWindow, APlayerAdoptsNamesAndStrokesAKittenWithTheMouseAndQuitsWit
     xdotool("key Escape");
     std::this_thread::sleep_for(1500ms);
     ASSERT_TRUE(game.running()) << "the first back closes only the shop";
-    xdotool("key Escape");
-    EXPECT_EQ(game.wait(20s), 0) << game.errorText();
+    // Until the shop has shrunk away a back key closes it again, and a loaded machine may take longer than that
+    // wait: pressed again until the game quits.
+    int exitCode = -1;
+    for (int press = 0; press < 4 && exitCode == -1; ++press) {
+        xdotool("key Escape");
+        exitCode = game.wait(5s);
+    }
+    EXPECT_EQ(exitCode, 0) << game.errorText();
 
     // The kitten as the player made it, with the stroke's coin and the first achievement's reward.
     const auto store = engine::parsePlist(engine::files::read(dir / "saves/store.plist").value_or(""));

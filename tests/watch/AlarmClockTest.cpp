@@ -216,10 +216,10 @@ TEST_F(AlarmClock, TheModePanelCommitsOnlyOnOK) {
     EXPECT_EQ(stored("WatchSOUND"), 1) << "written with the mode group";
     const engine::Node* hours = clock()->getClockFace()->childByTag(20);
     ASSERT_NE(hours, nullptr);
-    EXPECT_EQ(hours->color(), watch::kClockColors[1]);
+    EXPECT_EQ(hours->color(), watch::clockColors[1]);
     wait(1.1);
     EXPECT_EQ(clock()->getShownHour(), 9);
-    EXPECT_EQ(dynamic_cast<engine::Sprite*>(clock()->getClockFace()->childByTag(20))->color(), watch::kClockColors[1]);
+    EXPECT_EQ(dynamic_cast<engine::Sprite*>(clock()->getClockFace()->childByTag(20))->color(), watch::clockColors[1]);
 }
 
 TEST_F(AlarmClock, TheLightChangesWithATwentySecondCrossFade) {

@@ -34,10 +34,10 @@ TEST(AlarmRules, AnAlarmRingsInTheFirstThreeSecondsOfItsMinuteAtTheHourOfTheDayI
 }
 
 TEST(AlarmRules, ASnoozeWaitsTwoMinutesWhateverTheTrack) {
-    for (std::size_t t = 0; t < watch::kTracks.size(); ++t) {
+    for (std::size_t t = 0; t < watch::Tracks.size(); ++t) {
         const float waited = float(watch::snoozeRounds(int(t))) * watch::ringPeriod(int(t));
-        EXPECT_LE(waited, 120) << watch::kTracks[t].file;
-        EXPECT_GT(waited, 120 - watch::ringPeriod(int(t))) << watch::kTracks[t].file;
+        EXPECT_LE(waited, 120) << watch::Tracks[t].file;
+        EXPECT_GT(waited, 120 - watch::ringPeriod(int(t))) << watch::Tracks[t].file;
     }
     EXPECT_EQ(watch::snoozeRounds(0), 40);
     EXPECT_EQ(watch::snoozeRounds(4), 15);
@@ -61,9 +61,9 @@ TEST(AlarmRules, TheTwelveHourDisplayShowsMidnightAndNoonAsNoughtWithTheirLamp) 
 }
 
 TEST(AlarmRules, UnlitLampsAreAShadeOfTheTint) {
-    const engine::Color red = watch::lampShade(watch::kClockColors[8]);
+    const engine::Color red = watch::lampShade(watch::clockColors[8]);
     EXPECT_EQ(red, (engine::Color{225, 30, 30, 255}));
-    EXPECT_EQ(watch::lampShade(watch::kClockColors[10]), (engine::Color{30, 30, 30, 255}));
+    EXPECT_EQ(watch::lampShade(watch::clockColors[10]), (engine::Color{30, 30, 30, 255}));
 }
 
 TEST(AlarmRules, TheMaskPictureFollowsThePlaceAndTheLight) {

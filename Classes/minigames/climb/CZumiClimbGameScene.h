@@ -35,13 +35,13 @@ public:
     engine::Vec2 onScreen(const engine::Sprite* trunk, engine::Vec2 point) const;
     engine::Rect catTrunkBox() const;
     engine::Rect itemBox(const engine::Sprite* trunk, const engine::Node* item) const;
-    float getLevelStartHeight() const { return levelStartScore; }
+    float getLevelStartHeight() const { return levelStartHeight; }
     float getAnimationRate() const { return animationRate; }
     int sweetsOn(int trunk) const { return sweetCount[std::size_t(trunk - 1)]; }
     // Starts play at a height, as a test of the goal or a bonus does; the level goal counts from levelStart.
     void setHeightForTest(int height, float levelStart) {
         score = height;
-        levelStartScore = levelStart;
+        levelStartHeight = levelStart;
     }
     engine::NodeInfo info() const override { return {"CZumiClimbGameScene"}; }
 

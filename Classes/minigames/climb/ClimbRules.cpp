@@ -5,13 +5,13 @@
 namespace climb {
 
 namespace {
-constexpr int kHpCost[6] = {10, 16, 16, 12, 12, 16};
-constexpr float kKnockBack[6] = {25, 10, 15, 40, 30, 35};
+constexpr int decHealth[6] = {10, 16, 16, 12, 12, 16};
+constexpr float decHeight[6] = {25, 10, 15, 40, 30, 35};
 constexpr float kFruitHp[3] = {8, 10, 15};
 }  // namespace
 
-const std::array<const char*, kSweetKinds> kSweetNames = {"candy.png",     "candy1.png", "cake.png",    "cake1.png",
-                                                          "chocolate.png", "cookie.png", "lolipop.png", "lolipop1.png"};
+const std::array<const char*, kSweetKinds> SWEET_NAME = {"candy.png",     "candy1.png", "cake.png",    "cake1.png",
+                                                         "chocolate.png", "cookie.png", "lolipop.png", "lolipop1.png"};
 
 const std::array<Item, 9> kTrunk1 = {{{kHole, 587, 660},
                                       {kSnails, 353, 1230},
@@ -64,11 +64,11 @@ float frameDelay(int level, float rate) {
 }
 
 int hpCost(int type) {
-    return isObstacle(type) ? kHpCost[type - 1] : 0;
+    return isObstacle(type) ? decHealth[type - 1] : 0;
 }
 
 float knockBack(int type) {
-    return isObstacle(type) ? kKnockBack[type - 1] : 0;
+    return isObstacle(type) ? decHeight[type - 1] : 0;
 }
 
 float fruitHp(int type) {
@@ -94,7 +94,7 @@ std::string picture(int type) {
     case kBanana: return "zumiclimb/banana.png";
     default:
         if (type >= kSweet && type < kSweet + kSweetKinds)
-            return std::string("zumiclimb/sweets/") + kSweetNames[std::size_t(type - kSweet)];
+            return std::string("zumiclimb/sweets/") + SWEET_NAME[std::size_t(type - kSweet)];
         return {};
     }
 }

@@ -69,7 +69,7 @@ int bonusPoints(int type, int level);
 
 // The pictures.
 std::string picture(int type);
-extern const std::array<const char*, kSweetKinds> kSweetNames;
+extern const std::array<const char*, kSweetKinds> SWEET_NAME;
 
 // Trunk 1 and 2's things in the order they are added, with their first places.
 struct Item {

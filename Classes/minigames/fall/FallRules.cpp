@@ -4,7 +4,7 @@ namespace fall {
 
 namespace {
 constexpr float kFruitHp[5] = {5, 10, 15, 7, 8};
-constexpr const char* kBonusNames[kBonusKinds] = {
+constexpr const char* BONUS_NAME[kBonusKinds] = {
     "orange.png", "pineapple.png", "banana.png",    "grapes.png", "apple.png",   "candy.png",    "candy1.png",
     "cake.png",   "cake1.png",     "chocolate.png", "cookie.png", "lolipop.png", "lolipop1.png", "parachute_bonus.png"};
 }  // namespace
@@ -51,7 +51,7 @@ float fruitHp(int tag) {
 
 std::string bonusPicture(int kind) {
     if (kind < 0 || kind >= kBonusKinds) return {};
-    return std::string("zumifall/bonus/") + kBonusNames[kind];
+    return std::string("zumifall/bonus/") + BONUS_NAME[kind];
 }
 
 BoxCut boxCut(int type, float pictureWidth, float fitX, float fitY) {

@@ -36,11 +36,11 @@ float sizeFactor(float width) {
     return width == 768 || width == 1536 ? 1.0f : 1.5f;
 }
 
-float targetX(const Pond& pond, long roll) {
+float getPosX(const Pond& pond, long roll) {
     return static_cast<float>(below(roll, static_cast<int>(pond.w - 100 * pond.sx))) + 50 * pond.sx;
 }
 
-float targetY(const Pond& pond, float y, const Roll& roll) {
+float getPosY(const Pond& pond, float y, const Roll& roll) {
     const float e = static_cast<float>(below(roll(), static_cast<int>(150 * pond.sy)));
     float ny = roll() % 2 == 1 ? y + e : y - e;
     const int jitter = static_cast<int>(10 * pond.sy);
@@ -49,13 +49,13 @@ float targetY(const Pond& pond, float y, const Roll& roll) {
     return ny;
 }
 
-float facingFactor(float facing, float fromX, float toX) {
+float getDirection(float facing, float fromX, float toX) {
     if (toX > fromX) return facing < 0 ? 1.0f : -1.0f;
     if (toX < fromX) return facing < 0 ? -1.0f : 1.0f;
     return 1.0f;
 }
 
-float tiltAngle(Vec2 from, Vec2 to, float facing, float newFacing, float rotation) {
+float getAngle(Vec2 from, Vec2 to, float facing, float newFacing, float rotation) {
     const float dx = std::abs(to.x - from.x), dy = to.y - from.y;
     // A leg that goes nowhere has no slope; dividing would give 0 / 0 and turn the creature by NaN for ever.
     const float a = dx == 0 && dy == 0 ? 0 : 60 * std::atan(dy / dx);
@@ -68,7 +68,7 @@ float fullTime(bool shark, int level, float width) {
     return scale * (shark ? 6.25f + 0.4f * (10 - l) : 3.75f + 0.2f * (10 - l));
 }
 
-float legDuration(const Pond& pond, float fullTime, Vec2 from, Vec2 to) {
+float getDuration(const Pond& pond, float fullTime, Vec2 from, Vec2 to) {
     const float diagonal = std::hypot(pond.w, pond.h - 460 * pond.sy);
     if (diagonal <= 0) return 0;
     return fullTime * std::hypot(to.x - from.x, to.y - from.y) / diagonal;

@@ -52,14 +52,14 @@ float depthScale(const Pond& pond, float y);
 float sizeFactor(float width);
 
 // Swim legs.
-float targetX(const Pond& pond, long roll);
-float targetY(const Pond& pond, float y, const Roll& roll);
-float facingFactor(float facing, float fromX, float toX);
+float getPosX(const Pond& pond, long roll);
+float getPosY(const Pond& pond, float y, const Roll& roll);
+float getDirection(float facing, float fromX, float toX);
 // The tilt of a leg in degrees, to be turned by (or to, after a turn); 0 for a leg that goes nowhere.
-float tiltAngle(engine::Vec2 from, engine::Vec2 to, float facing, float newFacing, float rotation);
+float getAngle(engine::Vec2 from, engine::Vec2 to, float facing, float newFacing, float rotation);
 // The time to cross the pond's diagonal at this level.
 float fullTime(bool shark, int level, float width);
-float legDuration(const Pond& pond, float fullTime, engine::Vec2 from, engine::Vec2 to);
+float getDuration(const Pond& pond, float fullTime, engine::Vec2 from, engine::Vec2 to);
 float fleeTime(int level);
 float sharkStep(const Pond& pond, float facing);
 

@@ -173,10 +173,10 @@ void ZumiFishGameScene::swimLeg(Node* creature, Vec2 to, float full, void (ZumiF
     const float facing = facingOf(creature), rotation = creature->rotation();
     const Vec2 from = creature->position();
     const float dx = to.x - from.x, dy = to.y - from.y;
-    const float dir = facingFactor(facing, from.x, to.x);
-    float d = legDuration(pond_, full, from, to);
+    const float dir = getDirection(facing, from.x, to.x);
+    float d = getDuration(pond_, full, from, to);
     const float newFacing = facing * dir;
-    float angle = tiltAngle(from, to, facing, newFacing, rotation);
+    float angle = getAngle(from, to, facing, newFacing, rotation);
     float ny = to.y;
     // A leg too short to turn on stays level and takes its time.
     const bool shortLeg = std::abs(dx) < 2 * creature->boundingBox().size.width;
@@ -207,15 +207,15 @@ void ZumiFishGameScene::swimLeg(Node* creature, Vec2 to, float full, void (ZumiF
 
 void ZumiFishGameScene::moveFishAction(Node* creature) {
     const Vec2 from = creature->position();
-    const float nx = targetX(pond_, roll());
-    const float ny = targetY(pond_, from.y, [this] { return roll(); });
+    const float nx = getPosX(pond_, roll());
+    const float ny = getPosY(pond_, from.y, [this] { return roll(); });
     swimLeg(creature, {nx, ny}, fullTime(false, level, winWidth), &ZumiFishGameScene::moveFishAction);
 }
 
 void ZumiFishGameScene::moveSharkAction(Node* creature) {
     const Vec2 from = creature->position();
     const float nx = from.x + sharkStep(pond_, facingOf(creature));
-    const float ny = targetY(pond_, from.y, [this] { return roll(); });
+    const float ny = getPosY(pond_, from.y, [this] { return roll(); });
     auto next = outsidePond(creature, nx) ? &ZumiFishGameScene::removeFish : &ZumiFishGameScene::moveSharkAction;
     swimLeg(creature, {nx, ny}, fullTime(true, level, winWidth), next);
 }
@@ -241,11 +241,11 @@ void ZumiFishGameScene::supriseFishAction(Node* fish, float full) {
         newFacing = -1;
     }
     const float turn = newFacing != facing ? -1.0f : 1.0f;
-    const float ny = targetY(pond_, from.y, [this] { return roll(); });
+    const float ny = getPosY(pond_, from.y, [this] { return roll(); });
     const float my = from.y + (ny - from.y) / 2;
-    const float d1 = legDuration(pond_, full, from, {x1, my});
-    const float angle = tiltAngle(from, {x1, my}, facing, newFacing, rotation);
-    const float d2 = 1.2f * legDuration(pond_, full, {x1, my}, {x2, ny});
+    const float d1 = getDuration(pond_, full, from, {x1, my});
+    const float angle = getAngle(from, {x1, my}, facing, newFacing, rotation);
+    const float d2 = 1.2f * getDuration(pond_, full, {x1, my}, {x2, ny});
     auto next = outsidePond(fish, x2) ? &ZumiFishGameScene::removeFish : &ZumiFishGameScene::moveFishAction;
 
     fish->stopActionByTag(kLegAction);

@@ -34,11 +34,11 @@ constexpr const char* kComboPicture = "zumihero/combo.png";
 constexpr const char* kBackgroundDidStart = "kApplicationDidComeToBackround";
 constexpr const char* kForegroundWillStart = "kApplicationWillComeToForeground";
 
-const char* const kHeadSprite[hero::kLanes] = {"zumihero/heads1.png", "zumihero/heads2.png", "zumihero/heads3.png",
-                                               "zumihero/heads4.png", "zumihero/heads5.png"};
-const char* const kHitSprite[hero::kLanes] = {"zumihero/heads hit1.png", "zumihero/heads hit2.png",
-                                              "zumihero/heads hit3.png", "zumihero/heads hit4.png",
-                                              "zumihero/heads hit5.png"};
+const char* const HeadSprite[hero::kLanes] = {"zumihero/heads1.png", "zumihero/heads2.png", "zumihero/heads3.png",
+                                              "zumihero/heads4.png", "zumihero/heads5.png"};
+const char* const HitSprite[hero::kLanes] = {"zumihero/heads hit1.png", "zumihero/heads hit2.png",
+                                             "zumihero/heads hit3.png", "zumihero/heads hit4.png",
+                                             "zumihero/heads hit5.png"};
 
 // Everything that draws on top of the play field keeps this game's own order.
 MinigameSetup heroSetup() {
@@ -261,7 +261,7 @@ void CZumiHeroGameScene::generateHead() {
 
 void CZumiHeroGameScene::addHead(int lane) {
     if (lane < 1 || lane > hero::kLanes) return;
-    auto* head = Sprite::create(kHeadSprite[lane - 1]);
+    auto* head = Sprite::create(HeadSprite[lane - 1]);
     head->setScale(0.3f * fitX, 0.3f * fitY);
     head->setPosition(startPoints[std::size_t(lane - 1)]);
     addChild(head, kZHeads, kHeadTagBase + lane);
@@ -320,7 +320,7 @@ void CZumiHeroGameScene::checkHit(Vec2 point) {
             if (!box.contains(point) || !child->visible()) continue;
             hit = true;
             const Vec2 lanePoint = hitPoints[std::size_t(lane - 1)];
-            auto* burst = Sprite::create(kHitSprite[lane - 1]);
+            auto* burst = Sprite::create(HitSprite[lane - 1]);
             burst->setPosition({lanePoint.x, lanePoint.y + 80 * fitY});
             burst->setScale(fitX, fitY);
             addChild(burst, kZHit);

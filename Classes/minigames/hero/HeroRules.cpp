@@ -29,7 +29,7 @@ int clampLevel(int level) {
 }  // namespace
 
 float levelStartTime(int level) {
-    return kLevelStartTimes[clampLevel(level) - 1];
+    return fLevelStartTimes[clampLevel(level) - 1];
 }
 
 const Lanes& lanes(bool tall) {

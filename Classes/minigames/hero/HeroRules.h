@@ -14,7 +14,7 @@ constexpr std::size_t kMaxFileBytes = 4999;
 
 // How long after the melody starts the first note of each level's tune should reach the hit line, levels 1
 // to 20. A melody's first record is written at the time of its own level.
-constexpr float kLevelStartTimes[kLevels] = {4.029f, 3.62f, 3.26f,  2.919f, 2.6f,   2.3f,  2.01f,
+constexpr float fLevelStartTimes[kLevels] = {4.029f, 3.62f, 3.26f,  2.919f, 2.6f,   2.3f,  2.01f,
                                              1.75f,  1.5f,  1.28f,  1.08f,  0.9f,   0.72f, 0.57f,
                                              0.45f,  0.34f, 0.256f, 0.187f, 0.139f, 0.109f};
 float levelStartTime(int level);

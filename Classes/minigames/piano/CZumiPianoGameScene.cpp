@@ -40,10 +40,10 @@ struct Key {
 constexpr Key kKeys[piano::kKeys] = {{5, 140, 252}, {2, 340, 340}, {1, 140, 430}, {3, 340, 518},
                                      {6, 140, 607}, {4, 340, 696}, {7, 140, 786}};
 
-const char* const kTitles[20] = {"jingle bells", "9th symphony", "symphony",   "peer gynt",    "turandot",
-                                 "torna",        "blue",         "birch tree", "1812",         "rigoletto",
-                                 "smile",        "frere",        "frere",      "jingle bells", "old macdonald",
-                                 "london",       "regards",      "don",        "traviata",     "minuet g major"};
+const char* const Titles[20] = {"jingle bells", "9th symphony", "symphony",   "peer gynt",    "turandot",
+                                "torna",        "blue",         "birch tree", "1812",         "rigoletto",
+                                "smile",        "frere",        "frere",      "jingle bells", "old macdonald",
+                                "london",       "regards",      "don",        "traviata",     "minuet g major"};
 
 std::string catFrame(int cat, int frame) {
     return "cat" + std::to_string(cat * 10000 + frame) + ".png";
@@ -364,7 +364,7 @@ void CZumiPianoGameScene::startPlay() {
 void CZumiPianoGameScene::setTitle(int forLevel) {
     removeChildByTag(kTagTitle, true);
     const int i = std::clamp(forLevel, 1, 20) - 1;
-    auto* title = Sprite::create(std::string("zumipiano/song titles/") + kTitles[i] + ".png");
+    auto* title = Sprite::create(std::string("zumipiano/song titles/") + Titles[i] + ".png");
     title->setScale(fitX, fitY);
     title->setRotation(kTurn);
     // On short windows its own place would slip under the level button and its length reach the best score's

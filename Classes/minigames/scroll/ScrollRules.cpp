@@ -55,8 +55,8 @@ float Glide::step(float dt) {
 }
 
 bool QuickPair::pickUp(double now, double window) {
-    const bool pair = last_ && now - *last_ < window;
-    last_ = now;
+    const bool pair = lastPickupTime && now - *lastPickupTime < window;
+    lastPickupTime = now;
     return pair;
 }
 

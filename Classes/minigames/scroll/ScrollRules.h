@@ -61,7 +61,7 @@ public:
     bool pickUp(double now, double window);
 
 private:
-    std::optional<double> last_;
+    std::optional<double> lastPickupTime;
 };
 
 }  // namespace scroll

@@ -244,10 +244,10 @@ bool ScrollingGame::stepScore() {
 
 void ScrollingGame::checkLevelCompleted() {
     if (score % 100 == 0) payReward(numbers.reward(level));
-    const float from = numbers.goalFromLevelStart ? levelStartScore : 0;
+    const float from = numbers.goalFromLevelStart ? levelStartHeight : 0;
     const bool reached = float(score) >= from + numbers.goal(level);
     if (reached) {
-        if (numbers.goalFromLevelStart) levelStartScore = float(score);
+        if (numbers.goalFromLevelStart) levelStartHeight = float(score);
         stopAllActions();
         if (!raiseLevel()) levelStart();
     }

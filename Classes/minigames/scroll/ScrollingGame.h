@@ -176,7 +176,7 @@ protected:
     }
     void resetGameCounters() override {
         running = false;
-        levelStartScore = 0;
+        levelStartHeight = 0;
     }
     void buildGameAfterHud() override { buildArrows(setup().layers.buttons); }
     // A level advance costs the kitten some of its playfulness.
@@ -229,7 +229,7 @@ protected:
     // Which course piece takes a new layout the next time it moves to the far side.
     std::array<bool, 2> layoutDue{};
     // The score the level began at, for a goal that counts from it.
-    float levelStartScore = 0;
+    float levelStartHeight = 0;
     // The pace of the cat's loop: 1, or less while a side push hurries it.
     float animationRate = 1;
     float speed = 0, minuteTimer = 0;

@@ -131,7 +131,7 @@ void CCatchMouseGameScene::startTarget() {
     while (target(hole));
 
     const bool mouse = whack::isMouse(int(random::next()), level);
-    const float s = whack::kHoleScales[std::size_t(hole)];
+    const float s = whack::holeScales[std::size_t(hole)];
     auto* sprite = Sprite::create(mouse ? "mousecatch/mouse.png" : "mousecatch/bomb.png");
     sprite->setScale(fitX * s, (mouse ? 1 : -1) * fitY * s);
     const Vec2 up = mousePositions[std::size_t(hole)];
@@ -200,7 +200,7 @@ void CCatchMouseGameScene::checkCollision() {
     for (int i = 0; i < whack::kHoles; ++i) {
         Node* hit = target(i);
         if (!hit) continue;
-        const float s = whack::kHoleScales[std::size_t(i)];
+        const float s = whack::holeScales[std::size_t(i)];
         const Rect pawArea = inset(pawBox, 10 * fitX * s, 5 * fitY * s);
         const Rect targetArea = inset(hit->boundingBox(), 2 * fitX, 2 * fitY);
         if (!pawArea.intersects(targetArea) || !hit->visible()) continue;
@@ -250,7 +250,7 @@ void CCatchMouseGameScene::hitMouse(Node* mouse, int hole, bool& levelDone) {
         if (isComplete()) return;
     }
     const Vec2 at = mouse->position();
-    const float s = whack::kHoleScales[std::size_t(hole)];
+    const float s = whack::holeScales[std::size_t(hole)];
     drawScore(p, kRisingPoints, at);
     drawScore(score, kDigitsScore, fromTop(531, 67));
     mouse->setVisible(false);

@@ -8,7 +8,7 @@ namespace whack {
 
 constexpr int kHoles = 9;
 // The size of each hole's art, nearest (0) to farthest (8).
-constexpr std::array<float, kHoles> kHoleScales = {1, 0.9f, 0.8f, 0.7f, 0.67f, 0.6f, 0.52f, 0.45f, 0.35f};
+constexpr std::array<float, kHoles> holeScales = {1, 0.9f, 0.8f, 0.7f, 0.67f, 0.6f, 0.52f, 0.45f, 0.35f};
 
 // How long a target stays up, how long it takes to rise, and the wait before the next spawn step for a draw r.
 float stayTime(int level);

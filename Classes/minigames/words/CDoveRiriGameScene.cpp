@@ -185,12 +185,12 @@ bool CDoveRiriGameScene::parseText(int forLevel) {
     const std::string name = words::fileName(forLevel);
     const std::optional<std::string> text = files::read(files::fullPath(name));
     entries = words::parse(text.value_or(""));
-    if (entries.count() == 0) log("no entries in %s", name.c_str());
+    if (entries.entryCount() == 0) log("no entries in %s", name.c_str());
     return true;
 }
 
 bool CDoveRiriGameScene::generateIndex() {
-    entryOrder = words::shuffle(entries.count(), &random::next);
+    entryOrder = words::shuffle(entries.entryCount(), &random::next);
     return true;
 }
 
@@ -211,11 +211,11 @@ void CDoveRiriGameScene::generateOneWord() {
         return;
     }
     const auto i = std::size_t(entryIndex);
-    currentHint = entries.hints[i];
+    currentHint = entries.levelHints[i];
     drawHint(currentHint);
-    currentWord = entries.words[i];
+    currentWord = entries.levelWords[i];
     drawUnderline(int(currentWord.size()));
-    currentExplanation = entries.explanations[i];
+    currentExplanation = entries.levelExplanations[i];
 }
 
 void CDoveRiriGameScene::removeAllUnderLine() {

@@ -42,13 +42,13 @@ Entries parse(const std::string& text) {
         if (open == std::string::npos) break;
         const std::size_t close = text.find('/', open + 1);
         if (close == std::string::npos) break;
-        entries.words.push_back(text.substr(open + 1, close - open - 1));
+        entries.levelWords.push_back(text.substr(open + 1, close - open - 1));
         wordCursor = close + 1;
         std::string hint = " ", explanation = " ";
         nextItem(text, '+', hintCursor, hintLost, hint);
         nextItem(text, '*', explanationCursor, explanationLost, explanation);
-        entries.hints.push_back(hint);
-        entries.explanations.push_back(explanation);
+        entries.levelHints.push_back(hint);
+        entries.levelExplanations.push_back(explanation);
     }
     return entries;
 }
@@ -72,7 +72,7 @@ std::vector<int> shuffle(int count, long (*next)()) {
 
 int turnEntry(const Entries& entries, const std::vector<int>& order) {
     for (int i : order)
-        if (i >= 0 && i < entries.count() && guessable(entries.words[std::size_t(i)])) return i;
+        if (i >= 0 && i < entries.entryCount() && guessable(entries.levelWords[std::size_t(i)])) return i;
     return -1;
 }
 

@@ -17,8 +17,8 @@ std::string fileName(int level);
 
 // The three lists of a level file, entry by entry; an item a list does not provide is a single space.
 struct Entries {
-    std::vector<std::string> words, hints, explanations;
-    int count() const { return int(words.size()); }
+    std::vector<std::string> levelWords, levelHints, levelExplanations;
+    int entryCount() const { return int(levelWords.size()); }
 };
 // Words between "/", hints between "+", explanations between "*"; a closing delimiter never opens the next
 // item, and at most 100 entries are read.

@@ -65,32 +65,32 @@ TEST(FishRules, CreaturesSpawnInTheBandAndShrinkFurtherUp) {
 }
 
 TEST(FishRules, LegTargetsStayInsideTheSwimmingArea) {
-    EXPECT_EQ(targetX(kTall, 0), 50);
-    EXPECT_EQ(targetX(kTall, 539), 589);
-    EXPECT_EQ(targetX(kTall, 540), 50);
+    EXPECT_EQ(getPosX(kTall, 0), 50);
+    EXPECT_EQ(getPosX(kTall, 539), 589);
+    EXPECT_EQ(getPosX(kTall, 540), 50);
     // Up or down by the first roll below 150, the second roll's parity choosing.
-    EXPECT_EQ(targetY(kTall, 500, rolls({40, 1})), 540);
-    EXPECT_EQ(targetY(kTall, 500, rolls({40, 0})), 460);
+    EXPECT_EQ(getPosY(kTall, 500, rolls({40, 1})), 540);
+    EXPECT_EQ(getPosY(kTall, 500, rolls({40, 0})), 460);
     // Above the top it comes back under it by a jitter below 10; below the bottom it goes above it.
-    EXPECT_EQ(targetY(kTall, 870, rolls({100, 1, 3})), 1136 - 260 - 3);
-    EXPECT_EQ(targetY(kTall, 330, rolls({100, 0, 7})), 327);
-    EXPECT_EQ(targetY(kShort, 690, rolls({149, 1, 9})), 960 - 260 - 9);
+    EXPECT_EQ(getPosY(kTall, 870, rolls({100, 1, 3})), 1136 - 260 - 3);
+    EXPECT_EQ(getPosY(kTall, 330, rolls({100, 0, 7})), 327);
+    EXPECT_EQ(getPosY(kShort, 690, rolls({149, 1, 9})), 960 - 260 - 9);
 }
 
 TEST(FishRules, AWindowTooSmallToRollInRollsNothingInsteadOfDividingByZero) {
     const Pond tiny{20, 30, 20 / 640.f, 30 / 1136.f};
     EXPECT_EQ(below(12345, 0), 0);
-    EXPECT_TRUE(std::isfinite(targetY(tiny, 100, rolls({5, 1, 5, 5}))));
+    EXPECT_TRUE(std::isfinite(getPosY(tiny, 100, rolls({5, 1, 5, 5}))));
     EXPECT_TRUE(std::isfinite(spawnY(tiny, 99)));
 }
 
 TEST(FishRules, CreaturesTurnToFaceTheWayTheySwim) {
     // A negative facing looks right.
-    EXPECT_EQ(facingFactor(-1, 100, 200), 1);
-    EXPECT_EQ(facingFactor(1, 100, 200), -1);
-    EXPECT_EQ(facingFactor(-1, 200, 100), -1);
-    EXPECT_EQ(facingFactor(1, 200, 100), 1);
-    EXPECT_EQ(facingFactor(1, 100, 100), 1);
+    EXPECT_EQ(getDirection(-1, 100, 200), 1);
+    EXPECT_EQ(getDirection(1, 100, 200), -1);
+    EXPECT_EQ(getDirection(-1, 200, 100), -1);
+    EXPECT_EQ(getDirection(1, 200, 100), 1);
+    EXPECT_EQ(getDirection(1, 100, 100), 1);
     EXPECT_EQ(sharkStep(kTall, 1), -350);
     EXPECT_EQ(sharkStep(kTall, -1), 350);
 }
@@ -98,21 +98,21 @@ TEST(FishRules, CreaturesTurnToFaceTheWayTheySwim) {
 TEST(FishRules, ALegTiltsByItsSlopeAndALegToNowhereNotAtAll) {
     // 45 degrees of slope are 60 x atan(1); with the facing kept, the current tilt is taken off.
     const float slope = 60 * std::atan(1.0f);
-    EXPECT_NEAR(tiltAngle({0, 0}, {100, 100}, -1, -1, 0), -slope, 1e-4);
-    EXPECT_NEAR(tiltAngle({0, 0}, {100, 100}, -1, -1, 10), -slope - 10, 1e-4);
-    EXPECT_NEAR(tiltAngle({100, 0}, {0, 100}, -1, 1, 10), slope, 1e-4);
-    const float nowhere = tiltAngle({50, 50}, {50, 50}, 1, 1, 0);
+    EXPECT_NEAR(getAngle({0, 0}, {100, 100}, -1, -1, 0), -slope, 1e-4);
+    EXPECT_NEAR(getAngle({0, 0}, {100, 100}, -1, -1, 10), -slope - 10, 1e-4);
+    EXPECT_NEAR(getAngle({100, 0}, {0, 100}, -1, 1, 10), slope, 1e-4);
+    const float nowhere = getAngle({50, 50}, {50, 50}, 1, 1, 0);
     EXPECT_TRUE(std::isfinite(nowhere));
     EXPECT_EQ(nowhere, 0);
-    EXPECT_NEAR(tiltAngle({50, 50}, {50, 80}, 1, 1, 0), 30 * std::numbers::pi_v<float>, 1e-3);
-    EXPECT_EQ(legDuration(kTall, 10, {50, 50}, {50, 50}), 0);
+    EXPECT_NEAR(getAngle({50, 50}, {50, 80}, 1, 1, 0), 30 * std::numbers::pi_v<float>, 1e-3);
+    EXPECT_EQ(getDuration(kTall, 10, {50, 50}, {50, 50}), 0);
 }
 
 TEST(FishRules, LegsTakeTheirShareOfTheTimeToCrossThePond) {
     // The diagonal of the swimming area of the tall layout is 640 by 676.
     const float diagonal = std::hypot(640.f, 676.f);
-    EXPECT_NEAR(legDuration(kTall, 4, {0, 0}, {640, 676}), 4, 1e-4);
-    EXPECT_NEAR(legDuration(kTall, 4, {0, 0}, {diagonal / 2, 0}), 2, 1e-4);
+    EXPECT_NEAR(getDuration(kTall, 4, {0, 0}, {640, 676}), 4, 1e-4);
+    EXPECT_NEAR(getDuration(kTall, 4, {0, 0}, {diagonal / 2, 0}), 2, 1e-4);
     struct Row {
         int level;
         float fish, shark;

@@ -322,15 +322,15 @@ TEST_F(Words, EveryShippedEntryFitsItsPadAndBubble) {
         ASSERT_TRUE(text) << name;
         EXPECT_LT(text->size(), 20000u) << name;
         const words::Entries e = words::parse(*text);
-        EXPECT_GE(e.count(), 30) << name;
+        EXPECT_GE(e.entryCount(), 30) << name;
         // No item holds a delimiter, so every word is two "/" of the text, and past the hundredth none is read.
-        EXPECT_EQ(std::count(text->begin(), text->end(), '/'), 2 * e.count()) << name;
-        EXPECT_EQ(std::count(text->begin(), text->end(), '+'), 2 * e.count()) << name << ": a hint for each word";
-        EXPECT_EQ(std::count(text->begin(), text->end(), '*'), 2 * e.count()) << name << ": an explanation each";
-        for (int i = 0; i < e.count(); ++i) {
-            const std::string& word = e.words[std::size_t(i)];
-            const std::string& hint = e.hints[std::size_t(i)];
-            const std::string& explanation = e.explanations[std::size_t(i)];
+        EXPECT_EQ(std::count(text->begin(), text->end(), '/'), 2 * e.entryCount()) << name;
+        EXPECT_EQ(std::count(text->begin(), text->end(), '+'), 2 * e.entryCount()) << name << ": a hint for each word";
+        EXPECT_EQ(std::count(text->begin(), text->end(), '*'), 2 * e.entryCount()) << name << ": an explanation each";
+        for (int i = 0; i < e.entryCount(); ++i) {
+            const std::string& word = e.levelWords[std::size_t(i)];
+            const std::string& hint = e.levelHints[std::size_t(i)];
+            const std::string& explanation = e.levelExplanations[std::size_t(i)];
             const std::string where = name + ": " + word;
             EXPECT_TRUE(words::guessable(word)) << where;
             EXPECT_TRUE(seen.insert(word).second) << where << " twice";

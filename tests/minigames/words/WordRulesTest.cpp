@@ -14,29 +14,29 @@ TEST(WordRules, TwoLevelsShareEachFile) {
 }
 
 TEST(WordRules, AClosingDelimiterNeverOpensTheNextItem) {
-    EXPECT_EQ(words::parse("/cat//dog/").count(), 2);
-    EXPECT_EQ(words::parse("/cat/dog/").count(), 1);
-    EXPECT_EQ(words::parse("no words here").count(), 0);
+    EXPECT_EQ(words::parse("/cat//dog/").entryCount(), 2);
+    EXPECT_EQ(words::parse("/cat/dog/").entryCount(), 1);
+    EXPECT_EQ(words::parse("no words here").entryCount(), 0);
     std::string many;
     for (int i = 0; i < 101; ++i) many += "/w/+h+*e.*\n";
-    EXPECT_EQ(words::parse(many).count(), 100);
+    EXPECT_EQ(words::parse(many).entryCount(), 100);
 }
 
 TEST(WordRules, AShortListLeavesOneBlankThenStartsAgainFromItsFirstItem) {
     const words::Entries e = words::parse("/one//two//three//four/\n+h1++h2+\n*e1**e2**e3**e4*");
-    ASSERT_EQ(e.count(), 4);
-    EXPECT_EQ(e.hints[0], "h1");
-    EXPECT_EQ(e.hints[1], "h2");
-    EXPECT_EQ(e.hints[2], " ");
-    EXPECT_EQ(e.hints[3], "h1");
-    EXPECT_EQ(e.explanations[3], "e4");
+    ASSERT_EQ(e.entryCount(), 4);
+    EXPECT_EQ(e.levelHints[0], "h1");
+    EXPECT_EQ(e.levelHints[1], "h2");
+    EXPECT_EQ(e.levelHints[2], " ");
+    EXPECT_EQ(e.levelHints[3], "h1");
+    EXPECT_EQ(e.levelExplanations[3], "e4");
 }
 
 TEST(WordRules, ATurnSkipsWordsThatCannotBeGuessed) {
     const words::Entries e = words::parse("/Cat//two words//seventeenletterss//ok/");
-    EXPECT_FALSE(words::guessable(e.words[0]));
-    EXPECT_FALSE(words::guessable(e.words[1]));
-    EXPECT_FALSE(words::guessable(e.words[2]));
+    EXPECT_FALSE(words::guessable(e.levelWords[0]));
+    EXPECT_FALSE(words::guessable(e.levelWords[1]));
+    EXPECT_FALSE(words::guessable(e.levelWords[2]));
     EXPECT_EQ(words::turnEntry(e, {0, 1, 2, 3}), 3);
     EXPECT_EQ(words::turnEntry(words::parse("/A/"), {0}), -1);
 }

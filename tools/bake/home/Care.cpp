@@ -89,7 +89,8 @@ std::vector<Picture> carePictures() {
     for (int i = 0; i < kWashFrames; ++i) {
         char name[64];
         std::snprintf(name, sizeof name, "wash/wash10%03d.png", i + 2);
-        out.push_back({name, kWashW, kWashH, 1.5, [i](cairo_t* c) { washFrame(c, i); }});
+        // Drawn at the kitten's scale, twice the layouts' and more: no light form.
+        out.push_back({name, kWashW, kWashH, 1.5, [i](cairo_t* c) { washFrame(c, i); }, Trim::No, LightForm::No});
     }
     return out;
 }

@@ -189,13 +189,13 @@ BAKE_GROUP("home") {
     out.picture({"minigame_common/gameInfo/leveltip_text.png", wordWidth, 84, 2,
                  [gold](cairo_t* c) { text(c, "Level", 8, 62, gold); }});
     out.picture(digitStrip("minigame_common/gameInfo/level_num.png", "0123456789", 44, 84, 2, gold));
-    out.picture({"room/basic wallpaper.png", kRoomW, kRoomH, 1, walls});
+    out.picture({"room/basic wallpaper.png", kRoomW, kRoomH, 1, walls, Trim::Yes});
     for (const char* name : {"room/basic ceiling.png", "room/basic ceiling ip5.png"})
-        out.picture({name, kRoomW, kRoomH, 1, ceiling});
+        out.picture({name, kRoomW, kRoomH, 1, ceiling, Trim::Yes});
     for (const char* name : {"room/basic floor.png", "room/basic floor ip5.png"})
-        out.picture({name, kRoomW, kRoomH, 1, floorBoards});
+        out.picture({name, kRoomW, kRoomH, 1, floorBoards, Trim::Yes});
     for (const char* name : {"room/molding.png", "room/molding ip5.png"})
-        out.picture({name, kRoomW, kRoomH, 1, molding});
+        out.picture({name, kRoomW, kRoomH, 1, molding, Trim::Yes});
     for (bool left : {true, false}) {
         const char* shop = left ? "shop/left arrow.png" : "shop/right arrow.png";
         out.picture({shop, 84, 92, 2, [left](cairo_t* c) { arrow(c, 84, 92, left); }});

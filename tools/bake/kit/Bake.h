@@ -14,16 +14,25 @@
 
 namespace bake {
 
+enum class Trim { Yes, No };
+// Whether a picture may have a light form: not one that the game draws larger than its points on every window,
+// such as the kitten, which a 640-wide window already shows at its full density.
+enum class LightForm { Yes, No };
+
 // A drawing in points; the baker renders it at `density` pixels a point onto a transparent canvas whose
-// origin is the top-left corner, y down (Cairo's own).
+// origin is the top-left corner, y down (Cairo's own). One drawn at over 1 and up to 1.5 pixels a point (the
+// full-window art) is baked twice: as drawn, and below "1x/" at 1 pixel a point, for the windows that show no
+// more. Denser ones are drawn magnified by the game and keep one form.
 struct Picture {
     std::string name;  // "default_frames/dirt1.png", or a frame name inside a sheet
     double width = 0, height = 0;
     double density = 2;
     std::function<void(cairo_t*)> draw;
+    // A loose picture may be stored trimmed to its ink, with the canvas it was cut from: it is drawn the same,
+    // and a large picture that is mostly empty costs only its ink. Sheets trim their frames themselves.
+    Trim trim = Trim::No;
+    LightForm light = LightForm::Yes;
 };
-
-enum class Trim { Yes, No };
 // Whole frames, or frames cut into tiles with equal tiles stored once: for large frames that differ in places.
 enum class Layout { Whole, Tiles };
 
@@ -32,6 +41,7 @@ struct Sheet {
     std::vector<Picture> frames;
     Trim trim = Trim::Yes;  // trimmed frames keep their untrimmed size and offset in the sheet
     Layout layout = Layout::Whole;
+    LightForm light = LightForm::Yes;
 };
 
 // Mono or stereo samples in [-1, 1].

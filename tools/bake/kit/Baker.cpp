@@ -53,6 +53,31 @@ std::string picturePath(const std::string& name) {
     return "graph/hd/" + name;
 }
 
+std::string lightPicturePath(const std::string& name) {
+    return "graph/hd/1x/" + name;
+}
+
+double lightDensity(double density) {
+    // The full-window art is drawn at 1.5 and shown point for point on a 640-wide window. Denser pictures are
+    // ones that the game draws magnified (the kitten and its clothes at twice the layouts' scale, coins, banners
+    // and tips at 1.5 to 2): a window of that size already shows them at their full density.
+    return density > 1 && density <= 1.5 ? 1 : 0;
+}
+
+std::string encodeLoose(const Image& image, Trim trim) {
+    if (trim == Trim::No) return encodePng(image);
+    const PixelRect ink = image.opaqueBounds();
+    // Nothing at all to show keeps one clear pixel: a picture file is never empty.
+    if (ink.width == 0) return encodePng(image.crop({0, 0, 1, 1}), PixelRect{0, 0, image.width, image.height});
+    // The ink keeps a clear pixel round it where the canvas has one, which smooth sampling reads at the ink's
+    // edge just as it did in the whole picture.
+    const int left = std::max(0, ink.x - 1), top = std::max(0, ink.y - 1);
+    const PixelRect cut{left, top, std::min(image.width, ink.x + ink.width + 1) - left,
+                        std::min(image.height, ink.y + ink.height + 1) - top};
+    if (cut == PixelRect{0, 0, image.width, image.height}) return encodePng(image);
+    return encodePng(image.crop(cut), PixelRect{cut.x, cut.y, image.width, image.height});
+}
+
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
@@ -151,8 +176,16 @@ public:
     // writing only need what was drawn, so they go on in the background while the group draws on.
     void picture(const Picture& picture) override {
         checkOutputName(picture.name);
-        background_.run(
-            [this, name = picture.name, image = render(picture)] { write(picturePath(name), encodePng(image)); });
+        background_.run([this, name = picture.name, trim = picture.trim, image = render(picture)] {
+            write(picturePath(name), encodeLoose(image, trim));
+        });
+        if (double light = picture.light == LightForm::Yes ? lightDensity(picture.density) : 0) {
+            Picture lighter = picture;
+            lighter.density = light;
+            background_.run([this, name = picture.name, trim = picture.trim, image = render(lighter)] {
+                write(lightPicturePath(name), encodeLoose(image, trim));
+            });
+        }
     }
 
     void pictures(const std::vector<Picture>& pictures) override {
@@ -161,16 +194,11 @@ public:
 
     void sheet(const Sheet& sheet) override {
         checkOutputName(sheet.name + ".plist");
-        auto frames = std::make_shared<std::vector<NamedImage>>(sheet.frames.size());
-        parallelFor(sheet.frames.size(), [&](size_t i) {
-            (*frames)[i] = {sheet.frames[i].name, render(sheet.frames[i])};
-        });
-        background_.run([this, frames, name = sheet.name, trim = sheet.trim, layout = sheet.layout] {
-            Atlas atlas = pack(*frames, trim, layout);
-            const std::string texture = fs::path(name).filename().string() + ".pvr.ccz";
-            write(picturePath(name + ".plist"), atlasPlist(atlas, texture));
-            write(picturePath(name + ".pvr.ccz"), pvrCcz(atlas.texture));
-        });
+        packSheet(sheet, picturePath(sheet.name), [](const Picture& frame) { return frame.density; });
+        // A sheet has a light form when its first frame has; its frames share one density.
+        if (sheet.light == LightForm::Yes && !sheet.frames.empty() && lightDensity(sheet.frames.front().density))
+            packSheet(sheet, lightPicturePath(sheet.name),
+                      [](const Picture& frame) { return lightDensity(frame.density); });
     }
 
     void sound(const Sound& sound) override {
@@ -211,6 +239,22 @@ public:
     }
 
 private:
+    // Draws the frames at the density given and packs them into `path`.plist and `path`.pvr.ccz.
+    void packSheet(const Sheet& sheet, const std::string& path, double (*densityOf)(const Picture&)) {
+        auto frames = std::make_shared<std::vector<NamedImage>>(sheet.frames.size());
+        parallelFor(sheet.frames.size(), [&](size_t i) {
+            Picture frame = sheet.frames[i];
+            frame.density = densityOf(frame);
+            (*frames)[i] = {frame.name, render(frame)};
+        });
+        background_.run([this, frames, path, trim = sheet.trim, layout = sheet.layout] {
+            Atlas atlas = pack(*frames, trim, layout);
+            const std::string texture = fs::path(path).filename().string() + ".pvr.ccz";
+            write(path + ".plist", atlasPlist(atlas, texture));
+            write(path + ".pvr.ccz", pvrCcz(atlas.texture));
+        });
+    }
+
     void write(const std::string& name, const std::string& bytes) {
         {
             std::lock_guard lock(mutex_);

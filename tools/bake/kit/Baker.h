@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Bake.h"
+#include "Image.h"
 #include "Inputs.h"
 
 namespace bake {
@@ -28,7 +29,13 @@ struct BakeReport {
 BakeReport bakeAll(const BakeSettings& settings);
 
 // Where an output of each kind goes below the asset folder.
-std::string picturePath(const std::string& name);  // graph/hd/...
+std::string picturePath(const std::string& name);       // graph/hd/...
+std::string lightPicturePath(const std::string& name);  // graph/hd/1x/..., the light set
+// The density of a picture's light form, 1, or 0 when it has none (drawn at 1 or less, or at over 1.5, which the
+// game draws magnified).
+double lightDensity(double density);
+// A loose picture's PNG, trimmed to its ink with the canvas it was cut from when asked.
+std::string encodeLoose(const Image& image, Trim trim);
 // Rejects names that would leave the asset folder.
 void checkOutputName(const std::string& name);
 

@@ -114,7 +114,7 @@ void readBytes(png_structp png, png_bytep data, png_size_t length) {
 
 }  // namespace
 
-std::string encodePng(const Image& image) {
+std::string encodePng(const Image& image, const PixelRect& canvas) {
     std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -127,7 +127,15 @@ std::string encodePng(const Image& image) {
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     const auto perMetre = png_uint_32(std::lround(image.density * 2834.6457));
     png_set_pHYs(png, info, perMetre, perMetre, PNG_RESOLUTION_METER);
+    if (canvas.width > 0) png_set_oFFs(png, info, canvas.x, canvas.y, PNG_OFFSET_PIXEL);
     png_write_info(png, info);
+    if (canvas.width > 0) {
+        // The canvas's size, in pixels (unit 0), before the pixels.
+        png_byte page[9] = {};
+        png_save_uint_32(page, png_uint_32(canvas.width));
+        png_save_uint_32(page + 4, png_uint_32(canvas.height));
+        png_write_chunk(png, reinterpret_cast<png_const_bytep>("vpAg"), page, sizeof page);
+    }
     for (int y = 0; y < image.height; ++y) png_write_row(png, const_cast<png_bytep>(image.at(0, y)));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);

@@ -32,8 +32,10 @@ Image fromSurface(cairo_surface_t* surface, double density);
 // Draws the image at (x, y) in the context's user space, density-independent: one pixel is 1/density points.
 void drawImage(cairo_t* c, const Image& image, double x, double y);
 
-// A PNG with a pHYs chunk, so that readers know the density (72 points an inch).
-std::string encodePng(const Image& image);
+// A PNG with a pHYs chunk, so that readers know the density (72 points an inch). A picture cut from a larger
+// canvas says where: `canvas` holds its top-left on the canvas and the canvas's size, in pixels, written as the
+// oFFs and vpAg chunks.
+std::string encodePng(const Image& image, const PixelRect& canvas = {});
 Image decodePng(const std::string& bytes);
 
 }  // namespace bake

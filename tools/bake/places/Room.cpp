@@ -30,5 +30,6 @@ void defaultCeiling(cairo_t* c) {
 }  // namespace
 
 BAKE_GROUP("room") {
-    out.picture({"room/ceiling/ceiling colors ip5/ceiling floor ip50012.png", kRoomW, kRoomH, 1, defaultCeiling});
+    out.picture(
+        {"room/ceiling/ceiling colors ip5/ceiling floor ip50012.png", kRoomW, kRoomH, 1, defaultCeiling, Trim::Yes});
 }

@@ -951,7 +951,7 @@ std::vector<Picture> furniturePictures() {
     for (const Category& cat : categories()) {
         for (int k = 0; k < cat.count; ++k) {
             pictures.push_back({roomPicture(cat.folder, k + 1), kRoomWidth, kRoomHeight, 1.5,
-                                [cat, k](cairo_t* c) { inRoom(c, cat, k); }});
+                                [cat, k](cairo_t* c) { inRoom(c, cat, k); }, Trim::Yes});
             pictures.push_back(
                 {numbered(cat.card, k + 1), kCard, kCard, 2, [cat, k](cairo_t* c) { onCard(c, cat, k); }});
         }
