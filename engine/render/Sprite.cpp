@@ -77,23 +77,19 @@ bool Sprite::setFrame(const std::string& name) {
 }
 
 void Sprite::setProgram(ShaderProgram* program) {
-    if (program != program_.get()) redraw::request();
-    program_ = program;
+    redraw::change(program_, program);
 }
 
 void Sprite::setFlipX(bool flipped) {
-    if (flipped != flipX_) redraw::request();
-    flipX_ = flipped;
+    redraw::change(flipX_, flipped);
 }
 
 void Sprite::setFlipY(bool flipped) {
-    if (flipped != flipY_) redraw::request();
-    flipY_ = flipped;
+    redraw::change(flipY_, flipped);
 }
 
 void Sprite::setBlend(Blend blend) {
-    if (!(blend == blend_)) redraw::request();
-    blend_ = blend;
+    redraw::change(blend_, blend);
 }
 
 Quad Sprite::localQuad() const {

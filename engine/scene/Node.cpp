@@ -16,13 +16,9 @@ std::vector<Ref<Node>> copyOf(const std::vector<Node*>& children) {
     return {children.begin(), children.end()};
 }
 
-// Only a real change asks for a picture: a node set to where it already is, every frame, keeps the screen still.
 template <class T>
 void assign(T& field, const T& value, bool& transformDirty) {
-    if (field == value) return;
-    field = value;
-    transformDirty = true;
-    redraw::request();
+    if (redraw::change(field, value)) transformDirty = true;
 }
 }  // namespace
 

@@ -7,6 +7,15 @@ namespace engine::redraw {
 
 // Something drawn changed: the next frame must be drawn.
 void request();
+// Sets a drawn value, asking for a picture only when it really changes: a node set every frame to where it
+// already is keeps the screen still. Returns whether it changed.
+template <class T, class U>
+bool change(T& field, const U& value) {
+    if (field == value) return false;
+    field = value;
+    request();
+    return true;
+}
 // Whether anything changed since the last take().
 bool requested();
 // Whether anything changed, and forgets it: the frame drawn now shows it. Changes made while that frame is

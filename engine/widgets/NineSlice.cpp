@@ -31,8 +31,7 @@ Size NineSliceSprite::originalSize() const {
 }
 
 void NineSliceSprite::setInsets(Insets insets) {
-    if (insets != insets_) redraw::request();
-    insets_ = insets;
+    redraw::change(insets_, insets);
 }
 
 void NineSliceSprite::setCapRect(Rect caps) {

@@ -17,18 +17,15 @@ bool ProgressBar::init(Sprite* sprite) {
 
 void ProgressBar::setPercentage(float percent) {
     percent = std::clamp(percent, 0.f, 100.f);
-    if (percent != percentage_) redraw::request();
-    percentage_ = percent;
+    redraw::change(percentage_, percent);
 }
 
 void ProgressBar::setOrigin(Vec2 origin) {
-    if (origin != origin_) redraw::request();
-    origin_ = origin;
+    redraw::change(origin_, origin);
 }
 
 void ProgressBar::setGrowth(Vec2 growth) {
-    if (growth != growth_) redraw::request();
-    growth_ = growth;
+    redraw::change(growth_, growth);
 }
 
 Rect ProgressBar::shownPart() const {

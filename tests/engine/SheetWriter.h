@@ -26,16 +26,23 @@ inline std::string zlibCompress(const std::string& raw) {
     return out;
 }
 
+// Appends `value` in little-endian order, `bytes` bytes of it.
+inline void putLittle(std::string& raw, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) raw.push_back(char(value >> (8 * i)));
+}
+
+inline void putHeader(std::string& raw, const PvrHeader& header) {
+    auto put = [&raw](std::uint64_t value, int bytes) { putLittle(raw, value, bytes); };
+    put(header.version, 4), put(header.flags, 4), put(header.format, 8), put(header.colourSpace, 4);
+    put(header.channelType, 4), put(header.height, 4), put(header.width, 4), put(header.depth, 4);
+    put(header.surfaces, 4), put(header.faces, 4), put(header.mips, 4), put(header.metadata, 4);
+}
+
 inline std::string pvrCcz(const engine::Image& image, PvrHeader header = {}, std::size_t dropBytes = 0) {
     if (!header.width) header.width = std::uint32_t(image.width);
     if (!header.height) header.height = std::uint32_t(image.height);
     std::string raw;
-    auto put = [&](std::uint64_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) raw.push_back(char(value >> (8 * i)));
-    };
-    put(header.version, 4), put(header.flags, 4), put(header.format, 8), put(header.colourSpace, 4);
-    put(header.channelType, 4), put(header.height, 4), put(header.width, 4), put(header.depth, 4);
-    put(header.surfaces, 4), put(header.faces, 4), put(header.mips, 4), put(header.metadata, 4);
+    putHeader(raw, header);
     raw.append(std::min<std::uint32_t>(header.metadata, 64), 'm');  // a claimed size, not a real one
     raw.append(reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size());
     raw.resize(raw.size() - std::min(dropBytes, raw.size()));
@@ -67,15 +74,10 @@ inline std::string bandedPvrCcz(const engine::Image& image, std::uint32_t rows, 
     header.width = std::uint32_t(image.width), header.height = std::uint32_t(image.height);
     header.metadata = std::uint32_t(12 + 4 * (1 + bands.size()));
     std::string raw;
-    auto put = [&](std::uint64_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) raw.push_back(char(value >> (8 * i)));
-    };
-    put(header.version, 4), put(header.flags, 4), put(header.format, 8), put(header.colourSpace, 4);
-    put(header.channelType, 4), put(header.height, 4), put(header.width, 4), put(header.depth, 4);
-    put(header.surfaces, 4), put(header.faces, 4), put(header.mips, 4), put(header.metadata, 4);
+    putHeader(raw, header);
     raw += "band";
-    put(0, 4), put(4 * (1 + bands.size()), 4), put(rows, 4);
-    for (const std::string& band : bands) put(band.size(), 4);
+    putLittle(raw, 0, 4), putLittle(raw, 4 * (1 + bands.size()), 4), putLittle(raw, rows, 4);
+    for (const std::string& band : bands) putLittle(raw, band.size(), 4);
     std::string packed = "\x78\xda" + deflated(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size(), false);
     for (const std::string& band : bands) packed += band;
     uLong sum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(raw.data()), uInt(raw.size()));
