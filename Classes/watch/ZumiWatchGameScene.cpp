@@ -23,8 +23,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kDays[] = {"sunday.png",   "monday.png", "tuesday.png", "wednesday.png",
-                                 "thursday.png", "friday.png", "saturday.png"};
+constexpr const char* Days[] = {"sunday.png",   "monday.png", "tuesday.png", "wednesday.png",
+                                "thursday.png", "friday.png", "saturday.png"};
 constexpr const char* Months[] = {"january.png",   "february.png", "march.png",    "april.png",
                                   "may.png",       "june.png",     "july.png",     "august.png",
                                   "september.png", "october.png",  "november.png", "december.png"};
@@ -303,7 +303,7 @@ void CZumiWatchGameScene::drawText(int index, int kind) {
         at = {left, monthPosition.y};
     } else {
         index = std::clamp(index, 0, 6);
-        name = std::string("watch_elements/texts/days/") + kDays[index];
+        name = std::string("watch_elements/texts/days/") + Days[index];
         Node* month = clockFace->childByTag(kTagMonth);
         at = {(month ? month->boundingBox().minX() : screenSize.width) - 5 * scaleX, weekdayPosition.y};
     }
