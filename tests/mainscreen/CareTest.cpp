@@ -5,6 +5,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/CareRules.h"
+#include "mainscreen/Goods.h"
 #include "mainscreen/MainScreenTags.h"
 #include "pet/PetHooks.h"
 #include "pet/PetState.h"
@@ -37,11 +38,11 @@ TEST(CareRules, AMealMendsUpToHalfHealthAndMedicinePaysWhileStillPoorly) {
     EXPECT_EQ(care::healthAfterMeal(30), 40);
     EXPECT_EQ(care::healthAfterMeal(45), 50);
     EXPECT_EQ(care::healthAfterMeal(60), 60);
-    const care::Medicine& small = *care::medicineWithTag(20018);
+    const care::Medicine& small = *goods::withId(goods::kPlaster)->dose();
     EXPECT_EQ(care::medicineExperience(small, 80, 90, 100), 30);
     EXPECT_EQ(care::medicineExperience(small, 95, 100, 100), 0);
     EXPECT_TRUE(care::healReached(small, 95, 100));
-    const care::Medicine& full = *care::medicineWithTag(20020);
+    const care::Medicine& full = *goods::withId(goods::kMagicPotion)->dose();
     EXPECT_EQ(care::medicineExperience(full, 15, 100, 0), 200);
     EXPECT_EQ(care::medicineExperience(full, 100, 100, 0), 0);
 }
