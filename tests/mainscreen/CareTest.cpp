@@ -1,3 +1,5 @@
+#include <set>
+
 #include "HomeFixture.h"
 #include "achievements/AchievementManager.h"
 #include "app/GameManager.h"
@@ -87,6 +89,27 @@ TEST_F(CareTest, CountLabelsShowFromTwoUnitsAndNoneDisablesTheItem) {
     EXPECT_TRUE(one->enabled());
     EXPECT_FALSE(one->childByTag(kTagCountLabel)->visible());
     EXPECT_FALSE(none->enabled());
+}
+
+TEST_F(CareTest, EveryGoodHasItsOwnButtonThatCountsItsUnits) {
+    GameManager* keeper = GameManager::getInstance();
+    for (const goods::Good& good : goods::all())
+        (good.isFood() ? keeper->boughtFood : keeper->boughtMedicine).insert(good.id);
+    keeper->boughtFood.insert(goods::kWater);
+    keeper->boughtMedicine.insert(goods::kMagicPotion);
+    MainScreen* home = goHome();
+    std::set<engine::MenuItem*> seen;
+    for (const goods::Good& good : goods::all()) {
+        engine::MenuItem* button = home->goodButton(good);
+        ASSERT_NE(button, nullptr) << good.id;
+        EXPECT_TRUE(seen.insert(button).second) << good.id;
+        EXPECT_TRUE(button->enabled()) << good.id;
+        const bool two = good.id == goods::kWater || good.id == goods::kMagicPotion;
+        EXPECT_EQ(button->childByTag(kTagCountLabel)->visible(), two) << good.id;
+        const int id = good.isFood() ? MainScreen::convertFoodTagToShopTag(good.tag)
+                                     : MainScreen::convertMedicineTagToShopTag(good.tag);
+        EXPECT_EQ(id, good.id);
+    }
 }
 
 TEST_F(CareTest, CombingPaysWithCoinsAndWakesTheCat) {
