@@ -307,7 +307,8 @@ void MainScreen::stopGrooming() {
 }
 
 void MainScreen::setGroomButtonEnabled(bool enabled) {
-    if (auto* groom = dynamic_cast<engine::MenuItem*>(nodeAtTagPath({kTagMainMenu, kTagPetButton, 100, 50})))
+    if (auto* groom =
+            dynamic_cast<engine::MenuItem*>(nodeAtTagPath({kTagMainMenu, kTagPetButton, kTagDropDown, kTagGroomItem})))
         groom->setEnabled(enabled);
 }
 
