@@ -32,7 +32,9 @@ namespace {
 using engine::Scheduler;
 using engine::notifications::post;
 
+// The tester's name: a full, hungry kitten with every minor stat at 1000 and every achievement.
 constexpr const char* kCheatName = "quixfarblet";
+constexpr float kCheatMinorStat = 1000;
 
 engine::Size window() {
     return engine::Director::shared().winSize();
@@ -247,7 +249,7 @@ void Pet::setPlayful(float playful) {
     float old = playful_;
     playful_ = petrules::clampPlayful(playful);
     post(petnotes::kPlayfulChanged);
-    if (old < 100 && playful_ == 100) reachedPlayfulness100_ = true;
+    if (old < petrules::kMaxStat && playful_ == petrules::kMaxStat) reachedPlayfulness100_ = true;
     engine::log("Playful = %d", int(playful_));
 }
 
@@ -308,8 +310,8 @@ void Pet::setCoins(float amount) {
 void Pet::resetStats() {
     level_ = 1;
     xp_ = 0;
-    health_ = 100;
-    playful_ = 100;
+    health_ = petrules::kMaxStat;
+    playful_ = petrules::kMaxStat;
     hunger_ = 0;
 }
 
@@ -494,15 +496,15 @@ bool Pet::cheatNameDetectedAndApplied() {
     for (const auto& state : std::vector(currentStates_)) hideOverlays(state.get());
     removeAllStates();
     addStateWithTag(kPetStateHungry);
-    playful_ = 100;
-    hunger_ = 100;
-    health_ = 100;
-    setHealthPoints(1000);
-    setDexterity(1000);
-    setAgility(1000);
-    setStrength(1000);
-    setBondingPoints(1000);
-    setAggressiveness(1000);
+    playful_ = petrules::kMaxStat;
+    hunger_ = petrules::kMaxStat;
+    health_ = petrules::kMaxStat;
+    setHealthPoints(kCheatMinorStat);
+    setDexterity(kCheatMinorStat);
+    setAgility(kCheatMinorStat);
+    setStrength(kCheatMinorStat);
+    setBondingPoints(kCheatMinorStat);
+    setAggressiveness(kCheatMinorStat);
     setCoins(getCoins());
     getAllAchievments();
     return true;
