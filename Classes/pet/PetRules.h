@@ -16,7 +16,7 @@ constexpr float kMaxCoins = 9999999;
 constexpr std::size_t kMaxNameBytes = 13;  // the longest name the naming dialog takes
 constexpr float kMinScaleAddendum = -0.8f, kMaxScaleAddendum = 1.0f;
 
-// --- The pet's timers, in seconds --------------------------------------------------------------------------------
+// --- The pet's timers, in seconds ----------------------------------------------------------------------------------
 // The stats tick catches up hunger, health, dirt, sickness, slept hours and playfulness from the saved marks.
 constexpr float kStatsTick = 60;
 // The sleep tick makes an idle cat sleepy, puts it to sleep and counts the sleep.
@@ -78,7 +78,7 @@ unsigned wholeHoursSince(std::int64_t mark, std::int64_t now);
 // Seconds from a mark to now, never negative.
 std::int64_t secondsSince(std::int64_t mark, std::int64_t now);
 
-// --- Hunger and health -------------------------------------------------------------------------------------------
+// --- Hunger and health ---------------------------------------------------------------------------------------------
 // Hunger rises 5 for every whole hour.
 constexpr float kHungerPerHour = 5;
 inline float hungerAfter(float hunger, unsigned hours) {
@@ -91,7 +91,7 @@ constexpr float kHungerHurtsAbove = 50, kHealthPerHungerPoint = 0.7f;
 // costs 0.7 a point above 50 an hour.
 float healthLostToHunger(float before, float after, unsigned hours);
 
-// --- Dirt and sickness --------------------------------------------------------------------------------------------
+// --- Dirt and sickness ---------------------------------------------------------------------------------------------
 // Rolled once a start, on the first stats tick that finds a whole hour or more since the stats mark.
 constexpr float kDirtChance = 0.1f;
 constexpr float kSickChanceWhenDirty = 0.15f, kSickChanceWhenClean = 0.05f;
@@ -107,7 +107,7 @@ inline float healthLostToSickness(float seconds) {
 // The very sick animation plays from this health down.
 constexpr float kVerySickUpTo = 10;
 
-// --- Playfulness --------------------------------------------------------------------------------------------------
+// --- Playfulness ---------------------------------------------------------------------------------------------------
 // +2 a minute at home, -4 a minute during a minigame and the five seconds after it.
 constexpr double kPlayfulPerMinuteAtHome = 2.0, kPlayfulPerMinuteInMinigame = -4.0;
 constexpr std::int64_t kMinigameAfterglow = 5;  // seconds after a minigame that still count as its time
@@ -117,7 +117,7 @@ inline bool inMinigameTime(bool inMinigame, std::int64_t lastMinigameEnd, std::i
     return inMinigame || lastMinigameEnd + kMinigameAfterglow >= now;
 }
 
-// --- Sleep ----------------------------------------------------------------------------------------------------
+// --- Sleep ---------------------------------------------------------------------------------------------------------
 // An awake cat with playfulness below 100, out of a minigame's time, grows sleepy 3 minutes after the last
 // touch; from 5 minutes, a sleepy cat may fall asleep on each sleep tick (fallAsleepChance).
 constexpr double kIdleBeforeSleepy = 3 * 60, kIdleBeforeAsleep = 5 * 60;  // seconds since the last touch
@@ -137,7 +137,7 @@ inline float fallAsleepChance(float sleptHours, float f) {
 // A touch wakes a sleeping cat nine times in ten.
 constexpr float kWakeOnTouchChance = 0.9f;
 
-// --- The caress -----------------------------------------------------------------------------------------------
+// --- The caress ----------------------------------------------------------------------------------------------------
 // A drag counts as a caress once the finger is this share of the window's width from where it touched; tablets
 // take a shorter drag.
 constexpr float kCaressDistance = 0.15f, kCaressDistanceOnTablet = 0.05f;
@@ -148,11 +148,14 @@ constexpr float kCaressXp = 5, kCaressCoins = 1, kCaressPlayfulCost = 1;
 constexpr float kCaressHealsBelow = 50, kCaressHealth = 5;
 // Which of the two stroke reactions plays.
 constexpr float kFirstStrokeChance = 0.5f;
+
+// --- Other reactions -----------------------------------------------------------------------------------------------
 // The eating cat meows on one meal in seven.
 constexpr int kEatingMeowOneIn = 7;
 // A well-fed cat, hunger 10 or less, gets better from sickness with the second of the two recoveries.
 constexpr float kSecondRecoveryHungerUpTo = 10;
 
+// --- Chance --------------------------------------------------------------------------------------------------------
 // The window of a random event of chance p, for a draw r in [0, 1): it fires when low < r <= high.
 struct Window {
     float low, high;
@@ -165,6 +168,7 @@ float shade();
 // A roll of chance p, logging p outside (0, 1].
 bool roll(float p);
 
+// --- The sleep titles ----------------------------------------------------------------------------------------------
 // The care counter "First sleep" counts the sleep ticks spent asleep in a row; more ticks than a rung's earn its
 // title, the highest rung first.
 constexpr const char* kSleepCounterKey = "First sleep";
