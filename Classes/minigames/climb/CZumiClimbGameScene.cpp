@@ -22,10 +22,10 @@ constexpr int kCatZ = 2, kOwlZ = 2, kTrunkZ = 1;
 MinigameSetup climbSetup() {
     MinigameSetup setup = ScrollingGame::commonSetup("Climb", 2, 3);
     setup.effects.push_back(kMissSound);
-    setup.levelPad = "minigame_common/gameInfo/Level_pad1.png";
-    setup.bestTitle = "zumiclimb/record height horizontal text.png";
-    setup.scoreTitle = "zumiclimb/current height horizontal text.png";
-    setup.scoreTitleScale = 1;
+    setup.hud.levelPadPicture = "minigame_common/gameInfo/Level_pad1.png";
+    setup.hud.bestTitlePicture = "zumiclimb/record height horizontal text.png";
+    setup.hud.scoreTitlePicture = "zumiclimb/current height horizontal text.png";
+    setup.hud.scoreTitle.scale = {1, 1};
     setup.completeText = "Game  complete!";
     setup.exitShowsPending = false;
     setup.sizeLogs = false;

@@ -384,7 +384,7 @@ bool ZumiFishGameScene::catchFish(Node* fish) {
         }
     }
     drawScore(points, kRisingPoints, fish->position());
-    drawScore(score, kDigitsScore, fromTop(531, 67));
+    drawRecord(kDigitsScore);
     fish->setVisible(false);
     ++swipeCatches;
     if (tiresKitten(swipeCatches))

@@ -42,13 +42,14 @@ MinigameSetup ScrollingGame::commonSetup(const std::string& keyPrefix, int numbe
     setup.number = number;
     const std::string s = kSound;
     setup.effects = {s + "GameOver.mp3", s + "LevelUp.mp3", kBonusSound, kFallSound};
-    setup.pausePlace = Vec2{320, 185};
-    setup.cloudRaise = 60;
+    setup.hud.pause = {.at = {320, 185}, .evenFit = true};
+    setup.hud.cloudRaise = 60;
     setup.levelUpHp = 0;
     setup.gameOverText = "Game  Over";
-    setup.completeSize = 50;
-    setup.completeBox = {500, 60};
-    setup.completeRaise = 50;
+    setup.hud.completeSize = 50;
+    setup.hud.completeBox = {500, 60};
+    setup.hud.completeLabel.at.y = 50;
+    setup.hud.completePad.at.y = 50;
     setup.hpSpeed = 30;
     setup.showPendingOnLevel = false;
     setup.homeFadeFrom = engine::Corner::BottomLeft;
@@ -262,7 +263,7 @@ void ScrollingGame::dropPlayfulness() {
 }
 
 void ScrollingGame::drawCourseScore() {
-    drawScore(std::max(score, 0), kDigitsScore, fromTop(531, 67));
+    drawScore(std::max(score, 0), kDigitsScore, placeOf(setup().hud.scoreDigits));
 }
 
 bool ScrollingGame::raiseLevel() {

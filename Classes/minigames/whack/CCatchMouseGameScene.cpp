@@ -252,7 +252,7 @@ void CCatchMouseGameScene::hitMouse(Node* mouse, int hole, bool& levelDone) {
     const Vec2 at = mouse->position();
     const float s = whack::holeScales[std::size_t(hole)];
     drawScore(p, kRisingPoints, at);
-    drawScore(score, kDigitsScore, fromTop(531, 67));
+    drawRecord(kDigitsScore);
     mouse->setVisible(false);
 
     auto* struck = Sprite::create("mousecatch/mouse_hit.png");
