@@ -158,15 +158,14 @@ void ScrollingGame::catAnimation() {
         Sprite* picture = Sprite::create(name);
         if (picture && picture->frame()) frames.push_back(picture->frame());
     }
-    if (numbers.loopStopsCat) {
-        cat->stopAllActions();
-        stopTilt();
-    } else {
-        cat->stopActionByTag(kCourseLoop);
-    }
+    clearCatForLoop();
     if (frames.empty()) return;
     const float delay = numbers.frameDelay(level, animationRate);
     cat->run(tagged(repeatForever(animate(Animation::create(frames, delay))), kCourseLoop));
+}
+
+void ScrollingGame::clearCatForLoop() {
+    cat->stopActionByTag(kCourseLoop);
 }
 
 Rect ScrollingGame::arrowArea(int side) const {
@@ -232,30 +231,34 @@ bool ScrollingGame::stepScore() {
     score += numbers.scorePerStep(level);
     drawCourseScore();
     stepCounter = 0;
-    checkLevelCompleted();
-    if (minuteTimer > 59) {
-        if (level == kLevels) speed += speed * 0.05f;
+    const bool reached = checkLevelCompleted();
+    if (minuteTimer > scroll::kSpeedUpSeconds) {
+        speed = scroll::speedUp(level, speed);
         minuteTimer = 0;
     }
     const int hundreds = score / 100 * 100;
     if (old < hundreds && score >= hundreds) dropPlayfulness();
-    if (!numbers.stepShowsAchievements) submitNewAchievement();
+    scoreStepped(reached);
     return true;
 }
 
-void ScrollingGame::checkLevelCompleted() {
+bool ScrollingGame::checkLevelCompleted() {
     if (score % 100 == 0) payReward(numbers.reward(level));
-    const float from = numbers.goalFromLevelStart ? levelStartHeight : 0;
-    const bool reached = float(score) >= from + numbers.goal(level);
+    const bool reached = float(score) >= numbers.levelTarget(level, levelStartHeight);
     if (reached) {
-        if (numbers.goalFromLevelStart) levelStartHeight = float(score);
+        levelStartHeight = float(score);
         stopAllActions();
         if (!raiseLevel()) levelStart();
     }
-    if (reached || numbers.stepShowsAchievements) {
+    return reached;
+}
+
+void ScrollingGame::scoreStepped(bool levelReached) {
+    if (levelReached) {
         submitNewAchievement();
         showPendingAchievements();
     }
+    submitNewAchievement();
 }
 
 void ScrollingGame::dropPlayfulness() {
@@ -275,8 +278,7 @@ bool ScrollingGame::raiseLevel() {
         // The cat stops where it is: its moves and leans, the tilt's glide among them, end with the game.
         if (cat) cat->stopAllActions();
         stopTilt();
-        if (numbers.endGroundsOwls)
-            for (Sprite* owl : owls) owl->stopAllActions();
+        lastLevelCleared();
         speed = 0;
     }
     return last;
@@ -288,20 +290,15 @@ void ScrollingGame::levelStart() {
     stepCounter = 0;
     tiltEnabled = true;
     knockBackPending = false;
-    startOwls();
+    sendOwls();
     speed = playSpeed();
     animationRate = 1;
-    if (numbers.levelStartResetsCat) resetCat();
+    levelBegins();
     catAnimation();
     keepPause();
 }
 
-void ScrollingGame::startOwls() {
-    if (numbers.owlsEveryLevel) {
-        // From the layer: owl 2's start is dropped with the layer's actions, and the next level sends it again.
-        run(sequence({call([this] { moveOwlAction(1); }), delay(5), call([this] { moveOwlAction(2); })}));
-        return;
-    }
+void ScrollingGame::sendOwls() {
     if (!owlsPending) return;
     // Owl 2's first flight waits on the owl itself: stopping the scene's actions (a game over, a level change,
     // the level panel) in its first seconds must not keep it grounded for the rest of the scene.
@@ -457,7 +454,7 @@ void ScrollingGame::checkCollisionBird() {
         if (owl->tag() & kOwlHitMark) return;
         owl->setTag(owl->tag() | kOwlHitMark);
         hitBirdAction(owl);
-        if (takeHit(owlHpCost()) == Hit::kEndsGame && numbers.owlEndShowsPending) showPendingAchievements();
+        if (takeHit(owlHpCost()) == Hit::kEndsGame) owlEndedGame();
         return;
     }
 }
@@ -558,7 +555,6 @@ void ScrollingGame::closeLevelPanel() {
 // Touches ---------------------------------------------------------------------------------------------------
 
 bool ScrollingGame::touchBegan(Touch* touch) {
-    if (numbers.firstFingerMoves) fingersDown.push_back(touch);
     const Vec2 p = touch->location();
     lastTouch = p;
     if (isLeaving() || overlayShown()) return true;
@@ -585,8 +581,6 @@ bool ScrollingGame::touchBegan(Touch* touch) {
 }
 
 void ScrollingGame::touchMoved(Touch* touch) {
-    if (numbers.firstFingerMoves && (fingersDown.empty() || touch != fingersDown.front())) return;
-    if (numbers.overlayTakesTouches && (isLeaving() || overlayShown())) return;
     // A finger that slides off its arrow lets go of it.
     if (!letGoOfArrow(touch->location(), false)) MinigameFrame::touchMoved(touch);
 }
@@ -603,14 +597,7 @@ bool ScrollingGame::letGoOfArrow(Vec2 point, bool on) {
 }
 
 void ScrollingGame::touchEnded(Touch* touch) {
-    if (numbers.firstFingerMoves) std::erase(fingersDown, touch);
     if (isLeaving()) return;
-    if (numbers.overlayTakesTouches && overlayShown()) {
-        // The finger is up all the same: an arrow it held stays held no longer, or tilt steering would stay off
-        // in the next game.
-        leftHeld = rightHeld = false;
-        return;
-    }
     const Vec2 p = touch->location();
     if (letGoOfArrow(p, true)) return;
     releaseButtons(p);
