@@ -116,7 +116,6 @@ public:
     // For tests and the look of the game.
     engine::Sprite* getCat() const { return cat; }
     engine::Sprite* getOwl(int owl) const { return owls[std::size_t(owl - 1)]; }
-    engine::Sprite* getArrow(int side) const { return side < 0 ? leftArrow : rightArrow; }
     engine::Rect arrowArea(int side) const;
     // The cat's box for owls (and the fall's obstacles): its picture less 30 on three sides and 100 at the top.
     engine::Rect catBox() const;
