@@ -64,7 +64,7 @@ CZumiClimbGameScene::CZumiClimbGameScene() : ScrollingGame(climbSetup(), climbNu
 // Where the climb differs from the fall ------------------------------------------------------------------
 
 void CZumiClimbGameScene::sendOwls() {
-    run(sequence({call([this] { moveOwlAction(1); }), delay(5), call([this] { moveOwlAction(2); })}));
+    run(sequence({call([this] { moveOwlAction(1); }), delay(scroll::kOwl2Delay), call([this] { moveOwlAction(2); })}));
 }
 
 void CZumiClimbGameScene::scoreStepped(bool) {

@@ -53,7 +53,7 @@ public:
     void touchEnded(engine::Touch* touch) override;
 
 protected:
-    // Every level start sends the owls off afresh, owl 2 after 5 s, from the layer: its start is dropped with
+    // Every level start sends the owls off afresh, owl 2 after kOwl2Delay, from the layer: its start is dropped with
     // the layer's actions, and the next level sends it again.
     void sendOwls() override;
     // Every score step shows the achievements it reached, and so does an owl that ends the game.

@@ -18,6 +18,7 @@
 #include "engine/storage/Store.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "minigames/frame/FrameRules.h"
 #include "pet/Pet.h"
 #include "pet/StatsIncreaser.h"
 
@@ -353,7 +354,7 @@ void CZumiHeroGameScene::checkCombo() {
     const float reward = float(hero::comboReward(level));
     StatsIncreaser::sharedInstance()->showStatsIncreasingAnimation(this, reward, true);
     StatsIncreaser::sharedInstance()->showStatsIncreasingAnimation(this, reward, false);
-    if (Pet* pet = playingPet(getPet())) pet->setPlayful(pet->getPlayful() - 4);
+    if (Pet* pet = playingPet(getPet())) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
     submitNewAchievement();
 }
 
@@ -395,7 +396,7 @@ void CZumiHeroGameScene::raiseLevel() {
         return;
     }
     level += 1;
-    if (Pet* pet = playingPet(getPet())) pet->setPlayful(pet->getPlayful() - 4);
+    if (Pet* pet = playingPet(getPet())) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
     drawRecord(kDigitsBest);
     drawRecord(kDigitsLevel);
     showLevelUp();

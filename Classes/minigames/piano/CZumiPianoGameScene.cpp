@@ -599,7 +599,7 @@ void CZumiPianoGameScene::raiseLevel() {
         return;
     }
     level += 1;
-    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
     redrawDigits();
     auto* tipPicture = turnedPicture("minigame_common/gameInfo/leveltip_text.png",
                                      {winWidth / 2, winHeight / 2 - 50 * fitY}, 1.5f * fitX, 9);

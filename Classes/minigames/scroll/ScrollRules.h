@@ -15,6 +15,13 @@ constexpr float kTicksPerSecond = 48;
 // other levels keep their speed.
 constexpr float kSpeedUpSeconds = 59;
 float speedUp(int level, float speed);
+// A score step that reaches a multiple of this pays the level's reward, and one that crosses it costs the
+// kitten some playfulness.
+constexpr int kRewardEvery = 100;
+// A hit's knock-back costs a point of score for every this many design units the course is thrown back.
+constexpr int kKnockBackPerPoint = 5;
+// Seconds owl 2 sets off after owl 1.
+constexpr float kOwl2Delay = 5;
 
 // One crossing of an owl, in design units: where it appears, where it flies to, and which way its picture
 // faces (-1 mirrored, coming in from the left).

@@ -11,6 +11,7 @@
 #include "engine/input/Touch.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Sprite.h"
+#include "minigames/frame/FrameRules.h"
 #include "pet/Pet.h"
 
 using namespace engine;
@@ -195,7 +196,7 @@ void ScrollingGame::moveTree(float dt) {
     if (knockBackPending) {
         const float d = knockBackDistance();
         for (Node* piece : course) piece->setPosition(piece->position() + Vec2{0, away * d * fitY});
-        score -= int(d) / 5;
+        score -= int(d) / scroll::kKnockBackPerPoint;
         drawCourseScore();
         knockBackPending = false;
         return;
@@ -236,14 +237,14 @@ bool ScrollingGame::stepScore() {
         speed = scroll::speedUp(level, speed);
         minuteTimer = 0;
     }
-    const int hundreds = score / 100 * 100;
+    const int hundreds = score / scroll::kRewardEvery * scroll::kRewardEvery;
     if (old < hundreds && score >= hundreds) dropPlayfulness();
     scoreStepped(reached);
     return true;
 }
 
 bool ScrollingGame::checkLevelCompleted() {
-    if (score % 100 == 0) payReward(numbers.reward(level));
+    if (score % scroll::kRewardEvery == 0) payReward(numbers.reward(level));
     const bool reached = float(score) >= numbers.levelTarget(level, levelStartHeight);
     if (reached) {
         levelStartHeight = float(score);
@@ -262,7 +263,7 @@ void ScrollingGame::scoreStepped(bool levelReached) {
 }
 
 void ScrollingGame::dropPlayfulness() {
-    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
 }
 
 void ScrollingGame::drawCourseScore() {
@@ -303,7 +304,7 @@ void ScrollingGame::sendOwls() {
     // Owl 2's first flight waits on the owl itself: stopping the scene's actions (a game over, a level change,
     // the level panel) in its first seconds must not keep it grounded for the rest of the scene.
     moveOwlAction(1);
-    owls[1]->run(sequence({delay(5), call([this] { moveOwlAction(2); })}));
+    owls[1]->run(sequence({delay(scroll::kOwl2Delay), call([this] { moveOwlAction(2); })}));
     owlsPending = false;
 }
 

@@ -143,7 +143,7 @@ protected:
     virtual float playSpeed() const { return baseSpeed(); }
     virtual float arrowSpeed() const { return speed; }
     // Where the games differ in the flow, each with what one of them does by default.
-    // Sends the owls off when a level starts: owl 1 at once and owl 2 after 5 s, the first time only; they fly
+    // Sends the owls off when a level starts: owl 1 at once and owl 2 after kOwl2Delay, the first time only; they fly
     // on for the rest of the scene.
     virtual void sendOwls();
     // Before the cat's loop (re)starts: the loop under way stops.

@@ -12,6 +12,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "minigames/frame/FrameRules.h"
 #include "pet/Pet.h"
 
 using namespace engine;
@@ -239,7 +240,7 @@ void CCatchMouseGameScene::hitMouse(Node* mouse, int hole, bool& levelDone) {
     const int p = whack::points(level, hole);
     score += p;
     if (checkCombo()) {
-        if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+        if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
     } else if (hitsInLevel % 5 == 0) {
         payReward(whack::reward(level));
     }
@@ -308,7 +309,7 @@ std::vector<int> CCatchMouseGameScene::gameReport() {
 }
 
 void CCatchMouseGameScene::levelExtras() {
-    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
     for (const LevelFlag& flag : kLevelFlags) {
         if (level != flag.level) continue;
         if (Settings::isGameDate(flag.key) == 0) {

@@ -12,6 +12,7 @@
 #include "engine/storage/Files.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ProgressBar.h"
+#include "minigames/frame/FrameRules.h"
 #include "pet/Pet.h"
 
 using namespace engine;
@@ -489,7 +490,7 @@ void CDoveRiriGameScene::successLevel() {
 }
 
 void CDoveRiriGameScene::levelExtras() {
-    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
 }
 
 void CDoveRiriGameScene::failLevel() {
