@@ -16,6 +16,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ProgressBar.h"
 #include "mainscreen/CareRules.h"
+#include "mainscreen/Goods.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
 #include "mainscreen/Places.h"
@@ -355,8 +356,8 @@ void MainScreen::updateCoinsObserverHandle(engine::Object*) {
     const float old = std::strtof(coinsLabel->string().c_str(), nullptr);
     const float coins = pet->getCoins();
     coinsLabel->setString(coinsText(coins));
-    canAffordComb = coins >= 100;
-    canAffordWash = coins >= 150;
+    canAffordComb = coins >= float(goods::kComb.cost);
+    canAffordWash = coins >= float(goods::kWash.cost);
     if (coins == old || old == 0) return;
     showStatsGrowingAnimation(int(coins - old), kGrowingCoins);
 }

@@ -299,12 +299,17 @@ float Pet::getCoins() const {
     return float(GameManager::getInstance()->money);
 }
 
-void Pet::setCoins(float amount) {
+bool storeCoins(float amount) {
     coins = petrules::clampCoins(amount);
     GameManager* store = GameManager::getInstance();
     store->money = int(coins);
-    store->saveMoneyToFile();
+    const bool saved = store->saveMoneyToFile();
     post(petnotes::kCoinsChanged);
+    return saved;
+}
+
+void Pet::setCoins(float amount) {
+    storeCoins(amount);
 }
 
 void Pet::resetStats() {
