@@ -81,6 +81,10 @@ TEST(Image, TheLightFormIsDrawnAtWhatTheWindowNeedsRoundedUp) {
     const double cases[][3] = {{1, 1.5, 1}, {0.6, 2, 1},  {1.1, 2, 1.25}, {1.25, 2, 1.25}, {1.6, 2, 1.75},  {2, 2.2, 2},
                                {1.9, 2, 0}, {2.25, 2, 0}, {1.5, 1.5, 0},  {0, 2, 0},       {1.001, 2, 1.25}};
     for (auto [need, dense, light] : cases) EXPECT_DOUBLE_EQ(lightDensity(need, dense), light) << need << " " << dense;
+    // Whole pixels: 194 points at 1.25 would round to 243 pixels and grow by 0.4 of a point, so 1.5 it is; a
+    // sheet keeps every frame's size, and one that no density under its own keeps has no light form.
+    EXPECT_DOUBLE_EQ(lightDensity(1.2, 2, {{"paw", 160, 194, 2}}), 1.5);
+    EXPECT_DOUBLE_EQ(lightDensity(1, 2, {{"a", 120, 60, 2}, {"b", 30.5, 30, 2}}), 0);
     EXPECT_EQ(lightPicturePath("shop/bed.png"), "graph/hd/1x/shop/bed.png");
 }
 

@@ -1,5 +1,6 @@
 #include "Baker.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -59,11 +60,21 @@ std::string lightPicturePath(const std::string& name) {
     return "graph/hd/1x/" + name;
 }
 
-double lightDensity(double need, double density) {
+double lightDensity(double need, double density, const std::vector<Picture>& pictures) {
     if (!(need > 0)) return 0;
     // Quarter steps keep the light set to a few densities; a picture drawn smaller than its points is still
     // stored at 1, as the whole light set was made for windows that show one pixel a point.
-    const double light = std::max(1.0, std::ceil(need * 4 - 1e-6) / 4);
+    double light = std::max(1.0, std::ceil(need * 4 - 1e-6) / 4);
+    // Pixels are whole: a density at which a picture's pixels round otherwise than at its own makes it a
+    // fraction of a point larger or smaller, which moves what is laid out by it and what it touches.
+    auto points = [](double size, double at) { return double(std::lround(size * at)) / at; };
+    auto keepsItsSize = [&](double at) {
+        return std::all_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
+            return std::abs(points(p.width, at) - points(p.width, density)) < 1e-6 &&
+                   std::abs(points(p.height, at) - points(p.height, density)) < 1e-6;
+        });
+    };
+    while (light < density && !keepsItsSize(light)) light += 0.25;
     return light < density ? light : 0;
 }
 
@@ -182,7 +193,7 @@ public:
         background_.run([this, name = picture.name, trim = picture.trim, image = render(picture)] {
             write(picturePath(name), encodeLoose(image, trim));
         });
-        if (double light = lightDensity(lightNeed(picture.name), picture.density)) {
+        if (double light = lightDensity(lightNeed(picture.name), picture.density, {picture})) {
             Picture lighter = picture;
             lighter.density = light;
             background_.run([this, name = picture.name, trim = picture.trim, image = render(lighter)] {
@@ -199,7 +210,8 @@ public:
         checkOutputName(sheet.name + ".plist");
         packSheet(sheet, picturePath(sheet.name), 0);
         // The frames of a sheet share one texture and so one density: the light form is drawn at what its most
-        // magnified frame needs.
+        // magnified frame needs. Their sizes are not held to the pixel, as the loose pictures' are: the dialogs'
+        // backgrounds have frames that no density under theirs keeps to the pixel.
         if (const double light =
                 sheet.frames.empty() ? 0 : lightDensity(lightNeed(sheet.name), sheet.frames.front().density))
             packSheet(sheet, lightPicturePath(sheet.name), light);
