@@ -48,10 +48,11 @@ bool Sprite::init(Texture* texture, Rect pixelRect) {
 }
 
 namespace {
-// A loose picture asked for again is a new frame of the same pixels, which looks the same.
+// Another frame of the same pixels looks the same: a loose picture asked for again, or the frames of an animation
+// that hold a pose, which a sheet stores once (tiled ones with the same tiles).
 bool samePicture(const SpriteFrame* a, const SpriteFrame* b) {
     if (a == b) return true;
-    if (!a || !b || a->tiled() || b->tiled()) return false;
+    if (!a || !b || a->tiled() != b->tiled() || (a->tiled() && a->tiles() != b->tiles())) return false;
     return a->texture() == b->texture() && a->pixelRect() == b->pixelRect() && a->rotated() == b->rotated() &&
            a->originalSize() == b->originalSize() && a->offset() == b->offset();
 }

@@ -98,6 +98,7 @@ unsigned frame();
 struct FrameTile {
     Rect inFrame;
     Vec2 inTexture;
+    bool operator==(const FrameTile&) const = default;
 };
 
 // One picture in a sheet: the rectangle in its texture, and the untrimmed size and offset in points. A tiled

@@ -125,6 +125,24 @@ TEST_F(Redraw, EveryChangeToWhatIsDrawnAsksForAPictureAndSettingTheSameAgainDoes
     }
 }
 
+// The kitten's animations hold a pose over frames that its sheet stores once: tiles of the same pixels.
+TEST_F(Redraw, AnotherFrameOfTheSamePixelsAsksForNoPicture) {
+    auto tiled = [&](Vec2 inTexture) {
+        Ref<SpriteFrame> frame = SpriteFrame::create(sprite->texture(), {{0, 0}, {4, 4}});
+        frame->setTiles({{{{0, 0}, {4, 4}}, inTexture}});
+        return frame;
+    };
+    const Ref<SpriteFrame> pose = tiled({0, 0}), held = tiled({0, 0}), next = tiled({4, 4});
+    sprite->setFrame(pose);
+    EXPECT_TRUE(frame());
+    sprite->setFrame(held);
+    EXPECT_FALSE(frame());
+    sprite->setFrame(next);
+    EXPECT_TRUE(frame());
+    sprite->setFrame(SpriteFrame::create(sprite->texture(), {{0, 0}, {4, 4}}));
+    EXPECT_TRUE(frame()) << "the same rectangle untiled";
+}
+
 TEST_F(Redraw, ARunningActionAsksForEveryFrameThatItMovesAndAWaitForNone) {
     sprite->run(moveBy(1, {30, 0}));
     int moved = 0;
