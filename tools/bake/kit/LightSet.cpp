@@ -1,11 +1,13 @@
 // What each picture and sheet is drawn at on a 640-wide window, which shows one pixel a point: the most pixels a
-// point over every quad that draws it, measured over every screen, dialog and game at 640 x 1136 and 640 x 960, a
-// new kitten and a grown one, indoors and out (the bench's screens and random play). A sheet
-// counts its most magnified frame, since its frames share one texture; a frame stretched as nine slices counts
-// its corners, which are drawn unstretched. A folder stands for every picture in it and below it when all the
-// ones measured there need the same. What is missing has no light form: pictures drawn at their full density or
-// more (the coins that fly at twice their size, the achievements' medals), and any that no screen was seen to
-// draw.
+// point over every quad that draws it, measured over every screen, dialog and game at 640 x 1136 and 640 x 960, with
+// a new kitten and a grown one, indoors and out, by day and by night (the bench's screens and random play). A sheet
+// counts its most magnified frame, since its frames share one texture; a frame stretched as nine slices counts its
+// corners, which are drawn unstretched. The kitten's sheets and stills draw one cat at one scale, so each takes what
+// the most magnified of them needs: 2.2 when grown, their own density. A folder stands for every picture in it and
+// below it when all those measured there need the same and every folder below it was seen drawn; the room stands for
+// all its furniture, which it draws at its own scale. What is missing has no light form: pictures drawn at their
+// full density or more (the coins that fly at twice their size, the achievements' medals), and any that no screen
+// was seen to draw.
 #include "LightSet.h"
 
 #include <string_view>
