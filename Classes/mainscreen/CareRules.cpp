@@ -26,6 +26,12 @@ const Counter kFirstWash{
 const Counter kFirstAid{
     "First aid",
     {{1, "First aid"}, {5, "Healer"}, {10, "Multi-heal"}, {50, "Shaman"}, {100, "Doctor"}, {1000, "Aesculap"}}};
+const Counter kFirstForay{
+    "First foray", {{1, "First foray"}, {10, "Tourist"}, {50, "Traveller"}, {100, "Fugitive"}, {1000, "Globetrotter"}}};
+const Counter kFirstComeback{
+    "First comeback",
+    {{1, "First comeback"}, {5, "Homeboy"}, {10, "Come and go"}, {50, "Homestay"}, {100, "Hikikomori"}}};
+const Counter kNoob{"Noob", {{1, "Noob"}, {5, "Player"}, {10, "Gamer"}, {50, "Global player"}, {100, "Gosu"}}};
 
 const char* titleAt(const Counter& counter, int count) {
     for (const Rung& rung : counter.ladder)

@@ -18,6 +18,10 @@ struct Counter {
 
 extern const Counter kFirstFood, kFirstCan, kFirstSnack, kFirstDry, kFirstDrink, kFirstPet, kFirstGroom, kFirstWash,
     kFirstAid;
+// Trips out to a place and back home.
+extern const Counter kFirstForay, kFirstComeback;
+// Each move of the playfulness bar.
+extern const Counter kNoob;
 
 // The title at exactly this count, or null.
 const char* titleAt(const Counter& counter, int count);

@@ -67,7 +67,7 @@ float MainScreen::bottomMenuTop() const {
 
 void MainScreen::foodActionsHandle(engine::MenuItem* sender) {
     if (!pet || !sender) return;
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     if (!dropDownMenus.empty()) closeDropDownMenu(dropDownMenus[0].menu, &dropDownMenus[0].subMenus);
     pet->setCatAnimating(true);
     if (pet->getHunger() == 0) {
@@ -145,7 +145,7 @@ void MainScreen::removeEmptyBowl(engine::Node* bowl) {
 
 void MainScreen::petActionHandler(engine::MenuItem* sender) {
     if (!pet || !sender) return;
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     if (dropDownMenus.size() > 1) closeDropDownMenu(dropDownMenus[1].menu, &dropDownMenus[1].subMenus);
     const int tag = sender->tag();
     const bool grooming = tag == kTagComb || tag == kTagWash;

@@ -308,7 +308,7 @@ void MainScreen::foodHorizontalDropDownMenusHandle(engine::MenuItem* sender) {
 
 void MainScreen::mainMenuButtonsHandleWithSender(MenuItemSpriteWithThirdState* sender) {
     const bool wasPushed = sender->isPushed();
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     DropDownMenu* M = firstDropDown(sender);
     if (M && M->isVertical()) openDropDownMenu = M;
 
@@ -394,7 +394,7 @@ void MainScreen::showSettingsDialog() {
 }
 
 void MainScreen::settingsActionsHandle(engine::MenuItem* sender) {
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     closeDropDownMenu(dynamic_cast<DropDownMenu*>(sender->parent()), nullptr);
     switch (sender->tag()) {
     case 20012: showSettingsDialog(); break;
@@ -415,7 +415,7 @@ void MainScreen::shopDropDownActionHandle(engine::MenuItem*) {
     // The toggle's menu is served before the shop's buttons; under the shop it would take their touches.
     if (dressingToggle) dressingToggle->setEnabled(false);
     isShopOpen = true;
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     // An open menu would go on answering taps under the shop.
     closeMenusUnderDialog();
     homehooks::openShop(this);
@@ -535,6 +535,6 @@ void MainScreen::updateMedicineMenu() {
 }
 
 void MainScreen::takeASnapshotHandler(engine::Object*) {
-    MySoundManager::shared()->onPlayEffect(5);
+    MySoundManager::shared()->onPlayEffect(kEffectPhotoCapture);
     homehooks::openSnapshotDialog(this);
 }

@@ -18,8 +18,10 @@ TEST(CareRules, LaddersHandOverTitlesOnlyAtExactCounts) {
         const char* title;
     };
     const Case cases[] = {
-        {care::kFirstFood, 1, "First food"}, {care::kFirstFood, 2, nullptr},      {care::kFirstFood, 250, "Eater"},
-        {care::kFirstCan, 5, "Can eater"},   {care::kFirstAid, 1000, "Aesculap"}, {care::kFirstPet, 11, nullptr},
+        {care::kFirstFood, 1, "First food"}, {care::kFirstFood, 2, nullptr},       {care::kFirstFood, 250, "Eater"},
+        {care::kFirstCan, 5, "Can eater"},   {care::kFirstAid, 1000, "Aesculap"},  {care::kFirstPet, 11, nullptr},
+        {care::kFirstForay, 10, "Tourist"},  {care::kFirstComeback, 5, "Homeboy"}, {care::kNoob, 50, "Global player"},
+        {care::kNoob, 6, nullptr},
     };
     for (const Case& c : cases) {
         const char* title = care::titleAt(c.counter, c.count);
