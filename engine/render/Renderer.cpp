@@ -111,7 +111,7 @@ void Renderer::restore() {
     vertexBuffer_ = indexBuffer_ = 0;
 }
 
-void Renderer::beginFrame() {
+void Renderer::beginFrame(bool mayKeep) {
     textures::newFrame();
     stats_ = {};
     targetDrawn_ = false;
@@ -129,7 +129,15 @@ void Renderer::beginFrame() {
     glEnable(GL_BLEND);
     std::fill(colorMask_, colorMask_ + 4, true);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Queued with the rest, so that frames compare alike; a frame that may be left undrawn must not clear what
+    // the framebuffer shows, any other clears at once, as the frame starts: the software GL's slots of work
+    // follow the order of the calls.
     clear(Color::black());
+    if (!mayKeep) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        levels_.front().clearedAtStart = true;
+    }
 }
 
 bool Renderer::endFrame(bool unlessSame) {
@@ -278,6 +286,8 @@ void Renderer::prepare(Level& level, Pass& pass) {
     pass.vertices.clear(), pass.indices.clear();
     pass.quads = 0;
     pass.valid = true;
+    pass.clearedAtStart = level.clearedAtStart;
+    level.clearedAtStart = false;
     // From the last item back: what a later cover hides is left out. The few largest covers are enough.
     constexpr std::size_t kCovers = 8;
     Cover covers[kCovers];
@@ -367,7 +377,7 @@ void Renderer::issue(const Pass& pass) {
     bool mask[4] = {true, true, true, true};
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     std::size_t vertex = 0, index = 0;
-    for (std::size_t b = 0; b < pass.batches.size(); ++b) {
+    for (std::size_t b = pass.clearedAtStart ? 1 : 0; b < pass.batches.size(); ++b) {
         const State& state = pass.batches[b];
         const std::size_t vertices = pass.vertexCounts[b], indices = pass.indexCounts[b];
         const std::size_t firstVertex = vertex, firstIndex = index;

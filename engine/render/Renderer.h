@@ -82,7 +82,8 @@ public:
 
     const RenderStats& stats() const { return stats_; }
     // A new frame into the framebuffer bound now, over the window that graphics::setWindow gave; cleared black.
-    void beginFrame();
+    // `mayKeep` when it is to end with endFrame(true), which may leave it undrawn.
+    void beginFrame(bool mayKeep = false);
     // Ends the frame: what it drew goes to GL. With `unlessSame`, a frame that would draw exactly what the last
     // frame drawn into the same framebuffer drew (the same programs and uniforms, pictures and their pixels,
     // vertices, blends, clips and masks), and drew into no render target, draws nothing: the caller vouches that
@@ -130,7 +131,8 @@ private:
         std::vector<Rect> clips;  // in the target's pixels; a render target inside a scroll view is not clipped
         std::vector<Item> items;
         std::vector<GpuVertex> vertices;
-        bool spoiled = false;  // part of it went to GL before its end
+        bool spoiled = false;         // part of it went to GL before its end
+        bool clearedAtStart = false;  // its first item, a clear, went to GL as the frame began
     };
     // A pass ready for GL, batch by batch.
     struct Pass {
@@ -141,6 +143,7 @@ private:
         std::vector<std::uint16_t> indices;
         unsigned quads = 0;
         bool valid = false;
+        bool clearedAtStart = false;  // its first batch is done
         bool operator==(const Pass&) const;
     };
     void queue(Texture* texture, const ShaderProgram* program, Blend blend, const Vertex* vertices, std::size_t count,

@@ -19,7 +19,7 @@ void Director::frame(float dt) {
 bool Director::draw(bool unlessSame) {
     redraw::Drawing drawing;
     Renderer& r = renderer();
-    r.beginFrame();
+    r.beginFrame(unlessSame);
     if (running_) running_->visit(r, Affine{}, false);
     return r.endFrame(unlessSame);
 }

@@ -116,7 +116,7 @@ TEST_F(Rendering, WhatAnOpaqueCoverHidesIsLeftOutAndAFrameChangedOnlyUnderItDraw
     Ref<Texture> cover = Texture::create(panel());
     // Each frame the kitten moves a point; `above` draws it over the panel instead.
     auto frame = [&](float x, float y, bool above) {
-        renderer.beginFrame();
+        renderer.beginFrame(true);
         if (!above) fill({{x, y}, {8, 8}}, {255, 0, 0, 255});
         fill({{0, 0}, {64, 64}}, Color::white(), cover);
         if (above) fill({{x, y}, {8, 8}}, {255, 0, 0, 255});
@@ -149,7 +149,7 @@ TEST_F(Rendering, AFrameThatDrawsIntoARenderTargetIsAlwaysDrawn) {
     Ref<RenderTarget> target = RenderTarget::create({16, 16});
     ASSERT_NE(target.get(), nullptr);
     auto frame = [&] {
-        renderer.beginFrame();
+        renderer.beginFrame(true);
         target->begin(renderer);
         target->clear({0, 0, 255, 255});
         target->end(renderer);
@@ -158,10 +158,10 @@ TEST_F(Rendering, AFrameThatDrawsIntoARenderTargetIsAlwaysDrawn) {
     };
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame());
     // Without it, the same frame again draws nothing.
-    renderer.beginFrame();
+    renderer.beginFrame(true);
     fill({{0, 0}, {16, 16}}, Color::white(), target->texture());
     EXPECT_TRUE(renderer.endFrame(true));
-    renderer.beginFrame();
+    renderer.beginFrame(true);
     fill({{0, 0}, {16, 16}}, Color::white(), target->texture());
     EXPECT_FALSE(renderer.endFrame(true));
 }
