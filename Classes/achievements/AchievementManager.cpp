@@ -5,7 +5,6 @@
 #include <pugixml.hpp>
 
 #include "achievements/AchievementPopup.h"
-#include "app/GameApplication.h"
 #include "app/GameManager.h"
 #include "app/TextUtils.h"
 #include "engine/storage/Files.h"
@@ -96,10 +95,7 @@ AchievementItem AchievementManager::achievementWithId(int id) const {
 
 void AchievementManager::increaseStats(AchievementItem item) {
     if (isAcvievementReceived(item)) return;
-    GameManager* keeper = GameManager::getInstance();
-    keeper->money += item.reward;
-    GameApplication* app = GameApplication::sharedInstance();
-    if (Pet* pet = app ? app->getPet() : nullptr) pet->setCoins(float(keeper->money));
+    storeCoins(float(GameManager::getInstance()->money + item.reward));
 }
 
 void AchievementManager::saveAchievement(AchievementItem item) {

@@ -327,7 +327,7 @@ void AchievementsScene::backActionHandle() {
             updateTitle(currentCategory);
         }
     }
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
 }
 
 void AchievementsScene::closeActionHandle() {
@@ -335,7 +335,7 @@ void AchievementsScene::closeActionHandle() {
     GameApplication* app = GameApplication::sharedInstance();
     Scene* home = MainScreen::scene(app ? app->getPet() : nullptr);
     Director::shared().replaceScene(tiledFade(1.0f, home, Corner::TopRight));
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
 }
 
 bool AchievementsScene::touchBegan(Touch* touch) {

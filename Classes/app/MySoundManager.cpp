@@ -1,5 +1,7 @@
 #include "app/MySoundManager.h"
 
+#include <iterator>
+
 #include "app/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -11,15 +13,17 @@ constexpr const char* kMusic[] = {
     "POL-heartbeats-long.mp3",
 };
 
+// In the order of SoundEffect: an effect's name is its row here.
 constexpr const char* kEffects[] = {
-    "button02_tolvenbrask-v04.mp3",
-    "whip03.mp3",
-    "short-meow-pcm.mp3",
-    "KittenEating.mp3",
-    "minigame_common/sound/LevelUp.mp3",
-    "photo-capture-with-flash.mp3",
-    "coin-drop.mp3",
+    "button02_tolvenbrask-v04.mp3",       // kEffectButtonClick
+    "whip03.mp3",                         // kEffectWhip
+    "short-meow-pcm.mp3",                 // kEffectShortMeow
+    "KittenEating.mp3",                   // kEffectKittenEating
+    "minigame_common/sound/LevelUp.mp3",  // kEffectLevelUp
+    "photo-capture-with-flash.mp3",       // kEffectPhotoCapture
+    "coin-drop.mp3",                      // kEffectCoinDrop
 };
+static_assert(std::size(kEffects) == kEffectCoinDrop + 1, "one file for each named effect");
 
 template <std::size_t N>
 const char* entry(const char* const (&table)[N], int index) {

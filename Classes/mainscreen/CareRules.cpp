@@ -26,6 +26,12 @@ const Counter kFirstWash{
 const Counter kFirstAid{
     "First aid",
     {{1, "First aid"}, {5, "Healer"}, {10, "Multi-heal"}, {50, "Shaman"}, {100, "Doctor"}, {1000, "Aesculap"}}};
+const Counter kFirstForay{
+    "First foray", {{1, "First foray"}, {10, "Tourist"}, {50, "Traveller"}, {100, "Fugitive"}, {1000, "Globetrotter"}}};
+const Counter kFirstComeback{
+    "First comeback",
+    {{1, "First comeback"}, {5, "Homeboy"}, {10, "Come and go"}, {50, "Homestay"}, {100, "Hikikomori"}}};
+const Counter kNoob{"Noob", {{1, "Noob"}, {5, "Player"}, {10, "Gamer"}, {50, "Global player"}, {100, "Gosu"}}};
 
 const char* titleAt(const Counter& counter, int count) {
     for (const Rung& rung : counter.ladder)
@@ -51,39 +57,8 @@ const Counter& counter(FoodCounter which) {
     return kFirstDrink;
 }
 
-namespace {
-constexpr const char* kCrunch = "KittenEating1.mp3";
-constexpr const char* kLap = "Kitty_milk eating.m4a";
-constexpr Food kFoods[] = {
-    {20002, 25, kCrunch, FoodCounter::Can, 4, 0},   {20003, 25, kCrunch, FoodCounter::Can, 4, 1},
-    {20010, 35, kCrunch, FoodCounter::Snack, 3, 0}, {20005, 35, kCrunch, FoodCounter::Snack, 3, 1},
-    {20006, 35, kLap, FoodCounter::Dry, 2, 0},      {20008, 10, kLap, FoodCounter::Drink, 1, 0},
-    {20009, 10, kLap, FoodCounter::Drink, 1, 1},
-};
-constexpr Medicine kMedicines[] = {
-    {20018, Effect::AddHealth, 10, Heal::WhenNowFull, Pay::PriceShareWhileBelowFull, true},
-    {20019, Effect::AddHealth, 50, Heal::WhenNowFull, Pay::PriceShareWhileBelowFull, true},
-    {20020, Effect::FullHealthAndPlay, 0, Heal::WhenWasBelowFull, Pay::FixedWhenWasBelowFull, true},
-    {20118, Effect::FullPlay, 0, Heal::Never, Pay::Never, false},
-    {20119, Effect::FullHealth, 0, Heal::WhenWasBelowFull, Pay::Never, false},
-    {20120, Effect::AddHealth, 20, Heal::WhenNowFull, Pay::Never, false},
-};
-}  // namespace
-
-const Food* foodWithTag(int tag) {
-    for (const Food& food : kFoods)
-        if (food.tag == tag) return &food;
-    return nullptr;
-}
-
 float healthAfterMeal(float health) {
     return health < 50 ? std::min(health + 10, 50.0f) : health;
-}
-
-const Medicine* medicineWithTag(int tag) {
-    for (const Medicine& m : kMedicines)
-        if (m.tag == tag) return &m;
-    return nullptr;
 }
 
 bool healReached(const Medicine& m, float before, float after) {
@@ -102,12 +77,6 @@ int medicineExperience(const Medicine& m, float before, float after, int price) 
     case Pay::Never: break;
     }
     return 0;
-}
-
-const Tool& toolWithTag(int tag) {
-    static const Tool comb{20016, 100, 5, kFirstGroom};
-    static const Tool wash{20017, 150, 10, kFirstWash};
-    return tag == wash.tag ? wash : comb;
 }
 
 }  // namespace care

@@ -1,6 +1,6 @@
 #pragma once
-// What each food, medicine and grooming tool does to the kitten, and the care counters with their title
-// ladders: plain tables and arithmetic, with no screen.
+// The care counters with their title ladders, and the shapes and arithmetic of what a meal, a dose and a
+// grooming do to the kitten: plain tables and functions, with no screen. Which good does what is in Goods.h.
 #include <initializer_list>
 #include <vector>
 
@@ -18,6 +18,10 @@ struct Counter {
 
 extern const Counter kFirstFood, kFirstCan, kFirstSnack, kFirstDry, kFirstDrink, kFirstPet, kFirstGroom, kFirstWash,
     kFirstAid;
+// Trips out to a place and back home.
+extern const Counter kFirstForay, kFirstComeback;
+// Each move of the playfulness bar.
+extern const Counter kNoob;
 
 // The title at exactly this count, or null.
 const char* titleAt(const Counter& counter, int count);
@@ -28,13 +32,11 @@ enum class FoodCounter { Can, Snack, Dry, Drink };
 const Counter& counter(FoodCounter which);
 
 struct Food {
-    int tag;
     float hungerDecrease;
     const char* sound;
     FoodCounter counter;
     int kind, variant;  // for the achievement model
 };
-const Food* foodWithTag(int tag);
 
 // A meal mends a poorly cat up to half health, and leaves a healthier one alone.
 float healthAfterMeal(float health);
@@ -43,24 +45,15 @@ enum class Effect { AddHealth, FullHealthAndPlay, FullPlay, FullHealth };
 enum class Heal { WhenNowFull, WhenWasBelowFull, Never };
 enum class Pay { PriceShareWhileBelowFull, FixedWhenWasBelowFull, Never };
 struct Medicine {
-    int tag;
     Effect effect;
     float amount;
     Heal heal;
     Pay pay;
     bool countsAsFirstAid;
 };
-const Medicine* medicineWithTag(int tag);
 // Whether the dose reached the heal achievement, from the health before and after it.
 bool healReached(const Medicine& medicine, float before, float after);
 // The experience the dose pays, from the health before and after it and the medicine's price.
 int medicineExperience(const Medicine& medicine, float before, float after, int price);
-
-struct Tool {
-    int tag;
-    int cost, experience;
-    const Counter& counter;
-};
-const Tool& toolWithTag(int tag);
 
 }  // namespace care

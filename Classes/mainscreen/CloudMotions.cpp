@@ -18,6 +18,10 @@ Action* driftLoop(float cloudWidth, float time, float y, float width) {
         sequence({place({-cloudWidth, y}), moveBy(time, {travel, 0}), delay((cloudWidth - width) * time / travel)}));
 }
 
+Action* crossingLoop(float cloudWidth, float time, float y, float width) {
+    return repeatForever(sequence({place({-cloudWidth, y}), moveBy(time, {cloudWidth + width, 0})}));
+}
+
 Action* delayedDriftStart(float cloudWidth, float time, float y, float width) {
     const float travel = cloudWidth + width;
     return sequence({place({-cloudWidth, y}), delay(cloudWidth * time / travel), moveBy(time, {travel, 0})});
@@ -39,6 +43,10 @@ Action* delayedPuff(const Puff& puff, float firstDelay, float rest, Vec2 laterAt
     return sequence({fadeOut(0), place(puff.at), scaleTo(0, puff.startScale), delay(firstDelay), swell(puff), hide(),
                      repeatForever(sequence({fadeOut(0), show(), place(later.at), scaleTo(0, later.startScale),
                                              delay(rest), swell(later)}))});
+}
+
+Action* latePuff(const Puff& puff, float wait) {
+    return sequence({fadeOut(0), place(puff.at), scaleTo(0, puff.startScale), delay(wait), swell(puff)});
 }
 
 Action* twinkleLoop(Vec2 at, float rest, const char* prefix, unsigned frames, float frameTime) {

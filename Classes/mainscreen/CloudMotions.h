@@ -11,6 +11,8 @@ namespace clouds {
 
 // Enters from the left edge, crosses in `time` and waits for the part of its own width still to travel.
 engine::Action* driftLoop(float cloudWidth, float time, float y, float width);
+// Enters from the left edge, crosses in `time` and enters again at once.
+engine::Action* crossingLoop(float cloudWidth, float time, float y, float width);
 // A first crossing that starts when a twin drift loop is partway across, so the two never overlap.
 engine::Action* delayedDriftStart(float cloudWidth, float time, float y, float width);
 // Appears small at a point, swells while it fades in and out, and rests.
@@ -21,6 +23,8 @@ struct Puff {
 engine::Action* puffLoop(const Puff& puff, float rest);
 // The same, the first swell delayed; later swells come after `rest`.
 engine::Action* delayedPuff(const Puff& puff, float firstDelay, float rest, engine::Vec2 laterAt);
+// Once: appears small at the point, waits `wait`, swells while it fades in and out.
+engine::Action* latePuff(const Puff& puff, float wait);
 // Stands at a point and blinks its numbered frames now and then.
 engine::Action* twinkleLoop(engine::Vec2 at, float rest, const char* prefix, unsigned frames, float frameTime);
 engine::Action* spinLoop(float turnTime);

@@ -28,8 +28,6 @@ const char* backgroundsSheet() {
 }  // namespace colordialog
 
 namespace {
-constexpr int kButtonClick = 0;
-
 // Where the kitten stood before the dialog borrowed it. One memory for every colour dialog: only one is ever
 // open, and a new one takes the kitten from wherever it is.
 struct PetPlace {
@@ -159,7 +157,7 @@ void ChangeColorPopup::changeColorHandle(Object* object, bool eyes) {
     const int index =
         sanitizedColorIndex(item->tag() - (eyes ? colordialog::kEyesSwatchTagBase : colordialog::kFurSwatchTagBase));
     store::setInt(eyes ? kEyesColorIndexKey : kFurColorIndexKey, index);
-    MySoundManager::shared()->onPlayEffect(kButtonClick);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
 
     MenuItemSpriteWithThirdState*& chosen = eyes ? selectedEyesItem : selectedFurItem;
     if (chosen) chosen->unpushed();
@@ -171,7 +169,7 @@ void ChangeColorPopup::changeColorHandle(Object* object, bool eyes) {
 }
 
 void ChangeColorPopup::okButtonHandle(Control* /*sender*/, ControlEvent /*event*/) {
-    MySoundManager::shared()->onPlayEffect(kButtonClick);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     isChangeCatColor = true;
     closedByUser = true;
     // The naming dialog takes the same screen and height once this one has gone; a dialog that leaves for

@@ -133,12 +133,12 @@ void GamesPopup::closeButtonHandle(Control*, ControlEvent) {
 }
 
 void GamesPopup::close() {
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     disappear();
 }
 
 void GamesPopup::gameChoosedButtonHandle(MenuItem* sender) {
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     const int tag = sender->tag();
     Scene* scene = placehooks::minigameScene(tag);
     Pet* pet = thePet();

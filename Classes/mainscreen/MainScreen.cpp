@@ -18,6 +18,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Menu.h"
+#include "mainscreen/Goods.h"
 #include "mainscreen/HomeHooks.h"
 #include "mainscreen/MainScreenTags.h"
 #include "pet/Pet.h"
@@ -90,8 +91,8 @@ bool MainScreen::initWithPet(Pet* newPet) {
     buildHomeRoom();
 
     const float coins = pet ? pet->getCoins() : 0;
-    canAffordComb = coins >= 100;
-    canAffordWash = coins >= 150;
+    canAffordComb = coins >= float(goods::kComb.cost);
+    canAffordWash = coins >= float(goods::kWash.cost);
 
     mainMenu = createMainMenu();
     mainMenu->setAnchor({0, 0});

@@ -30,6 +30,9 @@ class MenuItemSpriteWithThirdState;
 class MinimizableMenu;
 class NotificationCenter;
 class ZumiCat;
+namespace goods {
+struct Good;
+}
 
 // The file-level values that the builders set and the touch handling reads.
 extern float mainMenuPadding;
@@ -135,6 +138,8 @@ public:
     void closeMenusUnderDialog();
     // The item of the bottom menu's tree at the end of a path of tags, or null.
     engine::Node* nodeAtTagPath(std::initializer_list<int> tags) const;
+    // The button of a good in the bottom menu's tree, or null.
+    engine::MenuItem* goodButton(const goods::Good& good) const;
     // The place chooser's item of a place, or null.
     engine::MenuItem* placeItem(int tag) const;
 

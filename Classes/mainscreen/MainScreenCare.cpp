@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/CareRules.h"
+#include "mainscreen/Goods.h"
 #include "mainscreen/HomeHooks.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kZBowl = 603;
 constexpr int kZTool = 601;
-constexpr int kTagComb = 20016, kTagWash = 20017;
 
 // The base of the cat's own scale at a level.
 float catScaleBase(int level) {
@@ -67,7 +67,7 @@ float MainScreen::bottomMenuTop() const {
 
 void MainScreen::foodActionsHandle(engine::MenuItem* sender) {
     if (!pet || !sender) return;
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     if (!dropDownMenus.empty()) closeDropDownMenu(dropDownMenus[0].menu, &dropDownMenus[0].subMenus);
     pet->setCatAnimating(true);
     if (pet->getHunger() == 0) {
@@ -79,7 +79,8 @@ void MainScreen::foodActionsHandle(engine::MenuItem* sender) {
         engine::log("Hunger = 0.f");
         return;
     }
-    const care::Food* food = care::foodWithTag(sender->tag());
+    const goods::Good* good = goods::withTag(sender->tag());
+    const care::Food* food = good ? good->meal() : nullptr;
     if (!food) return;
     putCatBackFromRotatingHead();
     pet->eating();
@@ -89,7 +90,7 @@ void MainScreen::foodActionsHandle(engine::MenuItem* sender) {
 
     GameManager* store = GameManager::getInstance();
     std::multiset<int> owned = store->boughtFood;
-    const int id = convertFoodTagToShopTag(sender->tag());
+    const int id = good->id;
     takeOne(owned, id);
     store->boughtFood = owned;
     store->saveBoughtFood();
@@ -145,11 +146,13 @@ void MainScreen::removeEmptyBowl(engine::Node* bowl) {
 
 void MainScreen::petActionHandler(engine::MenuItem* sender) {
     if (!pet || !sender) return;
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     if (dropDownMenus.size() > 1) closeDropDownMenu(dropDownMenus[1].menu, &dropDownMenus[1].subMenus);
     const int tag = sender->tag();
-    const bool grooming = tag == kTagComb || tag == kTagWash;
+    const bool grooming = tag == goods::kComb.tag || tag == goods::kWash.tag;
     GameManager* store = GameManager::getInstance();
+    const goods::Good* good = goods::withTag(tag);
+    const care::Medicine* m = good ? good->dose() : nullptr;
     const int medicineId = convertMedicineTagToShopTag(tag);
     if (!grooming) {
         std::multiset<int> owned = store->boughtMedicine;
@@ -164,7 +167,7 @@ void MainScreen::petActionHandler(engine::MenuItem* sender) {
         if (pet->isInStateWithTag(kPetStateSleeping)) pet->removeStateWithTag(kPetStateSleeping);
         if (pet->isInStateWithTag(kPetStateSleepy)) pet->removeStateWithTag(kPetStateSleepy);
         pet->setHealth(pet->getHealth() + 30);
-        if (tag == kTagComb)
+        if (tag == goods::kComb.tag)
             combCat(sender);
         else
             washCat(sender);
@@ -172,7 +175,6 @@ void MainScreen::petActionHandler(engine::MenuItem* sender) {
         pet->setPlayful(pet->getPlayful() - 1);
     } else {
         pet->removeStateWithTag(kPetStateSick);
-        const care::Medicine* m = care::medicineWithTag(tag);
         if (!m) return;
         switch (m->effect) {
         case care::Effect::AddHealth: pet->setHealth(pet->getHealth() + m->amount); break;
@@ -191,7 +193,7 @@ void MainScreen::petActionHandler(engine::MenuItem* sender) {
     countAndCheck(care::kFirstPet, true);
 
     if (grooming) {
-        const care::Tool& tool = care::toolWithTag(tag);
+        const goods::Tool& tool = goods::toolWithTag(tag);
         Settings::setGameData(tool.counter.key, Settings::isGameDate(tool.counter.key) + 1);
         if (pet->getCoins() >= float(tool.cost)) {
             pet->setCoins(pet->getCoins() - float(tool.cost));
@@ -202,7 +204,7 @@ void MainScreen::petActionHandler(engine::MenuItem* sender) {
         }
         return;
     }
-    if (const care::Medicine* m = care::medicineWithTag(tag); m && m->countsAsFirstAid) {
+    if (m->countsAsFirstAid) {
         const int price = store->shopItems ? store->shopItems->getMedicItemWithId(medicineId).price : 0;
         const int count = Settings::isGameDate(care::kFirstAid.key) + 1;
         Settings::setGameData(care::kFirstAid.key, count);
@@ -305,7 +307,8 @@ void MainScreen::stopGrooming() {
 }
 
 void MainScreen::setGroomButtonEnabled(bool enabled) {
-    if (auto* groom = dynamic_cast<engine::MenuItem*>(nodeAtTagPath({kTagMainMenu, kTagPetButton, 100, 50})))
+    if (auto* groom =
+            dynamic_cast<engine::MenuItem*>(nodeAtTagPath({kTagMainMenu, kTagPetButton, kTagDropDown, kTagGroomItem})))
         groom->setEnabled(enabled);
 }
 

@@ -15,6 +15,8 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ProgressBar.h"
+#include "mainscreen/CareRules.h"
+#include "mainscreen/Goods.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
 #include "mainscreen/Places.h"
@@ -253,7 +255,7 @@ void MainScreen::showUpdateLevelPopup(engine::Object* oldLevel, bool force) {
     updateLevelObserverHandle(nullptr);
     auto* old = dynamic_cast<engine::BoxedInt*>(oldLevel);
     if (!force && !(old && old->value() != pet->getLevel())) return;
-    MySoundManager::shared()->onPlayEffect(4);
+    MySoundManager::shared()->onPlayEffect(kEffectLevelUp);
 
     const float W = winSize.width, H = winSize.height;
     const float k = float(kPictureDensityFactor);
@@ -325,15 +327,9 @@ void MainScreen::updatePlayfulFieldObserverHandle(engine::Object*) {
     setGroomButtonEnabled(pet->getPlayful() > 1);
     if (!playfulBar || playfulBar->percentage() == pet->getPlayful()) return;
     moveBar(playfulBar, pet->getPlayful());
-    struct Step {
-        int count;
-        const char* title;
-    };
-    static constexpr Step ladder[] = {{1, "Noob"}, {5, "Player"}, {10, "Gamer"}, {50, "Global player"}, {100, "Gosu"}};
-    const int count = Settings::isGameDate("Noob") + 1;
-    Settings::setGameData("Noob", count);
-    for (const Step& step : ladder)
-        if (count == step.count) submitAchievement(step.title, 100);
+    const int count = Settings::isGameDate(care::kNoob.key) + 1;
+    Settings::setGameData(care::kNoob.key, count);
+    if (const char* title = care::titleAt(care::kNoob, count)) submitAchievement(title, 100);
 }
 
 void MainScreen::updateXPFieldObserverHandle(engine::Object* object) {
@@ -360,8 +356,8 @@ void MainScreen::updateCoinsObserverHandle(engine::Object*) {
     const float old = std::strtof(coinsLabel->string().c_str(), nullptr);
     const float coins = pet->getCoins();
     coinsLabel->setString(coinsText(coins));
-    canAffordComb = coins >= 100;
-    canAffordWash = coins >= 150;
+    canAffordComb = coins >= float(goods::kComb.cost);
+    canAffordWash = coins >= float(goods::kWash.cost);
     if (coins == old || old == 0) return;
     showStatsGrowingAnimation(int(coins - old), kGrowingCoins);
 }

@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Menu.h"
+#include "mainscreen/Goods.h"
 #include "mainscreen/HomeHooks.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
@@ -82,14 +83,30 @@ void showNormal(engine::Node* node) {
     if (auto* item = dynamic_cast<MenuItemSpriteWithThirdState*>(node)) item->unpushed();
 }
 
-// Food and medicine tags and their catalogue ids.
-struct CatalogueId {
-    int tag, id;
+Looks looks(const goods::Pictures& p) {
+    return {p.normal, p.pressed, p.pressed};
+}
+
+// The food drop-down's items in their order, each opening its row of goods; dry food has no picture of its own
+// here, since it is a good itself and sits in the drop-down as its button.
+struct FoodRow {
+    const char* base;
+    int tag;
+    goods::Row goods;
 };
-constexpr CatalogueId kFoodIds[] = {{20009, 137}, {20008, 138}, {20003, 139}, {20002, 140},
-                                    {20010, 141}, {20005, 142}, {20006, 143}};
-constexpr CatalogueId kMedicineIds[] = {{20018, 131}, {20120, 132}, {20019, 133},
-                                        {20119, 134}, {20118, 135}, {20020, 136}};
+constexpr FoodRow kFoodRows[] = {
+    {"canned", kTagCannedItem, goods::Row::Canned},
+    {"snacks", kTagSnacksItem, goods::Row::Snacks},
+    {nullptr, 0, goods::Row::DryFood},
+    {"drink", kTagDrinkItem, goods::Row::Drink},
+};
+
+std::vector<const goods::Good*> goodsIn(goods::Row row) {
+    std::vector<const goods::Good*> found;
+    for (const goods::Good& good : goods::all())
+        if (good.row == row) found.push_back(&good);
+    return found;
+}
 
 // Places in the chooser's order, and the level above which each opens.
 struct Place {
@@ -107,15 +124,13 @@ constexpr Place kPlaces[] = {
 }  // namespace
 
 int MainScreen::convertFoodTagToShopTag(int tag) {
-    for (const CatalogueId& c : kFoodIds)
-        if (c.tag == tag) return c.id;
-    return 0;
+    const goods::Good* good = goods::withTag(tag);
+    return good && good->isFood() ? good->id : 0;
 }
 
 int MainScreen::convertMedicineTagToShopTag(int tag) {
-    for (const CatalogueId& c : kMedicineIds)
-        if (c.tag == tag) return c.id;
-    return 0;
+    const goods::Good* good = goods::withTag(tag);
+    return good && !good->isFood() ? good->id : 0;
 }
 
 engine::Menu* MainScreen::createMainMenu() {
@@ -154,87 +169,57 @@ engine::Menu* MainScreen::createMainMenu() {
     // Food: canned, snacks, dry food and drink; three of them open rows of things to eat.
     auto eat = [this](engine::MenuItem* s) { foodActionsHandle(s); };
     auto subOpen = [this](engine::MenuItem* s) { foodHorizontalDropDownMenusHandle(s); };
-    struct FoodRow {
-        const char* base;
-        int tag;
-        std::vector<std::pair<const char*, int>> things;
-    };
-    const FoodRow foodRows[] = {
-        {"canned", 20001, {{"fish can", 20002}, {"chicken", 20003}}},
-        {"snacks", 20004, {{"cheese", 20010}, {"catnip", 20005}}},
-        {"dryfood", 20006, {}},
-        {"drink", 20007, {{"milk", 20008}, {"water", 20009}}},
-    };
     DropDownGroup foodGroup;
     std::vector<engine::MenuItem*> foodItems;
-    for (const FoodRow& row : foodRows) {
-        if (row.things.empty()) {
-            engine::SpriteItem* item = plain(looks(row.base), row.tag, eat);
+    for (const FoodRow& row : kFoodRows) {
+        const std::vector<const goods::Good*> inRow = goodsIn(row.goods);
+        if (!row.base) {
+            const goods::Good& good = *inRow.front();
+            engine::SpriteItem* item = plain(looks(good.pictures), good.tag, eat);
             addCountLabel(item, item->contentSize());
             foodItems.push_back(item);
             continue;
         }
         MenuItemSpriteWithThirdState* item = pushable(looks(row.base), row.tag, subOpen);
         std::vector<engine::MenuItem*> things;
-        for (const auto& [base, tag] : row.things) things.push_back(pushable(looks(base), tag, eat));
+        for (const goods::Good* good : inRow) things.push_back(pushable(looks(good->pictures), good->tag, eat));
         const engine::Size cell = things.front()->contentSize();
         for (engine::MenuItem* thing : things) addCountLabel(thing, cell);
         DropDownMenu* sub = DropDownMenu::create(false, gap, kSlideTime, things);
-        attachSubMenu(item, sub, gap, kTagCountLabel);
+        attachSubMenu(item, sub, gap, kTagDropDown);
         foodGroup.subMenus.push_back(sub);
         foodItems.push_back(item);
     }
     foodGroup.menu = DropDownMenu::create(true, gap, kSlideTime, foodItems);
     foodGroup.menu->setAnchor({0, 0});
     foodGroup.menu->setPosition({food->position().x + 2 * (w + gap), h + gap});
-    food->addChild(foodGroup.menu, 1, kTagCountLabel);
+    food->addChild(foodGroup.menu, 1, kTagDropDown);
     dropDownMenus.push_back(foodGroup);
 
     // Pet: grooming (comb, wash) and medicine.
     auto care = [this](engine::MenuItem* s) { petActionHandler(s); };
     DropDownGroup petGroup;
-    MenuItemSpriteWithThirdState* groom = pushable(looks("groom"), 50, open);
-    DropDownMenu* groomMenu = DropDownMenu::create(
-        false, gap, kSlideTime, {pushable(looks("comb"), 20016, care), pushable(looks("wash"), 20017, care)});
-    attachSubMenu(groom, groomMenu, gap, 50);
+    MenuItemSpriteWithThirdState* groom = pushable(looks("groom"), kTagGroomItem, open);
+    DropDownMenu* groomMenu = DropDownMenu::create(false, gap, kSlideTime,
+                                                   {pushable(looks(goods::kComb.picture), goods::kComb.tag, care),
+                                                    pushable(looks(goods::kWash.picture), goods::kWash.tag, care)});
+    attachSubMenu(groom, groomMenu, gap, kTagGroomItem);
     MenuItemSpriteWithThirdState* medicine =
-        pushable({"medicine20001.png", "medicine20002.png", "medicine20002.png"}, 100, open);
-    struct Medicine {
-        int tag;
-        Looks looks;
-        bool file;
-    };
-    const Medicine medicines[] = {
-        {20018, {"medicine20003.png", "medicine20006.png", "medicine20006.png"}, false},
-        {20019, {"medicine20004.png", "medicine20007.png", "medicine20007.png"}, false},
-        {20020, {"medicine20005.png", "medicine20008.png", "medicine20008.png"}, false},
-        {20118,
-         {"medicine_buttons/power booster.png", "medicine_buttons/power booster bw.png",
-          "medicine_buttons/power booster bw.png"},
-         true},
-        {20119,
-         {"medicine_buttons/vita drink.png", "medicine_buttons/vita drink bw.png",
-          "medicine_buttons/vita drink bw.png"},
-         true},
-        {20120,
-         {"medicine_buttons/first aid kit.png", "medicine_buttons/first aid kit bw.png",
-          "medicine_buttons/first aid kit bw.png"},
-         true},
-    };
+        pushable({"medicine20001.png", "medicine20002.png", "medicine20002.png"}, kTagMedicineItem, open);
     std::vector<engine::MenuItem*> medicineItems;
-    for (const Medicine& m : medicines) {
-        engine::SpriteItem* item = plain(m.looks, m.tag, care);
-        if (m.file) item->setAnchor({0.5f, 0.5f});
+    for (const goods::Good* good : goodsIn(goods::Row::Medicine)) {
+        engine::SpriteItem* item = plain(looks(good->pictures), good->tag, care);
+        if (good->pictures.file) item->setAnchor({0.5f, 0.5f});
         medicineItems.push_back(item);
     }
     const engine::Size medicineCell = medicineItems.front()->contentSize();
     for (engine::MenuItem* item : medicineItems) addCountLabel(item, medicineCell);
     DropDownMenu* medicineMenu = DropDownMenu::create(false, gap, kSlideTime, 3, medicineItems);
-    attachSubMenu(medicine, medicineMenu, gap, kTagCountLabel);
+    attachSubMenu(medicine, medicineMenu, gap, kTagDropDown);
     petGroup.menu = DropDownMenu::create(true, gap, kSlideTime, {groom, medicine});
     petGroup.menu->setAnchor({0, 0});
     petGroup.menu->setPosition({petButton->position().x + (w + gap), h + gap});
-    petButton->addChild(petGroup.menu, 1, kTagCountLabel);
+    petButton->addChild(petGroup.menu, 1, kTagDropDown);
     petGroup.subMenus = {groomMenu, medicineMenu};
     dropDownMenus.push_back(petGroup);
 
@@ -270,10 +255,10 @@ engine::Menu* MainScreen::createMainMenu() {
     auto act = [this](engine::MenuItem* s) { settingsActionsHandle(s); };
     DropDownGroup actionsGroup;
     actionsGroup.alone = true;
-    actionsGroup.menu = DropDownMenu::create(
-        true, gap, kSlideTime,
-        {plain({"setup.png", "setup1.png", ""}, 20012, act), plain({"levels.png", "levels1.png", ""}, 20013, act),
-         plain({"games0001.png", "games0002.png", ""}, 20014, act)});
+    actionsGroup.menu = DropDownMenu::create(true, gap, kSlideTime,
+                                             {plain({"setup.png", "setup1.png", ""}, kTagSetupItem, act),
+                                              plain({"levels.png", "levels1.png", ""}, kTagLevelsItem, act),
+                                              plain({"games0001.png", "games0002.png", ""}, kTagGamesItem, act)});
     actionsGroup.menu->setAnchor({0, 0});
     actionsGroup.menu->setPosition({actions->position().x - 2 * (w + gap), h + gap});
     actions->addChild(actionsGroup.menu, 1);
@@ -308,7 +293,7 @@ void MainScreen::foodHorizontalDropDownMenusHandle(engine::MenuItem* sender) {
 
 void MainScreen::mainMenuButtonsHandleWithSender(MenuItemSpriteWithThirdState* sender) {
     const bool wasPushed = sender->isPushed();
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     DropDownMenu* M = firstDropDown(sender);
     if (M && M->isVertical()) openDropDownMenu = M;
 
@@ -342,13 +327,14 @@ void MainScreen::mainMenuButtonsHandleWithSender(MenuItemSpriteWithThirdState* s
         showNormal(nodeAtTagPath({kTagMainMenu, kTagPlaceButton}));
     }
     if (sender->tag() == kTagPetButton) {
-        engine::Node* groomMenu = nodeAtTagPath({kTagMainMenu, kTagPetButton, 100, 50, 50});
+        engine::Node* groomMenu =
+            nodeAtTagPath({kTagMainMenu, kTagPetButton, kTagDropDown, kTagGroomItem, kTagGroomItem});
         if (groomMenu) {
             for (engine::Node* child : groomMenu->children()) {
                 auto* thing = dynamic_cast<engine::MenuItem*>(child);
                 if (!thing) continue;
-                if (thing->tag() == 20016) thing->setEnabled(canAffordComb);
-                if (thing->tag() == 20017) thing->setEnabled(canAffordWash);
+                if (thing->tag() == goods::kComb.tag) thing->setEnabled(canAffordComb);
+                if (thing->tag() == goods::kWash.tag) thing->setEnabled(canAffordWash);
             }
         }
     }
@@ -394,12 +380,12 @@ void MainScreen::showSettingsDialog() {
 }
 
 void MainScreen::settingsActionsHandle(engine::MenuItem* sender) {
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     closeDropDownMenu(dynamic_cast<DropDownMenu*>(sender->parent()), nullptr);
     switch (sender->tag()) {
-    case 20012: showSettingsDialog(); break;
-    case 20013: homehooks::openAchievements(); break;
-    case 20014:
+    case kTagSetupItem: showSettingsDialog(); break;
+    case kTagLevelsItem: homehooks::openAchievements(); break;
+    case kTagGamesItem:
         if (pet && pet->isInStateWithTag(kPetStateSleeping)) break;
         homehooks::openGameChooser(this);
         break;
@@ -415,7 +401,7 @@ void MainScreen::shopDropDownActionHandle(engine::MenuItem*) {
     // The toggle's menu is served before the shop's buttons; under the shop it would take their touches.
     if (dressingToggle) dressingToggle->setEnabled(false);
     isShopOpen = true;
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     // An open menu would go on answering taps under the shop.
     closeMenusUnderDialog();
     homehooks::openShop(this);
@@ -509,32 +495,39 @@ void MainScreen::updateMenuItemSprite(engine::MenuItem* item, int count) {
     if (count >= 2) label->setString(std::to_string(count));
 }
 
-void MainScreen::updateFoodMenu() {
-    const std::multiset<int> owned = GameManager::getInstance()->boughtFood;
-    engine::Node* foodMenu = nodeAtTagPath({kTagMainMenu, kTagFoodButton, 100});
-    if (!foodMenu) return;
-    auto update = [&](engine::Node* node) {
-        if (auto* item = dynamic_cast<engine::MenuItem*>(node))
-            updateMenuItemSprite(item, int(owned.count(convertFoodTagToShopTag(item->tag()))));
-    };
-    for (int row : {20001, 20004, 20007}) {
-        engine::Node* sub = nodeAtTagPath({kTagMainMenu, kTagFoodButton, 100, row, 100});
-        if (sub)
-            for (engine::Node* child : sub->children()) update(child);
+engine::MenuItem* MainScreen::goodButton(const goods::Good& good) const {
+    engine::Node* row = nullptr;
+    switch (good.row) {
+    case goods::Row::Canned:
+        row = nodeAtTagPath({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagCannedItem, kTagDropDown});
+        break;
+    case goods::Row::Snacks:
+        row = nodeAtTagPath({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagSnacksItem, kTagDropDown});
+        break;
+    case goods::Row::DryFood: row = nodeAtTagPath({kTagMainMenu, kTagFoodButton, kTagDropDown}); break;
+    case goods::Row::Drink:
+        row = nodeAtTagPath({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagDrinkItem, kTagDropDown});
+        break;
+    case goods::Row::Medicine:
+        row = nodeAtTagPath({kTagMainMenu, kTagPetButton, kTagDropDown, kTagMedicineItem, kTagDropDown});
+        break;
     }
-    update(foodMenu->childByTag(20006));
+    return row ? dynamic_cast<engine::MenuItem*>(row->childByTag(good.tag)) : nullptr;
+}
+
+void MainScreen::updateFoodMenu() {
+    const std::multiset<int>& owned = GameManager::getInstance()->boughtFood;
+    for (const goods::Good& good : goods::all())
+        if (good.isFood()) updateMenuItemSprite(goodButton(good), int(owned.count(good.id)));
 }
 
 void MainScreen::updateMedicineMenu() {
-    const std::multiset<int> owned = GameManager::getInstance()->boughtMedicine;
-    engine::Node* sub = nodeAtTagPath({kTagMainMenu, kTagPetButton, 100, 100, 100});
-    if (!sub) return;
-    for (engine::Node* child : sub->children())
-        if (auto* item = dynamic_cast<engine::MenuItem*>(child))
-            updateMenuItemSprite(item, int(owned.count(convertMedicineTagToShopTag(item->tag()))));
+    const std::multiset<int>& owned = GameManager::getInstance()->boughtMedicine;
+    for (const goods::Good& good : goods::all())
+        if (!good.isFood()) updateMenuItemSprite(goodButton(good), int(owned.count(good.id)));
 }
 
 void MainScreen::takeASnapshotHandler(engine::Object*) {
-    MySoundManager::shared()->onPlayEffect(5);
+    MySoundManager::shared()->onPlayEffect(kEffectPhotoCapture);
     homehooks::openSnapshotDialog(this);
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "mainscreen/CareRules.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
 #include "mainscreen/PlaceHooks.h"
@@ -32,21 +33,10 @@ using namespace mainscreen;
 
 namespace {
 
-// The counters of trips out and home, and the titles they hand on at their marks.
-struct Milestone {
-    int count;
-    const char* title;
-};
-constexpr Milestone kForays[] = {
-    {1, "First foray"}, {10, "Tourist"}, {50, "Traveller"}, {100, "Fugitive"}, {1000, "Globetrotter"}};
-constexpr Milestone kComebacks[] = {
-    {1, "First comeback"}, {5, "Homeboy"}, {10, "Come and go"}, {50, "Homestay"}, {100, "Hikikomori"}};
-
-void countTrip(const char* key, const Milestone (&milestones)[5]) {
-    Settings::setGameData(key, Settings::isGameDate(key) + 1);
-    const int count = Settings::isGameDate(key);
-    for (const Milestone& m : milestones)
-        if (m.count == count) submitAchievement(m.title, 100);
+// A trip out or home counts, and hands on its title at the counter's marks.
+void countTrip(const care::Counter& counter) {
+    Settings::setGameData(counter.key, Settings::isGameDate(counter.key) + 1);
+    if (const char* title = care::titleAt(counter, Settings::isGameDate(counter.key))) submitAchievement(title, 100);
 }
 
 constexpr int kFieldMinigameTag = 7801, kLakeMinigameTag = 7802, kWatchTag = 7803;
@@ -73,7 +63,7 @@ DayTimeOfLocation* MainScreen::getBackground(int index) {
 void MainScreen::placeActionHandler(engine::MenuItem* sender) {
     if (!sender) return;
     const int tag = sender->tag();
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     if (placeMenu) placeMenu->minimize();
     if (mainMenu)
         if (auto* button = dynamic_cast<MenuItemSpriteWithThirdState*>(mainMenu->childByTag(kTagPlaceButton)))
@@ -109,9 +99,9 @@ void MainScreen::placeActionHandler(engine::MenuItem* sender) {
         if (!outdoors && pet->isInStateWithTag(kPetStateWalking)) pet->removeStateWithTag(kPetStateWalking);
     }
     if (outdoors) {
-        countTrip("First foray", kForays);
+        countTrip(care::kFirstForay);
     } else {
-        countTrip("First comeback", kComebacks);
+        countTrip(care::kFirstComeback);
         if (roomArrowsMenu) roomArrowsMenu->setEnabled(true);
     }
     const int id = outdoors ? placehooks::submitGoOutsideAchievement() : placehooks::submitGoHomeAchievement();
@@ -236,7 +226,7 @@ void MainScreen::changeBgOpacity(bool visible) {
 void MainScreen::getPreviousBackground(engine::Object*, unsigned) {
     if (actionByTag(kActionTagBackgroundChange)) return;
     bgRow = 0;
-    MySoundManager::shared()->onPlayEffect(1);
+    MySoundManager::shared()->onPlayEffect(kEffectWhip);
     engine::Action* change =
         engine::sequence({engine::call([this] { changeBgOpacity(false); }), engine::delay(0.25f), engine::call([this] {
                               stopCloudsAnimation();
@@ -280,7 +270,7 @@ bool MainScreen::isCoveredByDialog() const {
 }
 
 void MainScreen::runMinigameMenuButtonHandle(engine::Object* sender) {
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     auto* item = dynamic_cast<engine::MenuItem*>(sender);
     if (!item) return;
     // The marks' menu is asked before any dialog's buttons; a mark under the shop or a dialog must not play.
@@ -296,7 +286,7 @@ void MainScreen::goRightHandle() {
     GameManager* manager = GameManager::getInstance();
     manager->currentRoom = manager->currentRoom < manager->numberOfRooms - 1 ? manager->currentRoom + 1 : 0;
     if (manager->shopItems) manager->shopItems->updateSlots();
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     addFurniture();
 }
 
@@ -304,7 +294,7 @@ void MainScreen::goLeftHandle() {
     GameManager* manager = GameManager::getInstance();
     manager->currentRoom = manager->currentRoom <= 0 ? manager->numberOfRooms - 1 : manager->currentRoom - 1;
     if (manager->shopItems) manager->shopItems->updateSlots();
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     addFurniture();
 }
 

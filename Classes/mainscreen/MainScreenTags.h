@@ -22,6 +22,17 @@ enum Tag : int {
     kTagRightBackgroundArrow = 20022,
     kTagTitleLabel = 170,
     kTagCountLabel = 100,
+    // The bottom menu's drop-downs hang under their button or item as kTagDropDown, the groom row under its item
+    // as kTagGroomItem. The goods' and the tools' own buttons take the tags of their rows in Goods.h.
+    kTagDropDown = 100,
+    kTagCannedItem = 20001,
+    kTagSnacksItem = 20004,
+    kTagDrinkItem = 20007,
+    kTagGroomItem = 50,
+    kTagMedicineItem = 100,
+    kTagSetupItem = 20012,
+    kTagLevelsItem = 20013,
+    kTagGamesItem = 20014,
 };
 
 enum Z : int {

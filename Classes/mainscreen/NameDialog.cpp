@@ -18,7 +18,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kButtonClick = 0;
 constexpr int kZMessage = 9000;
 constexpr const char* kCatPicture = "default_frames/meow0001.png";
 }  // namespace
@@ -124,7 +123,7 @@ bool NamePopup::mayCloseKeyboard(TextField* sender) {
 }
 
 void NamePopup::okButtonHandle(Control* /*sender*/, ControlEvent /*event*/) {
-    MySoundManager::shared()->onPlayEffect(kButtonClick);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     if (!pet || !field) return;
     const std::string name = field->text();
     if (const char* message = namedialog::refusal(name)) {

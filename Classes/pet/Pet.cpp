@@ -32,8 +32,9 @@ namespace {
 using engine::Scheduler;
 using engine::notifications::post;
 
-constexpr const char* kSleepCounterKey = "First sleep";
+// The tester's name: a full, hungry kitten with every minor stat at 1000 and every achievement.
 constexpr const char* kCheatName = "quixfarblet";
+constexpr float kCheatMinorStat = 1000;
 
 engine::Size window() {
     return engine::Director::shared().winSize();
@@ -248,7 +249,7 @@ void Pet::setPlayful(float playful) {
     float old = playful_;
     playful_ = petrules::clampPlayful(playful);
     post(petnotes::kPlayfulChanged);
-    if (old < 100 && playful_ == 100) reachedPlayfulness100_ = true;
+    if (old < petrules::kMaxStat && playful_ == petrules::kMaxStat) reachedPlayfulness100_ = true;
     engine::log("Playful = %d", int(playful_));
 }
 
@@ -298,19 +299,24 @@ float Pet::getCoins() const {
     return float(GameManager::getInstance()->money);
 }
 
-void Pet::setCoins(float amount) {
+bool storeCoins(float amount) {
     coins = petrules::clampCoins(amount);
     GameManager* store = GameManager::getInstance();
     store->money = int(coins);
-    store->saveMoneyToFile();
+    const bool saved = store->saveMoneyToFile();
     post(petnotes::kCoinsChanged);
+    return saved;
+}
+
+void Pet::setCoins(float amount) {
+    storeCoins(amount);
 }
 
 void Pet::resetStats() {
     level_ = 1;
     xp_ = 0;
-    health_ = 100;
-    playful_ = 100;
+    health_ = petrules::kMaxStat;
+    playful_ = petrules::kMaxStat;
     hunger_ = 0;
 }
 
@@ -393,7 +399,8 @@ void Pet::addStateWithTag(int tag) {
     showOverlays(state);
     if (tag == kPetStateSick) {
         if (health_ > petrules::kSickHealthCap) setHealth(petrules::kSickHealthCap);
-        Scheduler::shared().schedule(this, &Pet::updatePetHealthInSickState, 600, engine::kEndless, 0.01f);
+        Scheduler::shared().schedule(this, &Pet::updatePetHealthInSickState, petrules::kSickTick, engine::kEndless,
+                                     petrules::kFirstRunAfter);
         post(petnotes::kWentSick);
     } else if (tag == kPetStateSleeping) {
         post(petnotes::kWentToSleep);
@@ -416,7 +423,7 @@ void Pet::removeStateWithTag(int tag) {
         std::erase_if(currentStates_, [state](const engine::Ref<PetState>& s) { return s.get() == state; });
         if (tag == kPetStateSleeping) {
             canAnimateAfterSleep_ = false;
-            Scheduler::shared().schedule(this, &Pet::updateTimeAfterSleeping, 0, 0, 30);
+            Scheduler::shared().schedule(this, &Pet::updateTimeAfterSleeping, 0, 0, petrules::kAnimationsAfterWaking);
         }
         hideOverlays(state);
         if (tag != kPetStateHappy) {
@@ -494,15 +501,15 @@ bool Pet::cheatNameDetectedAndApplied() {
     for (const auto& state : std::vector(currentStates_)) hideOverlays(state.get());
     removeAllStates();
     addStateWithTag(kPetStateHungry);
-    playful_ = 100;
-    hunger_ = 100;
-    health_ = 100;
-    setHealthPoints(1000);
-    setDexterity(1000);
-    setAgility(1000);
-    setStrength(1000);
-    setBondingPoints(1000);
-    setAggressiveness(1000);
+    playful_ = petrules::kMaxStat;
+    hunger_ = petrules::kMaxStat;
+    health_ = petrules::kMaxStat;
+    setHealthPoints(kCheatMinorStat);
+    setDexterity(kCheatMinorStat);
+    setAgility(kCheatMinorStat);
+    setStrength(kCheatMinorStat);
+    setBondingPoints(kCheatMinorStat);
+    setAggressiveness(kCheatMinorStat);
     setCoins(getCoins());
     getAllAchievments();
     return true;
@@ -513,9 +520,10 @@ bool Pet::cheatNameDetectedAndApplied() {
 void Pet::startSchedulers() {
     nStartTimeCounter = 0;
     Scheduler& s = Scheduler::shared();
-    s.schedule(this, &Pet::updatePetStates, 60, engine::kEndless, isInitState_ ? 60.0f : 0.01f);
-    s.schedule(this, &Pet::updateStateAnimaiton, 1, engine::kEndless, 0.01f);
-    s.schedule(this, &Pet::updatePetSleepState, 10, engine::kEndless, 0.01f);
+    s.schedule(this, &Pet::updatePetStates, petrules::kStatsTick, engine::kEndless,
+               isInitState_ ? petrules::kStatsTick : petrules::kFirstRunAfter);
+    s.schedule(this, &Pet::updateStateAnimaiton, petrules::kAnimationTick, engine::kEndless, petrules::kFirstRunAfter);
+    s.schedule(this, &Pet::updatePetSleepState, petrules::kSleepTick, engine::kEndless, petrules::kFirstRunAfter);
 }
 
 void Pet::stopSchedulers() {
@@ -533,8 +541,8 @@ void Pet::updatePetStates(float) {
 
     bool dirty = isInStateWithTag(kPetStateDirty), sick = false;
     if (nStartTimeCounter == 0 && hours >= 1) {
-        dirty = dirty || PetState::isRandomEventOccuriedWithProbability(0.1f);
-        sick = PetState::isRandomEventOccuriedWithProbability(dirty ? 0.15f : 0.05f);
+        dirty = dirty || PetState::isRandomEventOccuriedWithProbability(petrules::kDirtChance);
+        sick = PetState::isRandomEventOccuriedWithProbability(petrules::sicknessChance(dirty));
     }
     nStartTimeCounter = 1;
 
@@ -544,13 +552,14 @@ void Pet::updatePetStates(float) {
             if (isInStateWithTag(kPetStateHappy)) removeStateWithTag(kPetStateHappy);
             addStateWithTag(kPetStateDirty);
         }
-    } else if (sick && health_ < 100 && !isInStateWithTag(kPetStateSick)) {
+    } else if (sick && health_ < petrules::kMaxStat && !isInStateWithTag(kPetStateSick)) {
         if (isInStateWithTag(kPetStateHappy)) removeStateWithTag(kPetStateHappy);
         addStateWithTag(kPetStateSick);
     }
 
-    if (hours > 24) setTotalSleepHoursInDay(petrules::sleptHoursAfterAbsence(hours, petrules::shade()));
-    if (hours > 1 && isInStateWithTag(kPetStateSick))
+    if (hours > petrules::kHoursInDay)
+        setTotalSleepHoursInDay(petrules::sleptHoursAfterAbsence(hours, petrules::shade()));
+    if (hours > petrules::kSickCatchUpAfterHours && isInStateWithTag(kPetStateSick))
         updatePetHealthInSickState(float(petrules::secondsSince(lastUnixTimeComputing_, now)));
     if (hours >= 1) lastUnixTimeComputing_ = now;
 
@@ -572,30 +581,30 @@ void Pet::computePetPlayfulness(float seconds) {
 }
 
 void Pet::updatePetHealthInSickState(float dt) {
-    setHealth(health_ - dt / 600);
+    setHealth(health_ - petrules::healthLostToSickness(dt));
 }
 
 void Pet::updatePetSleepState(float dt) {
     if (!canSleep_ || isInStateWithTag(kPetStateInit)) return;
     if (isInStateWithTag(kPetStateSleeping)) {
-        if (totalSleepHoursInDay_ > 8) setTotalSleepHoursInDay(0);
+        if (totalSleepHoursInDay_ > petrules::kFullSleepHours) setTotalSleepHoursInDay(0);
         setTotalSleepHoursInDay(totalSleepHoursInDay_ + dt / 3600);
-        int counted = Settings::isGameDate(kSleepCounterKey);
+        int counted = Settings::isGameDate(petrules::kSleepCounterKey);
         int ticks = counted < INT_MAX ? counted + 1 : counted;
-        Settings::setGameData(kSleepCounterKey, ticks);
+        Settings::setGameData(petrules::kSleepCounterKey, ticks);
         if (const char* title = petrules::sleepTitle(ticks)) submitAchievement(title, 100);
         submitSleepAchievement(dt);
         return;
     }
-    if (Settings::isGameDate(kSleepCounterKey) != 0) Settings::setGameData(kSleepCounterKey, 0);
+    if (Settings::isGameDate(petrules::kSleepCounterKey) != 0) Settings::setGameData(petrules::kSleepCounterKey, 0);
     std::int64_t now = engine::clock::now();
     std::int64_t idle = petrules::secondsSince(lastTouchDate_.time(), now);
-    if (petrules::inMinigameTime(inMinigame_, lastMinigameTime_, now) || playful_ >= 100) return;
-    if (idle >= 5 * 60 && isInStateWithTag(kPetStateSleepy)) {
+    if (petrules::inMinigameTime(inMinigame_, lastMinigameTime_, now) || playful_ >= petrules::kMaxStat) return;
+    if (idle >= petrules::kIdleBeforeAsleep && isInStateWithTag(kPetStateSleepy)) {
         if (PetState::isRandomEventOccuriedWithProbability(
                 petrules::fallAsleepChance(totalSleepHoursInDay_, petrules::shade())))
             sleepyToSleeping();
-    } else if (idle >= 3 * 60) {
+    } else if (idle >= petrules::kIdleBeforeSleepy) {
         if (isInStateWithTag(kPetStateHappy)) removeStateWithTag(kPetStateHappy);
         addStateWithTag(kPetStateSleepy);
     }
@@ -615,11 +624,13 @@ void Pet::updateStateAnimaiton(float) {
     setDefaultFrame();
     const IdleAnimation* played = picked;
     if (state->getTag() == kPetStateHungry) {
-        if (picked->tag == kHungryMeowTag && hunger_ == 100) played = state->getAnimationWithTag(kStarvingMeowTag);
-        if (picked->tag == kStarvingMeowTag && hunger_ != 100) played = state->getAnimationWithTag(kHungryMeowTag);
+        bool starving = hunger_ == petrules::kMaxStat;
+        if (picked->tag == kHungryMeowTag && starving) played = state->getAnimationWithTag(kStarvingMeowTag);
+        if (picked->tag == kStarvingMeowTag && !starving) played = state->getAnimationWithTag(kHungryMeowTag);
     } else if (state->getTag() == kPetStateSick) {
-        if (picked->tag == kSickTag && health_ <= 10) played = state->getAnimationWithTag(kVerySickTag);
-        if (picked->tag == kVerySickTag && health_ > 10) played = state->getAnimationWithTag(kSickTag);
+        bool verySick = health_ <= petrules::kVerySickUpTo;
+        if (picked->tag == kSickTag && verySick) played = state->getAnimationWithTag(kVerySickTag);
+        if (picked->tag == kVerySickTag && !verySick) played = state->getAnimationWithTag(kSickTag);
     }
     if (!played) played = picked;
 
@@ -657,7 +668,8 @@ void Pet::setDefaultFrame() {
 void Pet::restartCanSleepTimer() {
     canSleep_ = false;
     Scheduler::shared().unschedule(this, &Pet::updatePetCanSleep);
-    Scheduler::shared().schedule(this, &Pet::updatePetCanSleep, 180, 0, 0.01f);
+    Scheduler::shared().schedule(this, &Pet::updatePetCanSleep, petrules::kCanSleepTimerInterval, 0,
+                                 petrules::kFirstRunAfter);
 }
 
 void Pet::updatePetCanSleep(float) {
@@ -709,7 +721,7 @@ std::optional<engine::Value> Pet::deserialize() {
     std::string text;
     const engine::files::Found found = engine::files::readSave(path, text);
     if (found == engine::files::Found::Nothing) {
-        setTotalSleepHoursInDay(5.6f);
+        setTotalSleepHoursInDay(petrules::kNewKittenSleepHours);
         isInitState_ = true;
         currentStates_.clear();
         currentStates_.emplace_back(PetState::getStateWithTag(kPetStateInit, catalogue_));
@@ -775,7 +787,7 @@ bool Pet::touchBegan(engine::Touch* touch) {
     lastTouchDate_ = Date();
 
     if (isInStateWithTag(kPetStateSleeping)) {
-        if (PetState::isRandomEventOccuriedWithProbability(0.9f)) {
+        if (PetState::isRandomEventOccuriedWithProbability(petrules::kWakeOnTouchChance)) {
             post(petnotes::kStatesChanged, boxedText(fill("%s is awake!", name_)));
             removeStateWithTag(kPetStateSleepy);
             removeStateWithTag(kPetStateSleeping);
@@ -800,7 +812,8 @@ void Pet::touchMoved(engine::Touch* touch) {
     engine::Vec2 p = touch->location();
     engine::Size win = winSize;
     float w = engine::Director::shared().winSize().width;
-    float distance = (w == 768 || w == 1536) ? 0.05f * win.width : 0.15f * win.width;
+    float distance =
+        ((w == 768 || w == 1536) ? petrules::kCaressDistanceOnTablet : petrules::kCaressDistance) * win.width;
     if (handSprite_->parent()) handSprite_->setPosition(p);
 
     engine::Vec2 at = petSprite_->position();

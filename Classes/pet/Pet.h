@@ -25,8 +25,12 @@ class DictionarySerializable;
 
 // Set while the cat plays a reaction; the touch handlers of the pet and the main screen read it.
 extern bool isCatAnimating;
-// A copy of the money, written by setCoins.
+// A copy of the money, written by storeCoins.
 extern float coins;
+// The one road by which the coins change: clamps the amount, writes it to the copy above and to the keeper's
+// money with its digest, and announces it. Pet::setCoins takes it, and so does whatever pays or charges coins
+// when there may be no kitten. False when the store could not be written.
+bool storeCoins(float amount);
 // 0 after the timers start, 1 after their first stats tick: dirt and sickness are rolled only on that one.
 extern int nStartTimeCounter;
 

@@ -14,7 +14,7 @@ float clampStat(float value, float low, float high) {
 
 int clampLevel(int level) {
     if (level < 0) return 0;
-    return level > 99 ? kMaxLevel : level;
+    return level > kMaxLevel - 1 ? kMaxLevel : level;
 }
 
 XpChange applyXp(int level, float xp) {
@@ -25,7 +25,7 @@ XpChange applyXp(int level, float xp) {
 }
 
 float spriteScale(int level, float addendum, float screenScale) {
-    double base = level <= 19 ? 0.8 + 0.015 * level : 1.1;
+    double base = level <= kLastGrowingLevel ? kSmallestScale + kScalePerLevel * level : kGrownScale;
     return float(double(screenScale) * 2 * (base + double(addendum)));
 }
 
@@ -47,13 +47,15 @@ std::int64_t secondsSince(std::int64_t mark, std::int64_t now) {
 }
 
 float healthLostToHunger(float before, float after, unsigned hours) {
-    if (before < 50 && after > 50) return 0.7f * (after - 50) * (50 - before) / 5;
-    if (before >= 50 && after > 50) return 0.7f * (after - 50) * float(hours);
+    constexpr float kFrom = kHungerHurtsAbove;
+    if (before < kFrom && after > kFrom)
+        return kHealthPerHungerPoint * (after - kFrom) * (kFrom - before) / kHungerPerHour;
+    if (before >= kFrom && after > kFrom) return kHealthPerHungerPoint * (after - kFrom) * float(hours);
     return 0;
 }
 
 float playfulnessChange(double seconds, bool minigameTime) {
-    return float(seconds * (minigameTime ? -4.0 : 2.0) / 60);
+    return float(seconds * (minigameTime ? kPlayfulPerMinuteInMinigame : kPlayfulPerMinuteAtHome) / 60);
 }
 
 Window eventWindow(float p) {
@@ -81,11 +83,8 @@ bool roll(float p) {
 }
 
 const char* sleepTitle(int ticks) {
-    if (ticks > 3000) return "Sleep guru";
-    if (ticks > 600) return "Sleep master";
-    if (ticks > 300) return "Cold sleeper";
-    if (ticks > 60) return "Sleeper";
-    if (ticks > 0) return "First sleep";
+    for (const SleepRung& rung : kSleepTitles)
+        if (ticks > rung.moreThan) return rung.title;
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "pet/PetState.h"
 
 #include "app/Globals.h"
+#include "app/MySoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -98,7 +99,8 @@ PetStates PetState::getAllStates() {
     hungry->setAnimations({
         idle(1.0f, repeatForever(sequence({repeat(play(kEager), 10), play(kEagerBlink)}))),
         idle(1.0f / 120, spawn({play(kHungryMeow), call([] {
-                                    PlaySoundEffectSingletone::sharedSettings()->playSoundEffect("short-meow-pcm.mp3");
+                                    PlaySoundEffectSingletone::sharedSettings()->playSoundEffect(
+                                        MySoundManager::effectFile(kEffectShortMeow));
                                 })}),
              kHungryMeowTag),
         idle(1.0f / 120, play(kStarving), kStarvingMeowTag),

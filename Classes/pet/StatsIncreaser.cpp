@@ -4,6 +4,7 @@
 
 #include "app/GameApplication.h"
 #include "app/Globals.h"
+#include "app/MySoundManager.h"
 #include "app/Settings.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
@@ -69,7 +70,8 @@ void StatsIncreaser::showStatsIncreasingAnimation(engine::Node* layer, float amo
         engine::spawn({engine::fadeOut(1), engine::moveBy(1, {0, 160 * k})}),
         engine::callWithNode([this](engine::Node* node) { removeNode(node); }),
     }));
-    if (playSound && Settings::sharedSettings()->isSFXOn()) engine::audio::playEffect("coin-drop.mp3");
+    if (playSound && Settings::sharedSettings()->isSFXOn())
+        engine::audio::playEffect(MySoundManager::effectFile(kEffectCoinDrop));
 }
 
 void StatsIncreaser::removeNode(engine::Node* node) {

@@ -39,7 +39,7 @@ engine::Action* frames(FrameRun run) {
 }
 
 engine::Action* meow() {
-    return engine::call([] { ZumiCat::playSoundEffect("2"); });
+    return engine::call([] { MySoundManager::shared()->onPlayEffect(kEffectShortMeow); });
 }
 
 // What the fade writes: the offset over the stored delta, kept within a turn of the hue circle.
@@ -197,20 +197,21 @@ std::optional<engine::Value> ZumiCat::deserialize() {
 // --- Reactions -------------------------------------------------------------------------------------------------
 
 void ZumiCat::caressed() {
-    if (!(getPlayful() > 1)) {
+    using namespace petrules;
+    if (!(getPlayful() > kCaressNeedsPlayfulAbove)) {
         setUserInteractionEnable(true);
         return;
     }
-    setXP(getXP() + 5);
-    setCoins(getCoins() + 1);
-    setPlayful(getPlayful() - 1);
-    if (getHealth() < 50) setHealth(std::min(getHealth() + 5, 50.0f));
+    setXP(getXP() + kCaressXp);
+    setCoins(getCoins() + kCaressCoins);
+    setPlayful(getPlayful() - kCaressPlayfulCost);
+    if (getHealth() < kCaressHealsBelow) setHealth(std::min(getHealth() + kCaressHealth, kCaressHealsBelow));
     if (onScreen()) {
         stopSpriteActions();
         setDefaultFrame();
         PetState* shown = getShownState();
         bool sick = shown && shown->getTag() == kPetStateSick;
-        if (PetState::isRandomEventOccuriedWithProbability(0.5f))
+        if (PetState::isRandomEventOccuriedWithProbability(kFirstStrokeChance))
             play(sick ? kSickStroke1 : kStroke1, "caressedAnim1");
         else
             play(sick ? kSickStroke2 : kStroke2, "caressedAnim2");
@@ -228,13 +229,13 @@ void ZumiCat::eating() {
     sprite->setZ(sprite->z() + 2);
     play(kEating, "eatingAnim");
     int r = int(float(engine::random::next()) / 2147483648.0f * 1000);
-    if (r % 7 == 0) MySoundManager::shared()->onPlayEffect(kEffectShortMeow);
+    if (r % petrules::kEatingMeowOneIn == 0) MySoundManager::shared()->onPlayEffect(kEffectShortMeow);
     setEating(true);
 }
 
 void ZumiCat::sickToHappy() {
     if (!onScreen()) return;
-    play(getHunger() <= 10 ? kSick2ToNormal : kSick1ToNormal, "sickToHappyAnim");
+    play(getHunger() <= petrules::kSecondRecoveryHungerUpTo ? kSick2ToNormal : kSick1ToNormal, "sickToHappyAnim");
 }
 
 void ZumiCat::sleepingToHappy() {

@@ -148,20 +148,20 @@ void NewShopScene::changeTable() {
 }
 
 void NewShopScene::goRightHandle(Object*) {
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     currentPage = shoppages::nextPage(currentPage, atHome());
     changeTable();
 }
 
 void NewShopScene::goLeftHandle(Object*) {
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     currentPage = shoppages::previousPage(currentPage, atHome());
     changeTable();
 }
 
 void NewShopScene::closeShopActionHandle(Object*) {
     log("coins value%f", double(coins));
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     if (GameApplication* app = GameApplication::sharedInstance()) app->refreshNotificationButtonOnClear = true;
     Action* shrink = sequence({easeIn(scaleTo(0.2f, 0), 2), removeSelf(true)});
     if (auto* home = dynamic_cast<MainScreen*>(parent())) {

@@ -175,5 +175,5 @@ void ShopCategoryView::menuButtonHandle(Node* sender) {
     // A copy: the receiver may show other names in the grid before it is done with this one.
     const std::string name = names[std::size_t(slot)];
     if (delegate) delegate->buttonCategoryOnClick(tableType, slot, name);
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
 }

@@ -1,6 +1,5 @@
 #include "shop/ShopCells.h"
 
-#include "app/GameApplication.h"
 #include "app/GameManager.h"
 #include "app/Globals.h"
 #include "app/Settings.h"
@@ -76,14 +75,7 @@ void playMoving() {
 void payAndTake(int cost, const std::function<void(GameManager&)>& take) {
     GameManager* game = GameManager::getInstance();
     store::holdFlushes();
-    const int left = game->money - cost;
-    if (Pet* pet = GameApplication::sharedInstance() ? GameApplication::sharedInstance()->getPet() : nullptr)
-        pet->setCoins(float(left));
-    else {
-        game->money = left;
-        coins = float(left);
-        game->saveMoneyToFile();
-    }
+    storeCoins(float(game->money - cost));
     take(*game);
     if (!store::releaseFlushes()) log("The purchase could not be written yet; it goes with the next save");
 }

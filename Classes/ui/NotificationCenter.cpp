@@ -140,7 +140,7 @@ void NotificationCenter::notificationHideHandle(float /*dt*/) {
 }
 
 void NotificationCenter::notificationButtonHandle(Control* /*sender*/, ControlEvent /*event*/) {
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     if (currentMessage || messageQueue.empty() || !glowParent()) return;
     currentMessage = messageQueue.back().popup;
     currentMessage->appearOnParent(glowParent(), glowSprite->z(), glowSprite->position());

@@ -46,7 +46,7 @@ bool NotificationPopup::initWithMessage(const char* text) {
 }
 
 void NotificationPopup::okButtonHandle(Control* /*sender*/, ControlEvent /*event*/) {
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     closedByUser = true;
     disappear();
 }

@@ -122,7 +122,7 @@ void CZumiWatchGameScene::snoozeVisible(bool visible) {
 
 void CZumiWatchGameScene::snoozeCallback(MenuItem* sender) {
     if (!snoozeMenu || !snoozeMenu->visible()) return;
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     if (!snoozeBackground || !snoozeBackground->visible()) return;
     if (sender->tag() == kItemSnooze) {
         if (watchSound != 0) audio::playEffect(watch::kButtonSound);

@@ -271,7 +271,7 @@ void CZumiWatchGameScene::showMainMenuSoon() {
 }
 
 void CZumiWatchGameScene::menuCallback(MenuItem* sender) {
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     if (mainMenu->opacity() != 255 || ringing()) return;
     mainMenu->stopAllActions();
     showMainMenuSoon();

@@ -289,7 +289,7 @@ void CZumiWatchGameScene::OnTimerMinute(float) {
 // --- Taps on the lists -----------------------------------------------------------------------------------------------
 
 void CZumiWatchGameScene::colorCallback(Vec2 point) {
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     const Vec2 local = colorStrip->toNodeSpace(point);
     for (int tag = 0; tag < 11; ++tag)
         if (Node* item = colorStrip->childByTag(tag); item && item->boundingBox().contains(local)) {
@@ -301,7 +301,7 @@ void CZumiWatchGameScene::colorCallback(Vec2 point) {
 }
 
 void CZumiWatchGameScene::pickerTap(Picker& picker, Vec2 point, int modulo, int& pendingValue) {
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     for (int copy = 0; copy < 2; ++copy) {
         const Vec2 local = picker.strips[copy]->toNodeSpace(point);
         for (int i = 0; i < picker.items; ++i) {

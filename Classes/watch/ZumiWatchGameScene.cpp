@@ -389,7 +389,7 @@ void CZumiWatchGameScene::closeButtonHandle() {
         app->showNewPetStateAlerts = false;
         app->refreshNotificationButtonOnClear = false;
     }
-    MySoundManager::shared()->onPlayEffect(0);
+    MySoundManager::shared()->onPlayEffect(kEffectButtonClick);
     setTouchEnabled(false);
     stopAllActions();
     GameApplication* app = GameApplication::sharedInstance();

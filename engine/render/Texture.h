@@ -83,9 +83,9 @@ private:
 
 namespace textures {
 // Pictures may come in two sets of the same names: the dense one, and below each search path's "1x" folder
-// one drawn at 1 pixel a point. A window that shows pictures at `pixelsAPoint` (its own density times the
-// scale its layouts draw at) up to 1 takes the light set ("1x") where a picture has one, any other window the
-// dense one (""), so that no picture is drawn larger than it was made.
+// one drawn at what a window of 1 pixel a point needs of each (its own density tells). A window that shows pictures at
+// `pixelsAPoint` (its own density times the scale its layouts draw at) up to 1 takes the light set ("1x") where a
+// picture has one, any other window the dense one (""), so that no picture is drawn larger than it was made.
 std::string densityFolderFor(float pixelsAPoint);
 // Takes that set for every picture loaded from now on; those loaded already stay as they are.
 void chooseDensity(float pixelsAPoint);

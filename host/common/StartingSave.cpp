@@ -6,6 +6,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
+#include "pet/Pet.h"
 #include "pet/PetSave.h"
 #include "pet/PetState.h"
 
@@ -34,9 +35,7 @@ bool writeStartingSave(const StartingSave& save, const std::string& deviceId, st
     }
 
     if (save.coins) {
-        GameManager* keeper = GameManager::getInstance();
-        keeper->money = *save.coins;
-        bool saved = keeper->saveMoneyToFile();
+        bool saved = storeCoins(float(*save.coins));
         // The game reads its goods afresh when it starts.
         GameManager::discardInstance();
         if (!saved) {

@@ -71,6 +71,8 @@ TEST_F(Catalogue, AGrantPaysOnceAndMarksTheIdForGood) {
     manager->increaseStats(item);
     EXPECT_EQ(GameManager::getInstance()->money, before + 50);
     restart();
+    // Paid with no kitten about, and still kept by the next start.
+    EXPECT_EQ(GameManager::getInstance()->money, before + 50);
     EXPECT_TRUE(manager->isAcvievementReceived(item));
     EXPECT_FALSE(manager->isAcvievementReceived(manager->achievementWithId(15001)));
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "AppTest.h"
@@ -94,6 +95,24 @@ TEST_F(SettingsFile, SwitchesSilenceMusicAndEffectsUntilTurnedBackOn) {
     sound->onPlayEffect(kEffectButtonClick);
     EXPECT_EQ(effects.size(), 1u);
     sound->onPlayEffect(99);  // no such effect: nothing, and no crash
+}
+
+TEST_F(SettingsFile, EachNamedEffectPlaysItsOwnSound) {
+    const std::pair<SoundEffect, const char*> named[] = {
+        {kEffectButtonClick, "button02_tolvenbrask-v04.mp3"},
+        {kEffectWhip, "whip03.mp3"},
+        {kEffectShortMeow, "short-meow-pcm.mp3"},
+        {kEffectKittenEating, "KittenEating.mp3"},
+        {kEffectLevelUp, "minigame_common/sound/LevelUp.mp3"},
+        {kEffectPhotoCapture, "photo-capture-with-flash.mp3"},
+        {kEffectCoinDrop, "coin-drop.mp3"},
+    };
+    MySoundManager* sound = MySoundManager::shared();
+    for (const auto& [effect, file] : named) {
+        effects.clear();
+        sound->onPlayEffect(effect);
+        EXPECT_EQ(effects, (std::vector<std::string>{file})) << effect;
+    }
 }
 
 TEST_F(SettingsFile, ADamagedFileLeavesTheOptionsAsTheyAre) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ShopItems.h"
+#include "mainscreen/Goods.h"
 
 namespace {
 
@@ -41,13 +42,21 @@ protected:
     std::unique_ptr<ShopItems> shop_;
 };
 
-// The food and medicine menus of the home screen ask for these ids.
+// The food and medicine menus of the home screen ask for these ids, and nothing the shop sells lacks a button.
 TEST_F(ShopStock, StocksTheFoodAndMedicineThatTheMenusOffer) {
     for (int id : {137, 138, 139, 140, 141, 142, 143}) EXPECT_EQ(shop_->getFoodItemWithId(id).id, id);
     for (int id : {131, 132, 133, 134, 135, 136}) {
         EXPECT_EQ(shop_->getMedicItemWithId(id).id, id);
         EXPECT_EQ(shop_->getFoodItemWithId(id).id, -1);
     }
+    for (const goods::Good& good : goods::all())
+        EXPECT_EQ((good.isFood() ? shop_->getFoodItemWithId(good.id) : shop_->getMedicItemWithId(good.id)).id, good.id);
+    for (int list : {kAllFood, kMedicine})
+        for (const ShopItem& item : shop_->list(list)) {
+            const goods::Good* good = goods::withId(item.id);
+            ASSERT_NE(good, nullptr) << item.name;
+            EXPECT_EQ(good->isFood(), list == kAllFood) << item.name;
+        }
     // The food page opens a section wherever the next group starts, so each group must lie in one run.
     EXPECT_EQ(categoriesOf(kAllFood), (std::vector<std::string>{"Canned", "Snacks", "Drinks", "Others"}));
 }

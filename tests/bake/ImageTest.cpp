@@ -6,6 +6,7 @@
 #include "kit/Baker.h"
 #include "kit/Draw.h"
 #include "kit/Image.h"
+#include "kit/LightSet.h"
 
 using namespace bake;
 
@@ -74,10 +75,27 @@ TEST(Image, ALoosePictureBakedTrimmedKeepsItsInkAClearPixelAndItsCanvas) {
     EXPECT_EQ(none.canvasWidth, 6);
 }
 
-TEST(Image, OnlyTheFullWindowArtHasALightForm) {
-    const std::pair<double, double> cases[] = {{0.5, 0}, {1, 0}, {1.2, 1}, {1.5, 1}, {1.6, 0}, {2, 0}, {2.2, 0}};
-    for (auto [dense, light] : cases) EXPECT_DOUBLE_EQ(lightDensity(dense), light) << dense;
+TEST(Image, TheLightFormIsDrawnAtWhatTheWindowNeedsRoundedUp) {
+    // {need, dense, light}: a quarter step up, never under 1, and none where the window needs it all or nobody
+    // measured it.
+    const double cases[][3] = {{1, 1.5, 1}, {0.6, 2, 1},  {1.1, 2, 1.25}, {1.25, 2, 1.25}, {1.6, 2, 1.75},  {2, 2.2, 2},
+                               {1.9, 2, 0}, {2.25, 2, 0}, {1.5, 1.5, 0},  {0, 2, 0},       {1.001, 2, 1.25}};
+    for (auto [need, dense, light] : cases) EXPECT_DOUBLE_EQ(lightDensity(need, dense), light) << need << " " << dense;
+    // Whole pixels: 194 points at 1.25 would round to 243 pixels and grow by 0.4 of a point, so 1.5 it is; a
+    // sheet keeps every frame's size, and one that no density under its own keeps has no light form.
+    EXPECT_DOUBLE_EQ(lightDensity(1.2, 2, {{"paw", 160, 194, 2}}), 1.5);
+    EXPECT_DOUBLE_EQ(lightDensity(1, 2, {{"a", 120, 60, 2}, {"b", 30.5, 30, 2}}), 0);
     EXPECT_EQ(lightPicturePath("shop/bed.png"), "graph/hd/1x/shop/bed.png");
+}
+
+TEST(Image, TheLightSetKnowsWhatEachPictureIsDrawnAt) {
+    // A grown kitten is drawn at 2.2 times the layouts' scale, its sheets' own density: they keep one form.
+    for (const char* sheet : {"cat_animation1", "cat_animation11", "HappyToHungry-0001-default"})
+        EXPECT_EQ(lightDensity(lightNeed(sheet), 2.2), 0) << sheet;
+    // A folder's entry covers the pictures in it; a name nobody measured has no light form.
+    EXPECT_GT(lightNeed("shop/FURNITURE/beds/bed graphics0001.png"), 0);
+    EXPECT_EQ(lightNeed("shop/FURNITURE"), 0);
+    EXPECT_EQ(lightNeed("never drawn.png"), 0);
 }
 
 TEST(Image, BrokenPathTextFailsTheBakeInsteadOfDrawingNothing) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "HomeFixture.h"
 #include "achievements/AchievementManager.h"
 #include "app/GameManager.h"
@@ -5,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/CareRules.h"
+#include "mainscreen/Goods.h"
 #include "mainscreen/MainScreenTags.h"
 #include "pet/PetHooks.h"
 #include "pet/PetState.h"
@@ -18,8 +21,10 @@ TEST(CareRules, LaddersHandOverTitlesOnlyAtExactCounts) {
         const char* title;
     };
     const Case cases[] = {
-        {care::kFirstFood, 1, "First food"}, {care::kFirstFood, 2, nullptr},      {care::kFirstFood, 250, "Eater"},
-        {care::kFirstCan, 5, "Can eater"},   {care::kFirstAid, 1000, "Aesculap"}, {care::kFirstPet, 11, nullptr},
+        {care::kFirstFood, 1, "First food"}, {care::kFirstFood, 2, nullptr},       {care::kFirstFood, 250, "Eater"},
+        {care::kFirstCan, 5, "Can eater"},   {care::kFirstAid, 1000, "Aesculap"},  {care::kFirstPet, 11, nullptr},
+        {care::kFirstForay, 10, "Tourist"},  {care::kFirstComeback, 5, "Homeboy"}, {care::kNoob, 50, "Global player"},
+        {care::kNoob, 6, nullptr},
     };
     for (const Case& c : cases) {
         const char* title = care::titleAt(c.counter, c.count);
@@ -37,11 +42,11 @@ TEST(CareRules, AMealMendsUpToHalfHealthAndMedicinePaysWhileStillPoorly) {
     EXPECT_EQ(care::healthAfterMeal(30), 40);
     EXPECT_EQ(care::healthAfterMeal(45), 50);
     EXPECT_EQ(care::healthAfterMeal(60), 60);
-    const care::Medicine& small = *care::medicineWithTag(20018);
+    const care::Medicine& small = *goods::withId(goods::kPlaster)->dose();
     EXPECT_EQ(care::medicineExperience(small, 80, 90, 100), 30);
     EXPECT_EQ(care::medicineExperience(small, 95, 100, 100), 0);
     EXPECT_TRUE(care::healReached(small, 95, 100));
-    const care::Medicine& full = *care::medicineWithTag(20020);
+    const care::Medicine& full = *goods::withId(goods::kMagicPotion)->dose();
     EXPECT_EQ(care::medicineExperience(full, 15, 100, 0), 200);
     EXPECT_EQ(care::medicineExperience(full, 100, 100, 0), 0);
 }
@@ -86,6 +91,27 @@ TEST_F(CareTest, CountLabelsShowFromTwoUnitsAndNoneDisablesTheItem) {
     EXPECT_TRUE(one->enabled());
     EXPECT_FALSE(one->childByTag(kTagCountLabel)->visible());
     EXPECT_FALSE(none->enabled());
+}
+
+TEST_F(CareTest, EveryGoodHasItsOwnButtonThatCountsItsUnits) {
+    GameManager* keeper = GameManager::getInstance();
+    for (const goods::Good& good : goods::all())
+        (good.isFood() ? keeper->boughtFood : keeper->boughtMedicine).insert(good.id);
+    keeper->boughtFood.insert(goods::kWater);
+    keeper->boughtMedicine.insert(goods::kMagicPotion);
+    MainScreen* home = goHome();
+    std::set<engine::MenuItem*> seen;
+    for (const goods::Good& good : goods::all()) {
+        engine::MenuItem* button = home->goodButton(good);
+        ASSERT_NE(button, nullptr) << good.id;
+        EXPECT_TRUE(seen.insert(button).second) << good.id;
+        EXPECT_TRUE(button->enabled()) << good.id;
+        const bool two = good.id == goods::kWater || good.id == goods::kMagicPotion;
+        EXPECT_EQ(button->childByTag(kTagCountLabel)->visible(), two) << good.id;
+        const int id = good.isFood() ? MainScreen::convertFoodTagToShopTag(good.tag)
+                                     : MainScreen::convertMedicineTagToShopTag(good.tag);
+        EXPECT_EQ(id, good.id);
+    }
 }
 
 TEST_F(CareTest, CombingPaysWithCoinsAndWakesTheCat) {

@@ -20,6 +20,7 @@
 #include "engine/storage/Files.h"
 #include "mainscreen/DayTimeOfLocation.h"
 #include "mainscreen/Places.h"
+#include "watch/ZumiWatchGameScene.h"
 
 namespace {
 
@@ -163,6 +164,38 @@ TEST_F(PlacesArt, TheFieldFetchesItsDayAndDuskCloudsOnceWithTheirMarks) {
     // The wheels turn under the ground of the top layer; only the mark stands on it.
     for (int i = 0; i < 3; ++i) EXPECT_LT(place->clouds(kDayTimeDay)[i]->z(), DayTimeOfLocation::kTopLayerZ);
     EXPECT_GT(place->clouds(kDayTimeDay)[3]->z(), DayTimeOfLocation::kTopLayerZ);
+}
+
+// The alarm clock builds the same places in its own frame and fetches the field's clouds at once, so it lets go
+// of every sheet it loaded; the home keeps the field's cloud sheets for their first dusk and day.
+TEST_F(PlacesArt, TheAlarmClockBuildsEveryPlaceWholeAndLetsGoOfItsSheets) {
+    for (int index = 0; index < kPlaceCount; ++index)
+        for (const Hour& hour : kHours) {
+            engine::clock::simulate(localClock(hour.hour));
+            const auto built = CZumiWatchGameScene::getWatchBackgrounds(index);
+            ASSERT_EQ(built.size(), 1u) << index;
+            place = built[0];
+            place->startAnimationWithDayTime(place->getCurrentDayTime());
+            EXPECT_TRUE(missing().empty()) << index << " at " << hour.name << ": " << missing().front();
+            missing().clear();
+        }
+    EXPECT_EQ(place->getPrevTimeBg()->contentSize().width, 640);
+    const std::size_t fieldClouds[] = {4, 3, 7};  // dusk, day and night, and no mark to start a game
+    engine::clock::simulate(localClock(12));
+    place = CZumiWatchGameScene::getWatchBackgrounds(kPlaceField)[0];
+    for (DayTime time : {kDayTimeDusk, kDayTimeDay, kDayTimeNight})
+        EXPECT_EQ(place->clouds(time).size(), fieldClouds[time - kDayTimeDusk]);
+    // The dusk's two clouds swell away from one point, the first to the left of it and the second to the right.
+    const auto& dusk = place->clouds(kDayTimeDusk);
+    ASSERT_EQ(dusk.size(), 4u);
+    for (int i : {0, 1}) EXPECT_EQ(dusk[i]->anchor(), (engine::Vec2{1, 0})) << i;
+    for (int i : {2, 3}) EXPECT_EQ(dusk[i]->anchor(), (engine::Vec2{0, 0})) << i;
+    for (const char* frame : {"field dawn cloud2.png", "field_day_cloud1.png", "star10001.png", "cloud.png"})
+        EXPECT_EQ(engine::sheets::frame(frame), nullptr) << frame;
+
+    place = places()[kPlaceField].build();
+    EXPECT_NE(engine::sheets::frame("field dawn cloud2.png"), nullptr);
+    EXPECT_NE(engine::sheets::frame("field_day_cloud1.png"), nullptr);
 }
 
 TEST_F(PlacesArt, ShotsForReview) {

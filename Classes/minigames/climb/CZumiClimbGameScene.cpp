@@ -6,6 +6,7 @@
 
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
+#include "engine/input/Touch.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Sprite.h"
 #include "minigames/climb/ClimbRules.h"
@@ -22,10 +23,10 @@ constexpr int kCatZ = 2, kOwlZ = 2, kTrunkZ = 1;
 MinigameSetup climbSetup() {
     MinigameSetup setup = ScrollingGame::commonSetup("Climb", 2, 3);
     setup.effects.push_back(kMissSound);
-    setup.levelPad = "minigame_common/gameInfo/Level_pad1.png";
-    setup.bestTitle = "zumiclimb/record height horizontal text.png";
-    setup.scoreTitle = "zumiclimb/current height horizontal text.png";
-    setup.scoreTitleScale = 1;
+    setup.hud.levelPadPicture = "minigame_common/gameInfo/Level_pad1.png";
+    setup.hud.bestTitlePicture = "zumiclimb/record height horizontal text.png";
+    setup.hud.scoreTitlePicture = "zumiclimb/current height horizontal text.png";
+    setup.hud.scoreTitle.scale = {1, 1};
     setup.completeText = "Game  complete!";
     setup.exitShowsPending = false;
     setup.sizeLogs = false;
@@ -37,10 +38,10 @@ ScrollNumbers climbNumbers() {
     n.baseSpeed = climb::baseSpeed;
     n.ticksPerStep = climb::ticksPerStep;
     n.scorePerStep = climb::heightPerStep;
-    n.goal = climb::goal;
+    // The goal counts from the height the level began at.
+    n.levelTarget = [](int level, float levelStart) { return levelStart + climb::goal(level); };
     n.reward = climb::reward;
     n.frameDelay = climb::frameDelay;
-    n.goalFromLevelStart = true;
     n.catRise = -130;
     n.catDrop = 140;
     n.arrowInset = 146;
@@ -53,16 +54,38 @@ ScrollNumbers climbNumbers() {
     n.catLoop = "zumiclimb/cat/cat%d.png";
     n.catLoopFrames = 20;
     n.pairWindow = 0.18;
-    n.owlsEveryLevel = true;
-    n.owlEndShowsPending = true;
-    n.stepShowsAchievements = true;
-    n.firstFingerMoves = true;
     return n;
 }
 
 }  // namespace
 
 CZumiClimbGameScene::CZumiClimbGameScene() : ScrollingGame(climbSetup(), climbNumbers()) {}
+
+// Where the climb differs from the fall ------------------------------------------------------------------
+
+void CZumiClimbGameScene::sendOwls() {
+    run(sequence({call([this] { moveOwlAction(1); }), delay(scroll::kOwl2Delay), call([this] { moveOwlAction(2); })}));
+}
+
+void CZumiClimbGameScene::scoreStepped(bool) {
+    submitNewAchievement();
+    showPendingAchievements();
+}
+
+bool CZumiClimbGameScene::touchBegan(Touch* touch) {
+    fingersDown.push_back(touch);
+    return ScrollingGame::touchBegan(touch);
+}
+
+void CZumiClimbGameScene::touchMoved(Touch* touch) {
+    if (fingersDown.empty() || touch != fingersDown.front()) return;
+    ScrollingGame::touchMoved(touch);
+}
+
+void CZumiClimbGameScene::touchEnded(Touch* touch) {
+    std::erase(fingersDown, touch);
+    ScrollingGame::touchEnded(touch);
+}
 
 // Building -------------------------------------------------------------------------------------------------
 

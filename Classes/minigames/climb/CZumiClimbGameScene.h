@@ -4,6 +4,7 @@
 // fruit gives HP back, nests and sweets give height, and two owls cross the screen from time to time. The
 // height climbed is the score; each level asks for more of it, faster.
 #include <array>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "minigames/scroll/ScrollingGame.h"
@@ -45,7 +46,19 @@ public:
     }
     engine::NodeInfo info() const override { return {"CZumiClimbGameScene"}; }
 
+    // Every finger's touches begin and end, but only the first finger still down moves: a second finger that
+    // slides about while the first holds an arrow lets go of nothing.
+    bool touchBegan(engine::Touch* touch) override;
+    void touchMoved(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
+
 protected:
+    // Every level start sends the owls off afresh, owl 2 after kOwl2Delay, from the layer: its start is dropped with
+    // the layer's actions, and the next level sends it again.
+    void sendOwls() override;
+    // Every score step shows the achievements it reached, and so does an owl that ends the game.
+    void scoreStepped(bool levelReached) override;
+    void owlEndedGame() override { showPendingAchievements(); }
     void buildGame() override;
     float knockBackDistance() const override;
     void layOut(int trunk) override { changeDisturbTree(trunk); }
@@ -53,6 +66,7 @@ protected:
     void releaseButtons(engine::Vec2 point) override;
 
 private:
+    std::vector<engine::Touch*> fingersDown;  // the first first
     void addDisturbTree(int trunk);
     void addSweet(int trunk);
     bool checkOverlay(float x, float y, engine::Sprite* trunk, engine::Sprite* sweet) const;

@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/input/Touch.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Sprite.h"
 #include "minigames/fall/FallRules.h"
@@ -35,7 +36,7 @@ ScrollNumbers fallNumbers() {
     n.baseSpeed = fall::baseSpeed;
     n.ticksPerStep = [](int, float speed) { return fall::ticksPerStep(speed); };
     n.scorePerStep = fall::depthPerStep;
-    n.goal = fall::goal;
+    n.levelTarget = [](int level, float) { return fall::goal(level); };
     n.reward = fall::reward;
     n.frameDelay = [](int level, float) { return fall::frameDelay(level); };
     n.catRise = 130;
@@ -50,11 +51,7 @@ ScrollNumbers fallNumbers() {
     n.firstLayoutDue = 2;
     n.catLoop = "zumifall/cat falling/catfall10%03d.png";
     n.catLoopFrames = 41;
-    n.loopStopsCat = true;
-    n.levelStartResetsCat = true;
     n.pairWindow = 0.1;
-    n.overlayTakesTouches = true;
-    n.endGroundsOwls = true;
     return n;
 }
 
@@ -79,6 +76,32 @@ constexpr Obstacle kObstacles[9] = {
 }  // namespace
 
 CZumiFallGameScene::CZumiFallGameScene() : ScrollingGame(fallSetup(), fallNumbers()) {}
+
+// Where the fall differs from the climb ------------------------------------------------------------------
+
+void CZumiFallGameScene::clearCatForLoop() {
+    cat->stopAllActions();
+    stopTilt();
+}
+
+void CZumiFallGameScene::lastLevelCleared() {
+    for (Sprite* owl : owls) owl->stopAllActions();
+}
+
+void CZumiFallGameScene::touchMoved(Touch* touch) {
+    if (isLeaving() || overlayShown()) return;
+    ScrollingGame::touchMoved(touch);
+}
+
+void CZumiFallGameScene::touchEnded(Touch* touch) {
+    if (!isLeaving() && overlayShown()) {
+        // The finger is up all the same: an arrow it held stays held no longer, or tilt steering would stay off
+        // in the next game.
+        leftHeld = rightHeld = false;
+        return;
+    }
+    ScrollingGame::touchEnded(touch);
+}
 
 // Building -------------------------------------------------------------------------------------------------
 

@@ -40,7 +40,16 @@ public:
     void setDepthForTest(int depth) { score = depth; }
     engine::NodeInfo info() const override { return {"CZumiFallGameScene"}; }
 
+    // While the end pad or the cloud shows, a touch that moves or ends is dropped too, buttons and all.
+    void touchMoved(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
+
 protected:
+    // Starting the cat's loop stops its moves and leans as well; every level start puts it back in its start
+    // pose; the completed game stops the owls as well as the cat.
+    void clearCatForLoop() override;
+    void levelBegins() override { resetCat(); }
+    void lastLevelCleared() override;
     void buildGame() override;
     void buildGameAfterHud() override;
     int levelBonus() const override { return 6 * level; }

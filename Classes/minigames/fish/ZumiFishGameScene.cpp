@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "minigames/fish/Ripple.h"
+#include "minigames/frame/FrameRules.h"
 #include "pet/Pet.h"
 #include "ui/TouchTrail.h"
 
@@ -384,11 +385,11 @@ bool ZumiFishGameScene::catchFish(Node* fish) {
         }
     }
     drawScore(points, kRisingPoints, fish->position());
-    drawScore(score, kDigitsScore, fromTop(531, 67));
+    drawRecord(kDigitsScore);
     fish->setVisible(false);
     ++swipeCatches;
     if (tiresKitten(swipeCatches))
-        if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+        if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
     if (rewardDue(hitsInLevel)) payReward(catchReward(level));
     submitNewAchievement();
     return true;

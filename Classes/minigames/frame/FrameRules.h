@@ -8,6 +8,9 @@
 namespace minigame {
 
 constexpr int kLastLevel = 20;
+// What a moment of play costs the kitten's playfulness: a level advanced, and in some games a combo, a catch
+// streak or a hundred climbed or fallen.
+constexpr float kPlayfulnessCost = 4;
 
 // A stored record as the game may use it: the highest completed level in 0 to 20, a best score of 0 or more.
 int clampSavedLevel(int stored);

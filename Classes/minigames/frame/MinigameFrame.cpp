@@ -379,8 +379,8 @@ void MinigameFrame::advanceLevel() {
     showPendingAfterTouch = setup_.showPendingOnLevel;
     levelExtras();
     if (setup_.levelUpHp != 0) changeHp(setup_.levelUpHp, setup_.hpSpeed);
-    drawScore(bestScore, kDigitsBest, fromTop(119, 67));
-    drawScore(level, kDigitsLevel, fromTop(380, 57));
+    drawRecord(kDigitsBest);
+    drawRecord(kDigitsLevel);
 
     if (setup_.levelTip) {
         auto* tipPicture = Sprite::create(kLevelTip);
@@ -399,9 +399,9 @@ void MinigameFrame::showGameComplete() {
     cancelPendingPlay();
     if (cloud) cloud->setVisible(true);
     if (completePad) completePad->setVisible(true);
-    const Size box{setup_.completeBox.width * fitX, setup_.completeBox.height * fitY};
-    showLabel(setup_.completeText, {320 * fitX, winHeight / 2 + setup_.completeRaise * fitY}, box,
-              setup_.completeSize * fitMin);
+    const HudLayout& hud = setup_.hud;
+    const Size box{hud.completeBox.width * fitX, hud.completeBox.height * fitY};
+    showLabel(setup_.completeText, placeOf(hud.completeLabel), box, hud.completeSize * fitMin);
     // The cloud hides the panel, so the level button would open it out of sight; only the way home is left.
     if (levelSelectItem) levelSelectItem->setEnabled(false);
 }

@@ -4,8 +4,8 @@
 // rewards, achievements shown inside the game, and the way back to a new home screen.
 //
 // How a game plugs in. A game is a layer class deriving from MinigameFrame. Its constructor passes a
-// MinigameSetup (key prefix, minigame number, music, effects, labels; the rest keeps whack-a-mouse's values),
-// and it overrides only what is its own:
+// MinigameSetup (key prefix, minigame number, music, effects, labels, the layout of its head-up display; the
+// rest keeps whack-a-mouse's values), and it overrides only what is its own:
 //   buildGame()          its background and layout, before the HUD; buildGameAfterHud() its own set-up after it
 //   startPlay()          the first step of play: after the HP bar's fill on entry, at once after OK
 //   playTouchBegan(t)    what a touch does in play; true when it used the touch up
@@ -27,6 +27,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "minigames/frame/HudLayout.h"
 
 namespace engine {
 class Label;
@@ -49,25 +50,11 @@ struct MinigameSetup {
     std::string keyPrefix = "Whack";                            // heads the stored "SCORE" and "LEVEL"
     int number = 0;                                             // the minigame number reported to the achievements
     std::string music = "minigame_common/sound/ReggaeBGM.mp3";  // empty: a game with no music of its own
-    // The pads of the best score and the score, of the level, and of the level panel.
-    std::string scorePad = "minigame_common/gameInfo/Score_pad.png";
-    std::string levelPad = "minigame_common/gameInfo/Level_pad.png";
-    std::string levelPanelPad = "minigame_common/levelPanel/LevelSel_pad.png";
-    // The titles over the best score and the score, and the score title's scale.
-    std::string bestTitle = "minigame_common/gameInfo/HighScore_horizontal_title.png";
-    std::string scoreTitle = "minigame_common/gameInfo/Score_title.png";
-    float scoreTitleScale = 0.9f;
-    // Where the pause and play buttons stand, in design units from the bottom; unset, 250 below the top at 50.
-    std::optional<engine::Vec2> pausePlace;
-    float cloudRaise = 0;  // design units the cloud stands above the window's centre
+    HudLayout hud;         // where the head-up display's pictures stand, and which are left out
     float levelUpHp = 25;  // HP a level advance gives back
     bool levelTip = true;  // a level advance shows the rising "level up" picture
     // The corner that the tiled fade home sweeps from.
     engine::Corner homeFadeFrom = engine::Corner::TopRight;
-    // The completion label: its font size and box in design units, and how far above the centre it stands.
-    float completeSize = 26;
-    engine::Size completeBox{};
-    float completeRaise = 0;
     std::string okPressed;             // the OK button's pressed picture; empty: its own picture
     std::vector<std::string> effects;  // preloaded on entry, unloaded on exit
     std::string gameOverText = "Game Over";
@@ -79,7 +66,6 @@ struct MinigameSetup {
     bool switchesOnTouchEnd = false;  // the music and sound switches answer when a touch ends, not begins
     // The pause button and the open level panel hold the whole director, not only the game's layer.
     bool pauseHoldsDirector = false;
-    bool pauseButton = true;  // a game that is never paused by the player shows no pause button
     // When the achievements granted in play show: after the touch that advanced a level, after OK at a game
     // over, and on the first request to leave (which then stays).
     bool showPendingOnLevel = true;
@@ -102,6 +88,7 @@ public:
         kTagBestDigits = 60,
         kTagLevelDigits = 70,
         kTagScoreDigits = 80,
+        kTagBestPad = 50,
     };
     enum Button : int { kButtonBack = 0, kButtonLevelSelect = 1, kButtonOk = 2 };
     enum DigitKind : int { kDigitsBest = 0, kDigitsLevel = 1, kDigitsScore = 2, kRisingLevel = 3, kRisingPoints = 4 };
@@ -157,6 +144,8 @@ public:
 
     // Numbers from a digit strip (kinds 0 to 4).
     virtual void drawScore(int value, int kind, engine::Vec2 position);
+    // The best score, the level or the score (kinds 0 to 2) at its place in the layout.
+    void drawRecord(int kind);
     void redrawDigits();
     virtual void removeNode(engine::Node* node);
 
@@ -199,7 +188,6 @@ public:
     bool isLeaving() const { return leaving_; }
     bool isTallLayout() const { return isTall; }
     const std::vector<int>& getPendingAchievements() const { return pendingAchievements; }
-    NotificationCenter* getNotificationCenter() const { return notificationCenter; }
     engine::Sprite* getPausePicture() const { return pausePicture; }
     engine::Sprite* getPlayPicture() const { return playPicture; }
     engine::Sprite* getMusicOnPicture() const { return musicOnPicture; }
@@ -210,7 +198,6 @@ public:
     engine::Sprite* getCloud() const { return cloud; }
     engine::Sprite* getCompletePad() const { return completePad; }
     engine::Sprite* getPanelPad() const { return panelPad; }
-    engine::Sprite* getUnlitLine() const { return unlitLine; }
     engine::Sprite* getTip() const { return tip; }
     engine::MenuItem* getLevelSelectItem() const { return levelSelectItem; }
     engine::MenuItem* getBackItem() const { return backItem; }
@@ -219,8 +206,15 @@ public:
     // The design point (x, y) in layer points, and (x, top - y).
     engine::Vec2 at(float x, float y) const { return {x * fitX, y * fitY}; }
     engine::Vec2 fromTop(float x, float y) const { return {x * fitX, winHeight - y * fitY}; }
+    // Where a picture of the layout stands in layer points, and its scale, in the window entered.
+    engine::Vec2 placeOf(const HudSpot& spot) const;
+    engine::Vec2 scaleOf(const HudSpot& spot) const;
 
 protected:
+    // The layout, for a game that finishes it in buildGame, once the window is known.
+    HudLayout& hudLayout() { return setup_.hud; }
+    // The picture at its spot: placed, scaled and turned.
+    void putAt(engine::Node* node, const HudSpot& spot) const;
     // Adds a sheet of the game's art; its frames leave the cache with the game, and its texture with them.
     void addGameSheet(const std::string& name);
 
@@ -260,7 +254,6 @@ protected:
     bool isTall = false;
     engine::Vec2 lastTouch;
     bool sliderDragging = false;
-    float panelRaise = 0;  // points the level panel and its slider stand above their usual place
     int selectedLevel = 1, level = 1, savedLevel = 0;
     int hitsInLevel = 0, score = 0, bestScore = 0, marksLit = 1;
     float hp = 100;
@@ -281,6 +274,8 @@ private:
     void sliderStep(float y, bool moving);
     void startFill(float seconds, bool thenPlay);
     void setPanelVisible(bool visible);
+    // Points the level panel and its slider stand above their usual place.
+    float panelRaise() const;
     std::string key(const char* ending) const { return setup_.keyPrefix + ending; }
 
     MinigameSetup setup_;

@@ -121,26 +121,58 @@ std::pair<Sprite*, Sprite*> MinigameFrame::addCatAndPaw(int catZ, int pawZ) {
     return {cat, paw};
 }
 
+Vec2 MinigameFrame::placeOf(const HudSpot& spot) const {
+    if (spot.placed) return *spot.placed;
+    Vec2 place{spot.from.x * winWidth + spot.at.x * fitX, spot.from.y * winHeight + spot.at.y * fitY};
+    if (isTall && spot.tallRaise != 0) place.y += spot.tallRaise * fitY;
+    return place;
+}
+
+Vec2 MinigameFrame::scaleOf(const HudSpot& spot) const {
+    return spot.evenFit ? Vec2{spot.scale.x * fitMin, spot.scale.y * fitMin}
+                        : Vec2{spot.scale.x * fitX, spot.scale.y * fitY};
+}
+
+void MinigameFrame::putAt(Node* node, const HudSpot& spot) const {
+    Vec2 place = placeOf(spot);
+    const Vec2 scale = scaleOf(spot);
+    node->setScale(scale.x, scale.y);
+    if (spot.turn != 0) {
+        const Vec2 anchor = node->anchor();
+        if (anchor.x != 0.5f || anchor.y != 0.5f) {
+            // Turned about its middle, which stays where it would be unturned.
+            const Size size = node->contentSize();
+            place.x -= (anchor.x - 0.5f) * size.width * scale.x;
+            place.y -= (anchor.y - 0.5f) * size.height * scale.y;
+            node->setAnchor({0.5f, 0.5f});
+        }
+        node->setRotation(spot.turn);
+    }
+    node->setPosition(place);
+}
+
+float MinigameFrame::panelRaise() const {
+    return isTall ? setup_.hud.panelTallRaise * fitY : 0;
+}
+
 void MinigameFrame::buildHud() {
     const MinigameLayers& z = setup_.layers;
-    auto picture = [this](const std::string& name, Vec2 at, float sx, float sy, int order, bool shown) {
+    const HudLayout& hud = setup_.hud;
+    auto picture = [this](const std::string& name, const HudSpot& spot, int order, bool shown) -> Sprite* {
+        if (spot.leftOut) return nullptr;
         auto* sprite = Sprite::create(name);
-        sprite->setPosition(at);
-        sprite->setScale(sx, sy);
+        putAt(sprite, spot);
         sprite->setVisible(shown);
         addChild(sprite, order);
         return sprite;
     };
 
-    musicOnPicture = picture(named(kButtons, "music_on.png"), fromTop(50, 180), fitMin, fitMin, z.buttons, musicOn);
-    musicOffPicture = picture(named(kButtons, "music_off.png"), fromTop(50, 180), fitMin, fitMin, z.buttons, !musicOn);
-    soundOnPicture = picture(named(kButtons, "sound_on.png"), fromTop(50, 120), fitMin, fitMin, z.buttons, sfxOn);
-    soundOffPicture = picture(named(kButtons, "sound_off.png"), fromTop(50, 120), fitMin, fitMin, z.buttons, !sfxOn);
-    if (setup_.pauseButton) {
-        const Vec2 pauseAt = setup_.pausePlace ? at(setup_.pausePlace->x, setup_.pausePlace->y) : fromTop(50, 250);
-        pausePicture = picture(named(kButtons, "pause.png"), pauseAt, fitMin, fitMin, z.buttons, true);
-        playPicture = picture(named(kButtons, "play.png"), pauseAt, fitMin, fitMin, z.buttons, false);
-    }
+    musicOnPicture = picture(named(kButtons, "music_on.png"), hud.music, z.buttons, musicOn);
+    musicOffPicture = picture(named(kButtons, "music_off.png"), hud.music, z.buttons, !musicOn);
+    soundOnPicture = picture(named(kButtons, "sound_on.png"), hud.sound, z.buttons, sfxOn);
+    soundOffPicture = picture(named(kButtons, "sound_off.png"), hud.sound, z.buttons, !sfxOn);
+    pausePicture = picture(named(kButtons, "pause.png"), hud.pause, z.buttons, true);
+    playPicture = picture(named(kButtons, "play.png"), hud.pause, z.buttons, false);
     if (musicOn && !setup_.music.empty()) {
         audio::stopMusic();
         audio::playMusic(setup_.music, true);
@@ -148,44 +180,44 @@ void MinigameFrame::buildHud() {
 
     buildLevelPanel();
 
-    picture(setup_.scorePad, fromTop(112.6f, 57), fitX, fitY, z.hud, true);
-    picture(setup_.bestTitle, fromTop(119, 45), fitX, fitY, z.hud, true);
-    picture(setup_.levelPad, fromTop(321, 57), fitX, fitY, z.hud, true);
-    picture(named(kInfo, "Level_title.png"), fromTop(293, 57), fitX, fitY, z.hud, true);
-    picture(setup_.scorePad, fromTop(527.6f, 57), fitX, fitY, z.hud, true);
-    const float titleScale = setup_.scoreTitleScale;
-    picture(setup_.scoreTitle, fromTop(531, 45), titleScale * fitX, titleScale * fitY, z.hud, true);
+    if (Sprite* best = picture(hud.scorePadPicture, hud.bestPad, z.hud, true)) best->setTag(kTagBestPad);
+    picture(hud.bestTitlePicture, hud.bestTitle, z.hud, true);
+    picture(hud.levelPadPicture, hud.levelPad, z.hud, true);
+    picture(named(kInfo, "Level_title.png"), hud.levelTitle, z.hud, true);
+    picture(hud.scorePadPicture, hud.scorePad, z.hud, true);
+    picture(hud.scoreTitlePicture, hud.scoreTitle, z.hud, true);
     redrawDigits();
 
-    auto button = [this](const char* file, int tag, Vec2 at, float scale) {
+    auto button = [this](const char* file, int tag, const HudSpot& spot) {
         const std::string name = named(kButtons, file);
         auto* item = ImageItem::create(name, name, [this](MenuItem* sender) { backCallback(sender); });
         item->setTag(tag);
-        item->setPosition(at);
-        item->setScale(scale);
+        putAt(item, spot);
         return item;
     };
-    backItem = button("btn_back.png", kButtonBack, at(574, 67.4f), fitMin);
-    levelSelectItem = button("btn_LevelSelect.png", kButtonLevelSelect, at(68, 67.4f), fitMin);
+    backItem = button("btn_back.png", kButtonBack, hud.back);
+    levelSelectItem = button("btn_LevelSelect.png", kButtonLevelSelect, hud.levelSelect);
     buttonsMenu = Menu::create({backItem, levelSelectItem});
     buttonsMenu->setPosition({0, 0});
     addChild(buttonsMenu, z.buttons);
 
-    cloud = picture(named(kInfo, "cloudBg.png"), {winWidth / 2, winHeight / 2 + setup_.cloudRaise * fitY}, 1, 1,
-                    z.overlay, false);
-    if (const Size size = cloud->contentSize(); size.width > 0 && size.height > 0)
+    cloud = Sprite::create(named(kInfo, "cloudBg.png"));
+    const float cloudRaise = hud.cloudRaise * fitY;
+    cloud->setPosition({winWidth / 2, winHeight / 2 + cloudRaise});
+    if (const Size size = cloud->contentSize(); size.width > 0 && size.height > 0) {
         cloud->setScale(winWidth / size.width, winHeight / size.height);
+        if (hud.cloudToFoot) cloud->setScaleY(cloud->scaleY() * (winHeight + 2 * cloudRaise) / winHeight);
+    }
+    cloud->setVisible(false);
+    addChild(cloud, z.overlay);
     // A card under the words of the finished game, so that they stand on a light ground above the cloud.
-    completePad = picture(named(kInfo, "completePad.png"), {320 * fitX, winHeight / 2 + setup_.completeRaise * fitY},
-                          fitMin, fitMin, z.overlay, false);
-    popupPad =
-        picture(named(kInfo, "popupPad.png"), {winWidth / 2, winHeight / 2 + 60 * fitY}, fitX, fitY, z.overlay, false);
+    completePad = picture(named(kInfo, "completePad.png"), hud.completePad, z.overlay, false);
+    popupPad = picture(named(kInfo, "popupPad.png"), hud.popupPad, z.overlay, false);
     const std::string ok = named(kButtons, "btn_ok.png");
     okItem = ImageItem::create(ok, setup_.okPressed.empty() ? ok : setup_.okPressed,
                                [this](MenuItem* sender) { backCallback(sender); });
     okItem->setTag(kButtonOk);
-    okItem->setPosition({winWidth / 2, winHeight / 2});
-    okItem->setScale(fitMin);
+    putAt(okItem, hud.ok);
     okMenu = Menu::create({okItem});
     okMenu->setPosition({0, 0});
     okMenu->setVisible(false);
@@ -194,55 +226,60 @@ void MinigameFrame::buildHud() {
     buildHpBars();
 
     // The slider's line and tip stand above the HP bars.
+    const float raise = panelRaise();
     auto* line = Sprite::create(named(kPanel, "LevelSel_line_nor.png"));
     litLine = ProgressBar::create(line);
     litLine->setOrigin({0.5f, 0});
     litLine->setGrowth({0, 1});
-    litLine->setPosition(at(45, 316));
-    litLine->setScale(fitX, fitY);
+    putAt(litLine, hud.panelLine);
+    litLine->setPosition(litLine->position() + Vec2{0, raise});
     litLine->setPercentage(0);
     addChild(litLine, z.panel, kTagLitLine);
-    tip = picture(named(kPanel, "LevelSel_tip.png"), at(90, 320), fitX, fitY, z.panel, false);
+    tip = picture(named(kPanel, "LevelSel_tip.png"), hud.tip, z.panel, false);
+    tip->setPosition(tip->position() + Vec2{0, raise});
     tip->setTag(kTagTip);
 }
 
 void MinigameFrame::buildLevelPanel() {
     const int z = setup_.layers.panel;
-    auto piece = [this, z](const std::string& name, Vec2 at, Vec2 anchor, int tag) {
+    const HudLayout& hud = setup_.hud;
+    const float raise = panelRaise();
+    auto piece = [this, z, raise](const std::string& name, HudSpot spot, Vec2 anchor, int tag) {
         auto* sprite = Sprite::create(name.find('/') == std::string::npos ? named(kPanel, name) : name);
-        sprite->setPosition(at);
         sprite->setAnchor(anchor);
-        sprite->setScale(fitX, fitY);
+        putAt(sprite, spot);
+        sprite->setPosition(sprite->position() + Vec2{0, raise});
         sprite->setVisible(false);
         addChild(sprite, z, tag);
         return sprite;
     };
-    panelPad = piece(setup_.levelPanelPad, at(71, 316), {0.5f, 0.5f}, kNoTag);
-    unlitLine = piece("LevelSel_line_dis.png", at(45, 316), {0.5f, 0.5f}, kNoTag);
+    panelPad = piece(hud.levelPanelPicture, hud.panelPad, {0.5f, 0.5f}, kNoTag);
+    unlitLine = piece("LevelSel_line_dis.png", hud.panelLine, {0.5f, 0.5f}, kNoTag);
     for (int i = 0; i < 5; ++i) {
-        const Vec2 place = at(108, 160 + 79.f * float(i));
-        const std::string mark = kMarkNames[i];
-        unlitMarks[i] = piece(mark + (i == 0 ? "_nor.png" : "_dis.png"), place, {1, 0.5f}, kTagUnlitMark + i);
-        litMarks[i] = piece(mark + "_nor.png", place, {1, 0.5f}, kTagLitMark + i);
+        HudSpot mark = hud.marks;
+        mark.at.y = hud.marks.at.y + 79.f * float(i);
+        const std::string name = kMarkNames[i];
+        unlitMarks[i] = piece(name + (i == 0 ? "_nor.png" : "_dis.png"), mark, {1, 0.5f}, kTagUnlitMark + i);
+        litMarks[i] = piece(name + "_nor.png", mark, {1, 0.5f}, kTagLitMark + i);
     }
 }
 
 void MinigameFrame::buildHpBars() {
     const MinigameLayers& z = setup_.layers;
-    auto back = [this](const char* file, Vec2 at, int order) {
+    const HudLayout& hud = setup_.hud;
+    auto back = [this](const char* file, const HudSpot& spot, int order) {
+        if (spot.leftOut) return;
         auto* sprite = Sprite::create(named(kHp, file));
-        sprite->setPosition(at);
-        sprite->setScale(fitX, fitY);
+        putAt(sprite, spot);
         addChild(sprite, order);
     };
-    back("HP_text.png", at(320, 120), z.hpBack);
-    back("HP_pad.png", at(320, 68), z.hpBack);
-    auto bar = [this](const char* file, int tag, float percent, int order) {
+    back("HP_text.png", hud.hpText, z.hpBack);
+    back("HP_pad.png", hud.hpPad, z.hpBack);
+    auto bar = [this, &hud](const char* file, int tag, float percent, int order) {
         ProgressBar* progress = ProgressBar::create(Sprite::create(named(kHp, file)));
         progress->setOrigin({0, 0.5f});
         progress->setGrowth({1, 0});
-        progress->setPosition(at(320, 68));
-        progress->setScale(fitX, fitY);
+        putAt(progress, hud.hpBars);
         progress->setPercentage(percent);
         addChild(progress, order, tag);
         return progress;
@@ -283,9 +320,19 @@ void MinigameFrame::placeNotificationCenter() {
 // Digits -----------------------------------------------------------------------------------------------------
 
 void MinigameFrame::redrawDigits() {
-    drawScore(bestScore, kDigitsBest, fromTop(119, 67));
-    drawScore(level, kDigitsLevel, fromTop(380, 57));
-    drawScore(score, kDigitsScore, fromTop(531, 67));
+    drawRecord(kDigitsBest);
+    drawRecord(kDigitsLevel);
+    drawRecord(kDigitsScore);
+}
+
+void MinigameFrame::drawRecord(int kind) {
+    const HudLayout& hud = setup_.hud;
+    switch (kind) {
+    case kDigitsBest: drawScore(bestScore, kind, placeOf(hud.bestDigits)); break;
+    case kDigitsLevel: drawScore(level, kind, placeOf(hud.levelDigits)); break;
+    case kDigitsScore: drawScore(score, kind, placeOf(hud.scoreDigits)); break;
+    default: break;
+    }
 }
 
 void MinigameFrame::drawScore(int value, int kind, Vec2 position) {
@@ -340,7 +387,7 @@ void MinigameFrame::openLevelPanel() {
     litLine->setPercentage(minigame::openedLinePercent(level));
     // The tip stands at the level being played, and that is the choice until the player drags it.
     selectedLevel = level;
-    tip->setPosition({49 * fitX, minigame::Slider{fitY}.place(level) + panelRaise});
+    tip->setPosition({49 * fitX, minigame::Slider{fitY}.place(level) + panelRaise()});
     for (int i = 0; i < marksLit && i < 5; ++i) {
         unlitMarks[i]->setVisible(false);
         litMarks[i]->setVisible(true);
@@ -357,11 +404,11 @@ void MinigameFrame::closeLevelPanel() {
     litLine->setVisible(false);
     sliderDragging = false;
     bestScore = std::max(bestScore, score);
-    drawScore(bestScore, kDigitsBest, fromTop(119, 67));
+    drawRecord(kDigitsBest);
     level = selectedLevel;
-    drawScore(level, kDigitsLevel, fromTop(380, 57));
+    drawRecord(kDigitsLevel);
     score = 0;
-    drawScore(score, kDigitsScore, fromTop(531, 67));
+    drawRecord(kDigitsScore);
     spawning = true;
     // A game paused by its button stays paused under the play button.
     if (setup_.pauseHoldsDirector && !isPaused()) Director::shared().resume();
@@ -369,11 +416,12 @@ void MinigameFrame::closeLevelPanel() {
 }
 
 void MinigameFrame::sliderStep(float y, bool moving) {
-    minigame::SliderStop stop = minigame::slideTo(minigame::Slider{fitY}, y - panelRaise, savedLevel);
-    stop.y += panelRaise;
+    const float raise = panelRaise();
+    minigame::SliderStop stop = minigame::slideTo(minigame::Slider{fitY}, y - raise, savedLevel);
+    stop.y += raise;
     marksLit = stop.marksLit;
     selectedLevel = stop.selectedLevel;
-    drawScore(selectedLevel, kDigitsLevel, fromTop(380, 57));
+    drawScore(selectedLevel, kDigitsLevel, placeOf(setup_.hud.levelDigits));
     tip->setPosition({tip->position().x, stop.y});
     for (int i = 0; i < 5; ++i) {
         const bool lit = i < marksLit;

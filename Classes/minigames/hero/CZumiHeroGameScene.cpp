@@ -18,6 +18,7 @@
 #include "engine/storage/Store.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "minigames/frame/FrameRules.h"
 #include "pet/Pet.h"
 #include "pet/StatsIncreaser.h"
 
@@ -49,9 +50,16 @@ MinigameSetup heroSetup() {
     setup.effects = {kGameOverSound, kLevelUpSound, kMissSound, kComboSound};
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game  complete!";
-    setup.scorePad = "zumihero/Score_pad.png";
-    setup.levelPad = "zumihero/Level_pad.png";
-    setup.levelPanelPad = "zumihero/LevelSel_pad.png";
+    setup.hud.scorePadPicture = "zumihero/Score_pad.png";
+    setup.hud.levelPadPicture = "zumihero/Level_pad.png";
+    setup.hud.levelPanelPicture = "zumihero/LevelSel_pad.png";
+    // The switches stand a little higher, the cloud and the end card a little above the middle: the cloud
+    // reaches down to the foot all the same, so its window stays over the back button. The completion is
+    // written larger and higher, and its card goes with it.
+    setup.hud.pause.at.y = -240;
+    setup.hud.cloudRaise = 60;
+    setup.hud.cloudToFoot = true;
+    setup.hud.completePad = {.from = {0.5f, 0.5f}, .at = {0, 50}, .evenFit = true};
     setup.layers = {.hud = 1,
                     .buttons = 2,
                     .panel = 4,
@@ -149,22 +157,6 @@ void CZumiHeroGameScene::buildGame() {
     cats->setPosition({376 * fitX, 200 * fitY + catHeadsOffset});
     cats->setScale(fitX, fitY);
     addChild(cats, kZCats);
-}
-
-void CZumiHeroGameScene::buildGameAfterHud() {
-    // This game's switches stand a little higher, its cloud and end pad a little above the middle.
-    for (Sprite* icon : {getPausePicture(), getPlayPicture()})
-        if (icon) icon->setPosition(fromTop(50, 240));
-    if (Sprite* cloudPicture = getCloud()) {
-        // Raised, the cloud is drawn taller by as much again below, so it still reaches the bottom edge and its
-        // window stays over the back button.
-        const float raise = 60 * fitY;
-        cloudPicture->setPosition({winWidth / 2, winHeight / 2 + raise});
-        cloudPicture->setScaleY(cloudPicture->scaleY() * (winHeight + 2 * raise) / winHeight);
-    }
-    if (MenuItem* ok = getOkItem()) ok->setScale(fitMin);
-    // Its completion is written larger and higher; the card goes with it.
-    if (Sprite* card = getCompletePad()) card->setPosition({winWidth / 2, winHeight / 2 + 50 * fitY});
 }
 
 void CZumiHeroGameScene::resetGameCounters() {
@@ -330,7 +322,7 @@ void CZumiHeroGameScene::checkHit(Vec2 point) {
             score += points;
             hitsInRow += 1;
             drawScore(points, kRisingPoints, child->position());
-            drawScore(score, kDigitsScore, fromTop(531, 67));
+            drawRecord(kDigitsScore);
             checkCombo();
             submitNewAchievement();
         }
@@ -358,11 +350,11 @@ void CZumiHeroGameScene::checkCombo() {
     const int bonus = hero::comboPoints(level);
     score += bonus;
     drawScore(bonus, kRisingPoints, {winWidth / 2 + 32 * fitX, winHeight / 2 - 10 * fitY});
-    drawScore(score, kDigitsScore, fromTop(531, 67));
+    drawRecord(kDigitsScore);
     const float reward = float(hero::comboReward(level));
     StatsIncreaser::sharedInstance()->showStatsIncreasingAnimation(this, reward, true);
     StatsIncreaser::sharedInstance()->showStatsIncreasingAnimation(this, reward, false);
-    if (Pet* pet = playingPet(getPet())) pet->setPlayful(pet->getPlayful() - 4);
+    if (Pet* pet = playingPet(getPet())) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
     submitNewAchievement();
 }
 
@@ -404,9 +396,9 @@ void CZumiHeroGameScene::raiseLevel() {
         return;
     }
     level += 1;
-    if (Pet* pet = playingPet(getPet())) pet->setPlayful(pet->getPlayful() - 4);
-    drawScore(bestScore, kDigitsBest, fromTop(119, 67));
-    drawScore(level, kDigitsLevel, fromTop(380, 57));
+    if (Pet* pet = playingPet(getPet())) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
+    drawRecord(kDigitsBest);
+    drawRecord(kDigitsLevel);
     showLevelUp();
 }
 

@@ -74,7 +74,6 @@ public:
 
 protected:
     void buildGame() override;
-    void buildGameAfterHud() override;
     void startPlay() override { levelStart(); }
     void resetGameCounters() override;
 

@@ -31,6 +31,9 @@ constexpr float kTurn = -90;
 // The score and level pads stand one above the other on the turned screen: they are made this much lower so
 // that they do not overlap, and the level's tall digits shrink with their pad to stay inside it.
 constexpr float kPadDepth = 0.72f;
+// How much higher things stand on a tall window, in design units: the buttons at the foot and the HP bar, the
+// level panel, the best score, the score and the level, and the keys.
+constexpr float kTallFoot = 38, kTallPanel = 86, kTallBest = 130, kTallScore = 145, kTallLevel = 145, kTallKeys = 57;
 
 // The keys by index: the cat picture each shows, and where it stands (from the window's right edge, and up).
 struct Key {
@@ -63,7 +66,39 @@ MinigameSetup pianoSetup() {
     setup.sizeLogs = false;
     setup.sideways = true;
     setup.homeFadeFrom = engine::Corner::BottomLeft;
-    setup.levelPanelPad = "zumipiano/LevelSel_pad.png";
+    // The frame's display, turned with the game: the records run down the left edge, the buttons stand on
+    // their sides, the HP bar fills from the foot, and there is no music switch, since there is no music.
+    HudLayout& hud = setup.hud;
+    hud.levelPanelPicture = "zumipiano/LevelSel_pad.png";
+    const Vec2 pad{1, kPadDepth};
+    hud.bestPad = {.at = {50, 622.6f}, .tallRaise = kTallBest, .evenFit = true, .scale = pad, .turn = kTurn};
+    hud.bestTitle = {.at = {35, 621}, .tallRaise = kTallBest, .evenFit = true, .turn = kTurn};
+    hud.bestDigits = {.at = {62, 626}, .tallRaise = kTallBest};
+    hud.scorePad = {.at = {50, 833.6f}, .tallRaise = kTallScore, .evenFit = true, .scale = pad, .turn = kTurn};
+    hud.scoreTitle = {.at = {35, 832}, .tallRaise = kTallScore, .evenFit = true, .scale = {0.9f, 0.9f}, .turn = kTurn};
+    hud.scoreDigits = {.at = {62, 837}, .tallRaise = kTallScore};
+    hud.levelPad = {.at = {113, 840}, .tallRaise = kTallLevel, .evenFit = true, .scale = pad, .turn = kTurn};
+    hud.levelTitle = {.at = {113, 812}, .tallRaise = kTallLevel, .evenFit = true, .turn = kTurn};
+    hud.levelDigits = {.at = {113, 895}, .tallRaise = kTallLevel};
+    hud.music.leftOut = true;
+    // The sound and pause buttons' places are worked out once the window is known (buildGame).
+    hud.sound.turn = kTurn;
+    hud.pause.turn = kTurn;
+    hud.back = {.at = {569, 67.4f}, .tallRaise = kTallFoot, .evenFit = true, .turn = kTurn};
+    hud.levelSelect = {.at = {71, 67.4f}, .tallRaise = kTallFoot, .evenFit = true, .turn = kTurn};
+    hud.hpText.leftOut = true;
+    hud.hpPad = {.at = {320, 61}, .tallRaise = kTallFoot, .evenFit = true};
+    hud.hpBars = {.at = {320, 61}, .tallRaise = kTallFoot, .evenFit = true, .turn = 180};
+    // The level panel, raised on tall screens; its lines stay upright so they run along the slider.
+    hud.panelPad.evenFit = true;
+    hud.panelLine.evenFit = true;
+    hud.tip = {.at = {90, 320}, .evenFit = true, .turn = kTurn};
+    hud.marks = {.at = {90, 160}, .evenFit = true, .turn = kTurn};
+    hud.panelTallRaise = kTallPanel;
+    hud.popupPad = {.from = {0.5f, 0.5f}, .at = {-60, 0}, .evenFit = true, .turn = kTurn};
+    // The completion's card lies under its turned words.
+    hud.completePad = {.from = {0.5f, 0.5f}, .at = {-50, 0}, .evenFit = true, .turn = kTurn};
+    hud.ok.turn = kTurn;
     setup.layers.hud = 3;
     setup.layers.digits = 3;
     setup.layers.buttons = 4;
@@ -92,13 +127,11 @@ void CZumiPianoGameScene::buildGame() {
     addGameSheet("catGlow");
     addGameSheet("zumipiano_listen");
     if (isTall) {
-        rm = rq = 38 * fitY;
-        rp = 86 * fitY;
-        rb = 130 * fitY;
-        rc = rl = 145 * fitY;
-        rk = 57 * fitY;
+        rq = kTallFoot * fitY;
+        rp = kTallPanel * fitY;
+        rk = kTallKeys * fitY;
     }
-    panelRaise = rp;
+    placeButtons();
     listenFrame = isTall ? "listen_big.png" : "listen_small.png";
     auto* background = Sprite::create(isTall ? "zumipiano/bg_big.png" : "zumipiano/bg_small.png");
     background->setPosition({winWidth / 2, winHeight / 2});
@@ -116,114 +149,44 @@ Sprite* CZumiPianoGameScene::turnedPicture(const std::string& name, Vec2 at, flo
     return sprite;
 }
 
+void CZumiPianoGameScene::placeButtons() {
+    HudLayout& hud = hudLayout();
+    const float s = fitMin;
+    const float w = winWidth, h = winHeight;
+    // The sound button grows with the window like the other buttons. Its place would reach over the level pad
+    // and its digits on narrow windows: it then stands just beside them.
+    auto* pad = Sprite::create(hud.levelPadPicture);
+    putAt(pad, hud.levelPad);
+    float padEdge = pad->boundingBox().maxX();
+    if (Texture* digits = textures::load(kDigitStrips[1]))
+        padEdge = std::max(padEdge, 113 * fitX + digits->size().height * s / 2);
+    auto* sound = Sprite::create("minigame_common/button/sound_on.png");
+    putAt(sound, hud.sound);
+    const float half = sound->boundingBox().size.width / 2;
+    hud.sound.placed = Vec2{std::max(170 * fitX, padEdge + half + 4 * fitX), h - 80 * fitY};
+    // On short windows the free-piano button would reach past the top edge: its row, which the pause button
+    // shares, moves down just enough.
+    const float t = isTall ? 40 * fitY : 0;
+    auto* icon = Sprite::create("zumipiano/piano icon.png");
+    icon->setPosition({w - 155 * fitX, h - 40 * fitY - t});
+    icon->setScale(s);
+    icon->setRotation(kTurn);
+    iconRow = std::min(h - 40 * fitY - t, h - icon->boundingBox().size.height / 2 - 2 * fitY);
+    hud.pause.placed = Vec2{w - 55 * fitX, iconRow};
+}
+
 void CZumiPianoGameScene::layoutFrame() {
     const float s = fitMin;
     const float w = winWidth, h = winHeight;
-    // The frame's pictures, found by what they show, go to their places on the turned screen.
-    int scorePads = 0;
-    Node* levelPad = nullptr;
-    Node* bestPad = nullptr;
-    for (Node* child : std::vector<Node*>(children().begin(), children().end())) {
-        const std::string picture = child->info().picture;
-        auto place = [&](Vec2 at, float scale) {
-            child->setPosition(at);
-            child->setScale(scale);
-            child->setRotation(kTurn);
-        };
-        if (picture == "minigame_common/gameInfo/Score_pad.png") {
-            if (scorePads == 0) bestPad = child;
-            place(scorePads++ == 0 ? Vec2{50 * fitX, 622.6f * fitY + rb} : Vec2{50 * fitX, 833.6f * fitY + rc}, s);
-            child->setScale(s, kPadDepth * s);
-        } else if (picture == "minigame_common/gameInfo/HighScore_horizontal_title.png")
-            place({35 * fitX, 621 * fitY + rb}, s);
-        else if (picture == "minigame_common/gameInfo/Level_pad.png") {
-            levelPad = child;
-            place({113 * fitX, 840 * fitY + rl}, s);
-            child->setScale(s, kPadDepth * s);
-        } else if (picture == "minigame_common/gameInfo/Level_title.png")
-            place({113 * fitX, 812 * fitY + rl}, s);
-        else if (picture == "minigame_common/gameInfo/Score_title.png")
-            place({35 * fitX, 832 * fitY + rc}, 0.9f * s);
-        else if (picture == "minigame_common/hp/HP_text.png")
-            child->setVisible(false);
-        else if (picture == "minigame_common/hp/HP_pad.png") {
-            child->setPosition({320 * fitX, 61 * fitY + rq});
-            child->setScale(s);
-        }
-    }
-    // No music of its own: the music switch is not shown.
-    for (Sprite* music : {getMusicOnPicture(), getMusicOffPicture()}) {
-        music->setVisible(false);
-        music->setPosition({-1000, -1000});
-    }
-    // The sound button grows with the window like the other buttons. Its place would reach over the level pad
-    // and its digits on narrow windows: it then stands just beside them.
-    float padEdge = levelPad ? levelPad->boundingBox().maxX() : 0;
-    if (Texture* digits = textures::load(kDigitStrips[1]))
-        padEdge = std::max(padEdge, 113 * fitX + digits->size().height * s / 2);
-    for (Sprite* sound : {getSoundOnPicture(), getSoundOffPicture()}) {
-        sound->setScale(s);
-        sound->setRotation(kTurn);
-        const float half = sound->boundingBox().size.width / 2;
-        sound->setPosition({std::max(170 * fitX, padEdge + half + 4 * fitX), h - 80 * fitY});
-    }
-    const float t = isTall ? 40 * fitY : 0;
-    pianoOn = turnedPicture("zumipiano/piano icon.png", {w - 155 * fitX, h - 40 * fitY - t}, s, 4);
+    // The free-piano button, on the pause button's row.
+    pianoOn = turnedPicture("zumipiano/piano icon.png", {w - 155 * fitX, iconRow}, s, 4);
     pianoOn->setVisible(false);
-    pianoOff = turnedPicture("zumipiano/piano icon disabled.png", {w - 155 * fitX, h - 40 * fitY - t}, s, 4);
-    // On short windows the free-piano button would reach past the top edge: the row moves down just enough.
-    const float row = std::min(h - 40 * fitY - t, h - pianoOn->boundingBox().size.height / 2 - 2 * fitY);
-    for (Sprite* icon : {pianoOn, pianoOff}) icon->setPosition({w - 155 * fitX, row});
-    for (Sprite* pause : {getPausePicture(), getPlayPicture()}) {
-        pause->setPosition({w - 55 * fitX, row});
-        pause->setScale(s);
-        pause->setRotation(kTurn);
-    }
-    getBackItem()->setPosition({569 * fitX, 67.4f * fitY + rm});
-    getLevelSelectItem()->setPosition({71 * fitX, 67.4f * fitY + rm});
-    for (MenuItem* item : {getBackItem(), getLevelSelectItem()}) item->setRotation(kTurn);
+    pianoOff = turnedPicture("zumipiano/piano icon disabled.png", {w - 155 * fitX, iconRow}, s, 4);
     // The song title runs between the level button and the best score's pad.
     titleLow = getLevelSelectItem()->boundingBox().maxY() + 4 * fitY;
+    const Node* bestPad = childByTag(kTagBestPad);
     titleHigh = bestPad ? bestPad->boundingBox().minY() - 4 * fitY : h;
-    getPopupPad()->setPosition({w / 2 - 60 * fitX, h / 2});
-    getPopupPad()->setScale(s);
-    getPopupPad()->setRotation(kTurn);
-    // The completion's card lies under its turned words.
-    getCompletePad()->setPosition({w / 2 - 50 * fitX, h / 2});
-    getCompletePad()->setRotation(kTurn);
-    getOkItem()->setScale(s);
-    getOkItem()->setRotation(kTurn);
 
-    // The level panel, raised on tall screens; its lines stay upright so they run along the slider.
-    getPanelPad()->setPosition({71 * fitX, 316 * fitY + rp});
-    getPanelPad()->setScale(s);
-    getTip()->setPosition({90 * fitX, 320 * fitY + rp});
-    getTip()->setRotation(kTurn);
-    getTip()->setScale(s);
-    if (Node* lit = childByTag(kTagLitLine)) {
-        lit->setTag(kTagPianoLitLine);
-        lit->setPosition({45 * fitX, 316 * fitY + rp});
-        lit->setScale(s);
-    }
-    if (Node* unlit = getUnlitLine()) {
-        unlit->setPosition({45 * fitX, 316 * fitY + rp});
-        unlit->setScale(s);
-    }
-    for (int i = 0; i < 10; ++i)
-        if (Node* mark = childByTag(kTagLitMark + i)) {
-            mark->setAnchor({0.5f, 0.5f});
-            mark->setScale(s);
-            mark->setRotation(kTurn);
-            mark->setPosition({90 * fitX - mark->contentSize().width * s / 2, (160 + 79 * float(i % 5)) * fitY + rp});
-        }
-
-    // The HP bars run along the turned screen's left edge, filling from its foot, with the alert behind.
-    for (int tag : {kTagHpBar, kTagHpFollower})
-        if (Node* bar = childByTag(tag)) {
-            bar->setPosition({320 * fitX, 61 * fitY + rq});
-            bar->setScale(s);
-            bar->setRotation(180);
-        }
     redBar = Sprite::create("zumipiano/hp red bar.png");
     redBar->setPosition({320 * fitX, 61 * fitY + rq});
     redBar->setScale(s);
@@ -301,10 +264,6 @@ void CZumiPianoGameScene::drawScore(int value, int kind, Vec2 position) {
     };
     if (kind < 0 || kind > 6) return;
     const Style& style = styles[kind];
-    // The three records stand at their turned places whatever the caller asks.
-    if (kind == kDigitsBest) position = {62 * fitX, 626 * fitY + rb};
-    if (kind == kDigitsLevel) position = {113 * fitX, 895 * fitY + rl};
-    if (kind == kDigitsScore) position = {62 * fitX, 837 * fitY + rc};
     if (style.tagBase >= 0)
         for (int k = 0; k < 10; ++k) removeChildByTag(style.tagBase + k, true);
     // A countdown that has run past 0 shows nothing.
@@ -569,7 +528,7 @@ void CZumiPianoGameScene::checkHit(Vec2 point) {
         playHitSound(key, note.length);
         score += 10 * level;
         drawScore(10 * level, kRisingPoints, keyPosition(key));
-        drawScore(score, kDigitsScore, {});
+        drawRecord(kDigitsScore);
         playerIndex += 1;
         if (playerIndex == roundLength) roundCleared();
         submitNewAchievement();
@@ -622,7 +581,7 @@ void CZumiPianoGameScene::giveBonus() {
     rise(text, 160 * fitX, 2);
     score += bonus;
     drawScore(bonus, kBonusDigits, {winWidth - 200 * fitX, winHeight / 2 + 104 * fitY});
-    drawScore(score, kDigitsScore, {});
+    drawRecord(kDigitsScore);
     countdown = 0;
     drawScore(countdown, kCountdownDigits, {winWidth - 170 * fitX, 135 * fitY + rq});
 }
@@ -640,7 +599,7 @@ void CZumiPianoGameScene::raiseLevel() {
         return;
     }
     level += 1;
-    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
     redrawDigits();
     auto* tipPicture = turnedPicture("minigame_common/gameInfo/leveltip_text.png",
                                      {winWidth / 2, winHeight / 2 - 50 * fitY}, 1.5f * fitX, 9);
@@ -733,8 +692,8 @@ void CZumiPianoGameScene::enablePianoMode() {
     if (MenuItem* item = getLevelSelectItem()) item->setEnabled(true);
     for (int k = 0; k < 10; ++k) removeChildByTag(kTagCountdown + k, true);
     score = level = 0;
-    drawScore(score, kDigitsScore, {});
-    drawScore(level, kDigitsLevel, {});
+    drawRecord(kDigitsScore);
+    drawRecord(kDigitsLevel);
     inputLocked = true;
 }
 

@@ -16,8 +16,7 @@ class ProgressBar;
 
 class CZumiPianoGameScene : public MinigameFrame {
 public:
-    static constexpr int kTagAlertPad = 7;
-    static constexpr int kTagPianoLitLine = 8;
+    static constexpr int kTagAlertPad = 8;
     static constexpr int kTagListen = 11;
     static constexpr int kTagKey = 110;  // + key index
     static constexpr int kTagTitle = 202;
@@ -71,6 +70,7 @@ protected:
     void startPlay() override;
 
 private:
+    void placeButtons();
     void layoutFrame();
     void alignCats();
     void resetMelody();
@@ -96,8 +96,9 @@ private:
     int countdown = 0, countdownStart = 0, lastNoteLength = 0;
     float lastNoteTime = 0, noteTime = 0;
     bool inputLocked = false, firstStart = false, alertBlinking = false, started = false;
-    // Raises of the tall layout, in points: menu, HP, panel, best, score, level, keys.
-    float rm = 0, rq = 0, rp = 0, rb = 0, rc = 0, rl = 0, rk = 0;
+    // Raises of the tall layout, in points: the HP bar, the level panel, the keys.
+    float rq = 0, rp = 0, rk = 0;
+    float iconRow = 0;                  // the y of the free-piano and pause buttons
     float titleLow = 0, titleHigh = 0;  // the window's y span left to the song title
     std::string listenFrame;
     engine::Sprite *listen = nullptr, *redBar = nullptr, *pianoOn = nullptr, *pianoOff = nullptr;

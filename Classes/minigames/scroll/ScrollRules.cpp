@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "minigames/frame/FrameRules.h"
+
 namespace scroll {
+
+float speedUp(int level, float speed) {
+    return level == minigame::kLastLevel ? speed + speed * 0.05f : speed;
+}
 
 OwlFlight owlFlight(int owl, const std::function<long()>& draw) {
     const bool fromLeft = draw() % 2 == 0;

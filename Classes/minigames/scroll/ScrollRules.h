@@ -1,7 +1,7 @@
 #pragma once
 // What the two scrolling games (the tree climb and the fall) share and need no screen for: the owls' flights
 // across the window, the glide of an arrow move or a side push, the clamp of a tilt move to the cat's bounds,
-// the areas of the arrow buttons and the quick pair of two pick-ups close together.
+// the areas of the arrow buttons, the quick pair of two pick-ups close together, and the last level's speed-up.
 #include <functional>
 #include <optional>
 
@@ -10,6 +10,18 @@
 namespace scroll {
 
 constexpr float kTicksPerSecond = 48;
+
+// The last level's course speeds up by a twentieth at the first score step after each 59 s in the scene; the
+// other levels keep their speed.
+constexpr float kSpeedUpSeconds = 59;
+float speedUp(int level, float speed);
+// A score step that reaches a multiple of this pays the level's reward, and one that crosses it costs the
+// kitten some playfulness.
+constexpr int kRewardEvery = 100;
+// A hit's knock-back costs a point of score for every this many design units the course is thrown back.
+constexpr int kKnockBackPerPoint = 5;
+// Seconds owl 2 sets off after owl 1.
+constexpr float kOwl2Delay = 5;
 
 // One crossing of an owl, in design units: where it appears, where it flies to, and which way its picture
 // faces (-1 mirrored, coming in from the left).

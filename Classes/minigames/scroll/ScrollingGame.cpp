@@ -11,6 +11,7 @@
 #include "engine/input/Touch.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Sprite.h"
+#include "minigames/frame/FrameRules.h"
 #include "pet/Pet.h"
 
 using namespace engine;
@@ -42,13 +43,14 @@ MinigameSetup ScrollingGame::commonSetup(const std::string& keyPrefix, int numbe
     setup.number = number;
     const std::string s = kSound;
     setup.effects = {s + "GameOver.mp3", s + "LevelUp.mp3", kBonusSound, kFallSound};
-    setup.pausePlace = Vec2{320, 185};
-    setup.cloudRaise = 60;
+    setup.hud.pause = {.at = {320, 185}, .evenFit = true};
+    setup.hud.cloudRaise = 60;
     setup.levelUpHp = 0;
     setup.gameOverText = "Game  Over";
-    setup.completeSize = 50;
-    setup.completeBox = {500, 60};
-    setup.completeRaise = 50;
+    setup.hud.completeSize = 50;
+    setup.hud.completeBox = {500, 60};
+    setup.hud.completeLabel.at.y = 50;
+    setup.hud.completePad.at.y = 50;
     setup.hpSpeed = 30;
     setup.showPendingOnLevel = false;
     setup.homeFadeFrom = engine::Corner::BottomLeft;
@@ -157,15 +159,14 @@ void ScrollingGame::catAnimation() {
         Sprite* picture = Sprite::create(name);
         if (picture && picture->frame()) frames.push_back(picture->frame());
     }
-    if (numbers.loopStopsCat) {
-        cat->stopAllActions();
-        stopTilt();
-    } else {
-        cat->stopActionByTag(kCourseLoop);
-    }
+    clearCatForLoop();
     if (frames.empty()) return;
     const float delay = numbers.frameDelay(level, animationRate);
     cat->run(tagged(repeatForever(animate(Animation::create(frames, delay))), kCourseLoop));
+}
+
+void ScrollingGame::clearCatForLoop() {
+    cat->stopActionByTag(kCourseLoop);
 }
 
 Rect ScrollingGame::arrowArea(int side) const {
@@ -195,7 +196,7 @@ void ScrollingGame::moveTree(float dt) {
     if (knockBackPending) {
         const float d = knockBackDistance();
         for (Node* piece : course) piece->setPosition(piece->position() + Vec2{0, away * d * fitY});
-        score -= int(d) / 5;
+        score -= int(d) / scroll::kKnockBackPerPoint;
         drawCourseScore();
         knockBackPending = false;
         return;
@@ -231,38 +232,42 @@ bool ScrollingGame::stepScore() {
     score += numbers.scorePerStep(level);
     drawCourseScore();
     stepCounter = 0;
-    checkLevelCompleted();
-    if (minuteTimer > 59) {
-        if (level == kLevels) speed += speed * 0.05f;
+    const bool reached = checkLevelCompleted();
+    if (minuteTimer > scroll::kSpeedUpSeconds) {
+        speed = scroll::speedUp(level, speed);
         minuteTimer = 0;
     }
-    const int hundreds = score / 100 * 100;
+    const int hundreds = score / scroll::kRewardEvery * scroll::kRewardEvery;
     if (old < hundreds && score >= hundreds) dropPlayfulness();
-    if (!numbers.stepShowsAchievements) submitNewAchievement();
+    scoreStepped(reached);
     return true;
 }
 
-void ScrollingGame::checkLevelCompleted() {
-    if (score % 100 == 0) payReward(numbers.reward(level));
-    const float from = numbers.goalFromLevelStart ? levelStartHeight : 0;
-    const bool reached = float(score) >= from + numbers.goal(level);
+bool ScrollingGame::checkLevelCompleted() {
+    if (score % scroll::kRewardEvery == 0) payReward(numbers.reward(level));
+    const bool reached = float(score) >= numbers.levelTarget(level, levelStartHeight);
     if (reached) {
-        if (numbers.goalFromLevelStart) levelStartHeight = float(score);
+        levelStartHeight = float(score);
         stopAllActions();
         if (!raiseLevel()) levelStart();
     }
-    if (reached || numbers.stepShowsAchievements) {
+    return reached;
+}
+
+void ScrollingGame::scoreStepped(bool levelReached) {
+    if (levelReached) {
         submitNewAchievement();
         showPendingAchievements();
     }
+    submitNewAchievement();
 }
 
 void ScrollingGame::dropPlayfulness() {
-    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
 }
 
 void ScrollingGame::drawCourseScore() {
-    drawScore(std::max(score, 0), kDigitsScore, fromTop(531, 67));
+    drawScore(std::max(score, 0), kDigitsScore, placeOf(setup().hud.scoreDigits));
 }
 
 bool ScrollingGame::raiseLevel() {
@@ -274,8 +279,7 @@ bool ScrollingGame::raiseLevel() {
         // The cat stops where it is: its moves and leans, the tilt's glide among them, end with the game.
         if (cat) cat->stopAllActions();
         stopTilt();
-        if (numbers.endGroundsOwls)
-            for (Sprite* owl : owls) owl->stopAllActions();
+        lastLevelCleared();
         speed = 0;
     }
     return last;
@@ -287,25 +291,20 @@ void ScrollingGame::levelStart() {
     stepCounter = 0;
     tiltEnabled = true;
     knockBackPending = false;
-    startOwls();
+    sendOwls();
     speed = playSpeed();
     animationRate = 1;
-    if (numbers.levelStartResetsCat) resetCat();
+    levelBegins();
     catAnimation();
     keepPause();
 }
 
-void ScrollingGame::startOwls() {
-    if (numbers.owlsEveryLevel) {
-        // From the layer: owl 2's start is dropped with the layer's actions, and the next level sends it again.
-        run(sequence({call([this] { moveOwlAction(1); }), delay(5), call([this] { moveOwlAction(2); })}));
-        return;
-    }
+void ScrollingGame::sendOwls() {
     if (!owlsPending) return;
     // Owl 2's first flight waits on the owl itself: stopping the scene's actions (a game over, a level change,
     // the level panel) in its first seconds must not keep it grounded for the rest of the scene.
     moveOwlAction(1);
-    owls[1]->run(sequence({delay(5), call([this] { moveOwlAction(2); })}));
+    owls[1]->run(sequence({delay(scroll::kOwl2Delay), call([this] { moveOwlAction(2); })}));
     owlsPending = false;
 }
 
@@ -456,7 +455,7 @@ void ScrollingGame::checkCollisionBird() {
         if (owl->tag() & kOwlHitMark) return;
         owl->setTag(owl->tag() | kOwlHitMark);
         hitBirdAction(owl);
-        if (takeHit(owlHpCost()) == Hit::kEndsGame && numbers.owlEndShowsPending) showPendingAchievements();
+        if (takeHit(owlHpCost()) == Hit::kEndsGame) owlEndedGame();
         return;
     }
 }
@@ -557,7 +556,6 @@ void ScrollingGame::closeLevelPanel() {
 // Touches ---------------------------------------------------------------------------------------------------
 
 bool ScrollingGame::touchBegan(Touch* touch) {
-    if (numbers.firstFingerMoves) fingersDown.push_back(touch);
     const Vec2 p = touch->location();
     lastTouch = p;
     if (isLeaving() || overlayShown()) return true;
@@ -584,8 +582,6 @@ bool ScrollingGame::touchBegan(Touch* touch) {
 }
 
 void ScrollingGame::touchMoved(Touch* touch) {
-    if (numbers.firstFingerMoves && (fingersDown.empty() || touch != fingersDown.front())) return;
-    if (numbers.overlayTakesTouches && (isLeaving() || overlayShown())) return;
     // A finger that slides off its arrow lets go of it.
     if (!letGoOfArrow(touch->location(), false)) MinigameFrame::touchMoved(touch);
 }
@@ -602,14 +598,7 @@ bool ScrollingGame::letGoOfArrow(Vec2 point, bool on) {
 }
 
 void ScrollingGame::touchEnded(Touch* touch) {
-    if (numbers.firstFingerMoves) std::erase(fingersDown, touch);
     if (isLeaving()) return;
-    if (numbers.overlayTakesTouches && overlayShown()) {
-        // The finger is up all the same: an arrow it held stays held no longer, or tilt steering would stay off
-        // in the next game.
-        leftHeld = rightHeld = false;
-        return;
-    }
     const Vec2 p = touch->location();
     if (letGoOfArrow(p, true)) return;
     releaseButtons(p);

@@ -3,7 +3,7 @@
 // two pieces that leap-frog each other as they scroll every 1/48 s while a level is played, a cat steered
 // sideways by tilting the phone or by two held arrows, two owls crossing the window, a pause that holds only
 // the course and its movers, and the level panel that holds the game while it is open. Each game gives its
-// own numbers and differences as data (ScrollNumbers), its course, obstacles and bonuses, and a few hooks.
+// own numbers as data (ScrollNumbers), its course, obstacles and bonuses, and where it differs, a few hooks.
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -21,20 +21,18 @@ class SpriteFrame;
 class Touch;
 }  // namespace engine
 
-// A scrolling game's own numbers, in design units, degrees and seconds, and the ways it differs.
+// A scrolling game's own numbers, in design units, degrees and seconds.
 struct ScrollNumbers {
     // The levels: the course's base speed in design units a tick, the ticks between score steps at a speed,
-    // what a step adds, the score a level asks for, the coins (and experience) paid when a step ends on a
-    // multiple of 100, and the seconds a frame of the cat's loop shows at a rate (1, or less while a side push
-    // hurries the loop).
+    // what a step adds, the score that completes a level (given the score it began at), the coins (and
+    // experience) paid when a step ends on a multiple of 100, and the seconds a frame of the cat's loop shows at
+    // a rate (1, or less while a side push hurries the loop).
     float (*baseSpeed)(int level) = nullptr;
     int (*ticksPerStep)(int level, float speed) = nullptr;
     int (*scorePerStep)(int level) = nullptr;
-    float (*goal)(int level) = nullptr;
+    float (*levelTarget)(int level, float levelStartScore) = nullptr;
     int (*reward)(int level) = nullptr;
     float (*frameDelay)(int level, float rate) = nullptr;
-    // The goal counts from the score the level began at, not from the start of the game.
-    bool goalFromLevelStart = false;
     float catRise = 0;        // how far above the window's middle the cat stands (below it when negative)
     float catDrop = 0;        // how far below the middle the cat falls at a game over
     float arrowInset = 0;     // from the window's side to an arrow's centre
@@ -48,29 +46,11 @@ struct ScrollNumbers {
     bool courseUp = false;
     int firstLayoutDue = 1;
     // The cat's loop: a picture name pattern with the frame number (1 up, the first is the cat's picture at
-    // entry) and how many frames; whether starting it stops the cat's moves and leans as well.
+    // entry) and how many frames.
     const char* catLoop = "";
     int catLoopFrames = 0;
-    bool loopStopsCat = false;
-    // Every level start puts the cat back in its start pose, not only a new game.
-    bool levelStartResetsCat = false;
     // Two pick-ups closer than this in seconds are a quick pair.
     double pairWindow = 0;
-    // Every level start sends the owls off afresh, owl 2 after 5 s, from the layer; otherwise they are sent
-    // once, the first time a level starts, and fly on for the rest of the scene.
-    bool owlsEveryLevel = false;
-    // An owl that ends the game shows the achievements still to show.
-    bool owlEndShowsPending = false;
-    // Every score step submits the achievements and shows them; otherwise a step submits them and only the
-    // end of a level shows them.
-    bool stepShowsAchievements = false;
-    // Every finger's touches begin and end, but only the first finger still down moves: a second finger that
-    // slides about while the first holds an arrow lets go of nothing.
-    bool firstFingerMoves = false;
-    // While the end pad or the cloud shows, a touch that moves or ends is dropped too, buttons and all.
-    bool overlayTakesTouches = false;
-    // The completed game stops the owls as well as the cat.
-    bool endGroundsOwls = false;
 };
 
 class ScrollingGame : public MinigameFrame {
@@ -100,8 +80,9 @@ public:
     // The tick, every 1/48 s from entry to exit: the owls and the course pieces under the cat are tried, a
     // hit's knock-back is taken or the course scrolls on, the pieces leap-frog and the score steps.
     void moveTree(float dt);
-    // After a score step: the reward on a multiple of 100, and the next level once the goal is reached.
-    void checkLevelCompleted();
+    // After a score step: the reward on a multiple of 100, and the next level once the goal is reached (then
+    // true).
+    bool checkLevelCompleted();
     // Starts or restarts the current level.
     void levelStart();
     // A level's goal reached: the next level, or the end of the game after the last (then true).
@@ -135,7 +116,6 @@ public:
     // For tests and the look of the game.
     engine::Sprite* getCat() const { return cat; }
     engine::Sprite* getOwl(int owl) const { return owls[std::size_t(owl - 1)]; }
-    engine::Sprite* getArrow(int side) const { return side < 0 ? leftArrow : rightArrow; }
     engine::Rect arrowArea(int side) const;
     // The cat's box for owls (and the fall's obstacles): its picture less 30 on three sides and 100 at the top.
     engine::Rect catBox() const;
@@ -162,6 +142,21 @@ protected:
     // units a tick (the speed in play unless the game says otherwise).
     virtual float playSpeed() const { return baseSpeed(); }
     virtual float arrowSpeed() const { return speed; }
+    // Where the games differ in the flow, each with what one of them does by default.
+    // Sends the owls off when a level starts: owl 1 at once and owl 2 after kOwl2Delay, the first time only; they fly
+    // on for the rest of the scene.
+    virtual void sendOwls();
+    // Before the cat's loop (re)starts: the loop under way stops.
+    virtual void clearCatForLoop();
+    // A level starts, just before the cat's loop does.
+    virtual void levelBegins() {}
+    // After a score step: a step that completed a level submits the achievements and shows them; every step
+    // then submits what it reached, which shows at the end of the next level (or on the way home).
+    virtual void scoreStepped(bool levelReached);
+    // An owl's hit ended the game.
+    virtual void owlEndedGame() {}
+    // The last level is done and the cat has stopped.
+    virtual void lastLevelCleared() {}
     // The game's own answers.
     virtual void layOut(int piece) = 0;                     // a new layout of course piece 1 or 2
     virtual void checkCollisionPiece(int piece) = 0;        // the cat tried against piece 1 or 2's things
@@ -246,7 +241,6 @@ private:
     void leapFrog();
     // A tick's count toward the next score step; true when the step was made.
     bool stepScore();
-    void startOwls();
     // The pause: the course, the cat, the owls and the layer's own steps held. One in force when a level
     // starts is kept.
     void holdPlay();
@@ -254,7 +248,5 @@ private:
     // The arrow held by a finger now at `point`, let go when the point is on its area (`on`) or off it.
     bool letGoOfArrow(engine::Vec2 point, bool on);
 
-    // The fingers down, the first first.
-    std::vector<engine::Touch*> fingersDown;
     bool owlsPending = true;
 };

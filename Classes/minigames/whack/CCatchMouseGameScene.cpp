@@ -12,6 +12,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "minigames/frame/FrameRules.h"
 #include "pet/Pet.h"
 
 using namespace engine;
@@ -239,7 +240,7 @@ void CCatchMouseGameScene::hitMouse(Node* mouse, int hole, bool& levelDone) {
     const int p = whack::points(level, hole);
     score += p;
     if (checkCombo()) {
-        if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+        if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
     } else if (hitsInLevel % 5 == 0) {
         payReward(whack::reward(level));
     }
@@ -252,7 +253,7 @@ void CCatchMouseGameScene::hitMouse(Node* mouse, int hole, bool& levelDone) {
     const Vec2 at = mouse->position();
     const float s = whack::holeScales[std::size_t(hole)];
     drawScore(p, kRisingPoints, at);
-    drawScore(score, kDigitsScore, fromTop(531, 67));
+    drawRecord(kDigitsScore);
     mouse->setVisible(false);
 
     auto* struck = Sprite::create("mousecatch/mouse_hit.png");
@@ -308,7 +309,7 @@ std::vector<int> CCatchMouseGameScene::gameReport() {
 }
 
 void CCatchMouseGameScene::levelExtras() {
-    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
     for (const LevelFlag& flag : kLevelFlags) {
         if (level != flag.level) continue;
         if (Settings::isGameDate(flag.key) == 0) {

@@ -12,6 +12,7 @@
 #include "engine/storage/Files.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ProgressBar.h"
+#include "minigames/frame/FrameRules.h"
 #include "pet/Pet.h"
 
 using namespace engine;
@@ -45,12 +46,12 @@ MinigameSetup wordSetup() {
     setup.okPressed = "doveriri/btn_ok.png";
     setup.levelTip = false;  // a level up shows only its rising number
     setup.levelUpHp = 0;     // the next level starts on a full bar of its own
-    setup.completeBox = {200, 60};
+    setup.hud.completeBox = {200, 60};
     setup.switchesOnTouchEnd = true;
     setup.homeFadeFrom = engine::Corner::BottomLeft;
     // The level panel holds the whole director; the game has no pause button and shows achievements at once.
     setup.pauseHoldsDirector = true;
-    setup.pauseButton = false;
+    setup.hud.pause.leftOut = true;
     setup.showPendingOnLevel = false;
     setup.exitShowsPending = false;
     setup.layers.buttons = 3;
@@ -376,7 +377,7 @@ void CDoveRiriGameScene::setCorrectChar(int position, char capital) {
     addChild(picture, 4, kTagLetter + position);
     score += words::letterPoints(level);
     drawScore(words::letterPoints(level), kRisingPoints, {at.x + 10 * fitX, at.y + 26 * fitY});
-    drawScore(score, kDigitsScore, fromTop(531, 67));
+    drawRecord(kDigitsScore);
     foundLetterCount += 1;
     if (foundLetterCount == int(currentWord.size())) {
         inputLocked = true;
@@ -464,7 +465,7 @@ void CDoveRiriGameScene::giveBonus() {
     const int bonus = words::solveBonus(level, missCount);
     score += bonus;
     drawScore(bonus, kRisingPoints, {cat->position().x + 26 * fitX, cat->position().y});
-    drawScore(score, kDigitsScore, fromTop(531, 67));
+    drawRecord(kDigitsScore);
 }
 
 // The end of a turn ------------------------------------------------------------------------------------------
@@ -489,7 +490,7 @@ void CDoveRiriGameScene::successLevel() {
 }
 
 void CDoveRiriGameScene::levelExtras() {
-    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - 4);
+    if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
 }
 
 void CDoveRiriGameScene::failLevel() {

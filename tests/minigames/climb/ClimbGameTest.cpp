@@ -15,7 +15,7 @@
 #include "minigames/climb/CZumiClimbGameScene.h"
 #include "minigames/climb/ClimbRules.h"
 #include "pet/Pet.h"
-#include "support/GameDrive.h"
+#include "support/ScrollDrive.h"
 
 namespace {
 
@@ -24,23 +24,12 @@ using engine::Node;
 using engine::Sprite;
 using engine::Vec2;
 
-class ClimbGame : public support::GameDrive {
+// The owls are stopped as they are cleared away, and the popups of the achievements that come on every
+// height step are closed as the climb goes on.
+class ClimbGame : public support::ScrollDrive<Climb> {
 protected:
-    // Enters the game with these records and waits for the HP bar's fill, so that the level has started.
-    Climb* enter(int savedLevel = 0, engine::Size size = {640, 1136}) {
-        return enterPlaying<Climb>("Climb", savedLevel, size);
-    }
-    Climb* game() const { return screen<Climb>(); }
+    ClimbGame() : ScrollDrive({"Climb", {Climb::kTrunk1Tag, Climb::kTrunk2Tag}, true, true}) {}
 
-    // Nothing on either trunk and the owls out of the way, so that only what a test puts there is met.
-    void clearCourse() {
-        for (int t = 1; t <= 2; ++t)
-            for (Node* item : game()->getTrunk(t)->children()) item->setVisible(false);
-        for (int o = 1; o <= 2; ++o) {
-            game()->getOwl(o)->stopAllActions();
-            game()->getOwl(o)->setPosition({-400, -400});
-        }
-    }
     // Both trunks back where they start, trunk 1 (the one with the nest and the apple) under the cat.
     void restTrunks() {
         Climb* climb = game();
@@ -50,20 +39,6 @@ protected:
         one->setPosition({window.width / 2, window.height / 2 + 100 * fitY});
         climb->getTrunk(2)->setPosition(
             {window.width / 2, one->position().y + one->contentSize().height * fitY - 4 * fitY});
-    }
-    // Plays on a clear course, clearing it again as new layouts come in at the top.
-    void climbClear(float seconds) {
-        for (float left = seconds; left > 0; left -= 0.25f) {
-            clearCourse();
-            wait(std::min(left, 0.25f));
-            closePopups();
-        }
-    }
-    void closePopups() {
-        for (int i = 0; i < 20 && shows("small_okbutton.png"); ++i) {
-            tap("small_okbutton.png");
-            wait(0.4f);
-        }
     }
     // Shows an item of the trunk under the cat right over the cat's middle, and gives it a fresh mark.
     Node* putUnderCat(int type) {
@@ -87,15 +62,6 @@ protected:
         }
         return nullptr;
     }
-    std::string label() const {
-        auto* text = dynamic_cast<engine::Label*>(game()->childByTag(MinigameFrame::kTagLabel));
-        return text ? text->string() : "";
-    }
-    void pressButton(engine::MenuItem* item) {
-        ASSERT_NE(item, nullptr);
-        tap(item->parent()->toWorldSpace(item->position()));
-    }
-    Vec2 centreOf(Node* node) const { return node->parent()->toWorldSpace(node->position()); }
     // The least significant digit that the height display shows, from its strip cell.
     int heightDigits() const {
         int count = 0;
@@ -122,7 +88,7 @@ TEST_F(ClimbGame, LevelOneTakesFiveHundredTicksAndPaysItsReward) {
     int lastHeight = 0;
     while (climb->getLevel() == 1 && engine::clock::nowPrecise() - started < 12) {
         lastHeight = climb->getScore();
-        climbClear(1.f / 60);
+        playClear(1.f / 60);
     }
     const double took = engine::clock::nowPrecise() - started;
     EXPECT_NEAR(took, 500.0 / 48, 0.05);
@@ -147,7 +113,7 @@ TEST_F(ClimbGame, LevelTwoStepsPastTwoHundredWithoutARewardButCostsThePlayfulnes
     climb->setHeightForTest(196, 100);
     const float coins = pet->getCoins();
     const float playful = pet->getPlayful();
-    for (int i = 0; i < 100 && climb->getScore() < 202; ++i) climbClear(1.f / 60);
+    for (int i = 0; i < 100 && climb->getScore() < 202; ++i) playClear(1.f / 60);
     EXPECT_EQ(climb->getScore(), 202);
     EXPECT_FLOAT_EQ(pet->getCoins(), coins);
     EXPECT_FLOAT_EQ(pet->getPlayful(), std::max(playful - 4, 0.f));
@@ -157,7 +123,7 @@ TEST_F(ClimbGame, LevelTwoStepsPastTwoHundredWithoutARewardButCostsThePlayfulnes
 TEST_F(ClimbGame, ALevelsGoalCountsFromTheHeightItBeganAt) {
     Climb* climb = enter(2);  // level 3: 400 above its start, in steps of 4
     ASSERT_NE(climb, nullptr);
-    climbClear(0.5f);  // the pop-ups of the first steps out of the way
+    playClear(0.5f);  // the pop-ups of the first steps out of the way
     // Steps on a clear course, frame by frame, until the height reaches `height`.
     auto climbTo = [&](int height) {
         for (int i = 0; i < 100 && climb->getScore() < height; ++i) {
@@ -184,9 +150,9 @@ TEST_F(ClimbGame, EachMinuteAtLevelTwentyIsFivePercentFasterUntilAPause) {
     ASSERT_EQ(climb->getLevel(), 20);
     ASSERT_FLOAT_EQ(climb->getSpeed(), 35.4f);
     // The minute counts from the scene's entry; the speed-up comes with the first height step after it.
-    climbClear(56);
+    playClear(56);
     EXPECT_FLOAT_EQ(climb->getSpeed(), 35.4f);
-    climbClear(5);
+    playClear(5);
     EXPECT_NEAR(climb->getSpeed(), 35.4f * 1.05f, 1e-3);
     // Pause and play bring back the level's own speed.
     tap(centreOf(climb->getPausePicture()));
@@ -221,11 +187,11 @@ TEST_F(ClimbGame, TiltSteersWithinTheBoundsAndArrowsGlideToThem) {
     Sprite* cat = climb->getCat();
     const float x0 = cat->position().x;
     run("tilt 0.2");
-    climbClear(0.1f);
+    playClear(0.1f);
     EXPECT_GT(cat->position().x, x0 + 20);
     EXPECT_GT(cat->rotation(), 0);  // leaning the way it goes
     run("tilt 2");
-    climbClear(1);
+    playClear(1);
     // Each reading restarts the move towards the bound, so the cat closes in on it and leans no more.
     EXPECT_NEAR(cat->position().x, climb->getRightBound(), 4);
     EXPECT_LE(cat->position().x, climb->getRightBound());
@@ -233,18 +199,18 @@ TEST_F(ClimbGame, TiltSteersWithinTheBoundsAndArrowsGlideToThem) {
     run("tilt 0");
 
     // The left arrow held: tilt is off and the cat glides to the left bound at 50 x speed points a second.
-    const Vec2 arrow = centreOf(climb->getArrow(-1));
+    const Vec2 arrow = centreOf(arrowButton(-1));
     run("down 3 " + std::to_string(arrow.x) + " " + std::to_string(arrow.y));
     EXPECT_FALSE(climb->isTiltEnabled());
     const float distance = cat->position().x - climb->getLeftBound();
-    climbClear(distance / (50 * climb->getSpeed()) * 0.5f);
+    playClear(distance / (50 * climb->getSpeed()) * 0.5f);
     EXPECT_NEAR(cat->position().x, climb->getLeftBound() + distance / 2, distance * 0.1f);
     run("tilt -1");  // ignored while the arrow is held
-    climbClear(1.5f);
+    playClear(1.5f);
     EXPECT_NEAR(cat->position().x, climb->getLeftBound(), 0.5f);
     run("tilt 0");
     run("up 3");
-    climbClear(0.5f);
+    playClear(0.5f);
     EXPECT_TRUE(climb->isTiltEnabled());
     // At the bound an arrow still turns tilt off, and moves nothing.
     run("down 3 " + std::to_string(arrow.x) + " " + std::to_string(arrow.y));
@@ -258,14 +224,14 @@ TEST_F(ClimbGame, ASecondFingerTapsButtonsButOnlyTheFirstOneSlidesOffAnArrow) {
     ASSERT_NE(climb, nullptr);
     clearCourse();
     Sprite* cat = climb->getCat();
-    const Vec2 arrow = centreOf(climb->getArrow(-1));
+    const Vec2 arrow = centreOf(arrowButton(-1));
     run("down 3 " + std::to_string(arrow.x) + " " + std::to_string(arrow.y));
-    climbClear(0.1f);
+    playClear(0.1f);
     // A second finger slides about far from the arrow: the first still holds it, and the glide goes on.
     run("down 4 400 600");
     run("move 4 420 640");
     const float x = cat->position().x;
-    climbClear(0.1f);
+    playClear(0.1f);
     EXPECT_LT(cat->position().x, x - 10);
     run("up 4");
     // The second finger's tap on the pause button pauses.
@@ -291,7 +257,7 @@ TEST_F(ClimbGame, ObstaclesCostHpKnockTheCatDownAndPushItAside) {
     EXPECT_TRUE(climb::isMarked(hole->tag()));
     // The knock-back tick lifts the course instead of scrolling it.
     EXPECT_GT(climb->getTrunk(1)->position().y, trunkY);
-    climbClear(0.6f);
+    playClear(0.6f);
     EXPECT_NEAR(climb->getHp(), 84, 1e-3);             // the mark keeps one pass to one hit
     EXPECT_GT(std::fabs(cat->position().x - 320), 5);  // pushed off the hole's middle
 
@@ -312,11 +278,11 @@ TEST_F(ClimbGame, APushHurriesTheLoopAnArrowBringsItBackAndAtTheBoundNothingIsPu
     wait(1.f / 48);
     EXPECT_FLOAT_EQ(climb->getAnimationRate(), 0.7f);
     EXPECT_FALSE(climb->isTiltEnabled());
-    const Vec2 arrow = centreOf(climb->getArrow(1));
+    const Vec2 arrow = centreOf(arrowButton(1));
     run("down 3 " + std::to_string(arrow.x) + " " + std::to_string(arrow.y));
     EXPECT_FLOAT_EQ(climb->getAnimationRate(), 1);
     run("up 3");
-    climbClear(1);
+    playClear(1);
     ASSERT_TRUE(climb->isTiltEnabled());
 
     // At the left bound, a hole whose middle lies right of the cat would push it further left: it stays,
@@ -394,7 +360,7 @@ TEST_F(ClimbGame, BonusesGiveHpOrHeightAndTwoAtOnceAreAQuickPair) {
     putUnderCat(climb::kPineapple);
     wait(1.f / 48);
     EXPECT_FLOAT_EQ(climb->getHp(), 99.99f);
-    climbClear(1);
+    playClear(1);
     restTrunks();
 
     // A nest gives 6 x level; a sweet picked up in the same moment is a quick pair, and gives its points twice.
@@ -403,7 +369,7 @@ TEST_F(ClimbGame, BonusesGiveHpOrHeightAndTwoAtOnceAreAQuickPair) {
     wait(1.f / 48);
     // A height step of 5 may come in the same tick.
     EXPECT_TRUE(climb->getScore() == 34 || climb->getScore() == 39) << climb->getScore();
-    climbClear(1);
+    playClear(1);
     restTrunks();
     // The nest comes first on its trunk; the sweet beside it is met on the next tick, 1/48 s later.
     Node* nest = putUnderCat(climb::kNest);
@@ -438,7 +404,7 @@ TEST_F(ClimbGame, AnOwlCostsTwentyFiveOncePerFlight) {
 TEST_F(ClimbGame, AnOwlThatHitOnItsFlightKeepsTheOtherFromHittingUnderIt) {
     Climb* climb = enter();
     ASSERT_NE(climb, nullptr);
-    climbClear(0.1f);  // owl 1's first flight under way, which a level start sends off on the next frame
+    playClear(0.1f);  // owl 1's first flight under way, which a level start sends off on the next frame
     Sprite* one = climb->getOwl(1);
     Sprite* two = climb->getOwl(2);
     for (Sprite* owl : {one, two}) {
@@ -471,7 +437,7 @@ TEST_F(ClimbGame, PauseHoldsTheCourseAndAnArrowMovesNothing) {
     const int height = climb->getScore();
     Sprite* cat = climb->getCat();
     const float x = cat->position().x;
-    const Vec2 arrow = centreOf(climb->getArrow(1));
+    const Vec2 arrow = centreOf(arrowButton(1));
     run("down 4 " + std::to_string(arrow.x) + " " + std::to_string(arrow.y));
     wait(1);
     run("up 4");
@@ -483,7 +449,7 @@ TEST_F(ClimbGame, PauseHoldsTheCourseAndAnArrowMovesNothing) {
     EXPECT_FALSE(climb->isPaused());
     EXPECT_FLOAT_EQ(cat->position().x, x);
     EXPECT_FLOAT_EQ(climb->getSpeed(), 5);
-    climbClear(0.5f);
+    playClear(0.5f);
     EXPECT_LT(climb->getTrunk(1)->position().y, trunkY);
 }
 
@@ -511,7 +477,7 @@ TEST_F(ClimbGame, ALevelStartedWhilePausedStaysPausedUntilPlay) {
     EXPECT_FALSE(climb->isPaused());
     EXPECT_FLOAT_EQ(climb->getSpeed(), climb::baseSpeed(5));
     for (Node* node : held) EXPECT_FALSE(scheduler.isPaused(node));
-    climbClear(0.3f);
+    playClear(0.3f);
     EXPECT_LT(climb->getTrunk(1)->position().y, trunkY);
 }
 
@@ -540,7 +506,7 @@ TEST_F(ClimbGame, AnAchievementsPopupHoldsTheClimbUntilItClosesByItself) {
 TEST_F(ClimbGame, TheLevelPanelHoldsTheGameAndRestartsTheChosenLevel) {
     Climb* climb = enter(4);  // level 5
     ASSERT_NE(climb, nullptr);
-    climbClear(1);
+    playClear(1);
     ASSERT_GT(climb->getScore(), 0);
     pressButton(climb->getLevelSelectItem());
     ASSERT_TRUE(climb->levelPanelOpen());
@@ -573,7 +539,7 @@ TEST_F(ClimbGame, AHeightBelowZeroIsKeptAndShownAsZero) {
     // A step that ends on exactly 0 pays the level's reward.
     climb->setHeightForTest(-2, 0);
     const float coins = climb->getPet()->getCoins();
-    for (int i = 0; i < 60 && climb->getScore() < 0; ++i) climbClear(1.f / 60);
+    for (int i = 0; i < 60 && climb->getScore() < 0; ++i) playClear(1.f / 60);
     EXPECT_EQ(climb->getScore(), 0);
     EXPECT_FLOAT_EQ(climb->getPet()->getCoins(), coins + 2);
 }
@@ -623,7 +589,7 @@ TEST_F(ClimbGame, CompletingLevelTwentyShowsTheCloudAndTheWayHomeRemains) {
     ASSERT_EQ(climb->getLevel(), 20);
     EXPECT_FLOAT_EQ(climb->getSpeed(), 35.4f);
     climb->setHeightForTest(int(climb::goal(20)) - 10, 0);
-    climbClear(0.3f);
+    playClear(0.3f);
     EXPECT_TRUE(climb->isComplete());
     EXPECT_TRUE(climb->getCloud()->visible());
     EXPECT_EQ(label(), "Game  complete!");
@@ -659,21 +625,21 @@ TEST_F(ClimbGame, FromTheChooserAPlayerClimbsSteersWithTheArrowsAndGoesHomeWithT
     EXPECT_TRUE(cat->visible());
 
     // The right arrow held glides the kitten to its right bound; let go, the tilt steers again.
-    const Vec2 right = centreOf(climb->getArrow(1));
+    const Vec2 right = centreOf(arrowButton(1));
     run("down 4 " + std::to_string(right.x) + " " + std::to_string(right.y));
-    climbClear(1.5f);
+    playClear(1.5f);
     EXPECT_NEAR(cat->position().x, climb->getRightBound(), 0.5f);
     run("up 4");
-    climbClear(0.5f);
+    playClear(0.5f);
     EXPECT_TRUE(climb->isTiltEnabled());
     // The pause button holds the climb and the play button lets it go on.
     const int before = climb->getScore();
     EXPECT_GT(before, 0);
     tap(centreOf(climb->getPausePicture()));
-    climbClear(1);
+    playClear(1);
     EXPECT_EQ(climb->getScore(), before);
     tap(centreOf(climb->getPlayPicture()));
-    climbClear(1);
+    playClear(1);
     const int height = climb->getScore();
     EXPECT_GT(height, before);
 

@@ -15,7 +15,7 @@
 #include "minigames/fall/CZumiFallGameScene.h"
 #include "minigames/fall/FallRules.h"
 #include "pet/Pet.h"
-#include "support/GameDrive.h"
+#include "support/ScrollDrive.h"
 
 namespace {
 
@@ -24,29 +24,24 @@ using engine::Node;
 using engine::Sprite;
 using engine::Vec2;
 
-class FallGame : public support::GameDrive {
+// The owls fly on as they are cleared away, and popups stay until a test closes them.
+class FallGame : public support::ScrollDrive<Fall> {
 protected:
-    Fall* enter(int savedLevel = 0, engine::Size size = {640, 1136}) {
-        return enterPlaying<Fall>("Fall", savedLevel, size);
-    }
-    Fall* game() const { return screen<Fall>(); }
-    void clearCourse() {
-        for (int p = 1; p <= 2; ++p)
-            for (Node* item : game()->getPanel(p)->children()) item->setVisible(false);
-        for (int o = 1; o <= 2; ++o) game()->getOwl(o)->setPosition({-400, -400});
-    }
-    void fallClear(float seconds) {
-        for (float left = seconds; left > 0; left -= 0.25f) {
-            clearCourse();
-            wait(std::min(left, 0.25f));
-        }
-    }
+    FallGame() : ScrollDrive({"Fall", {Fall::kPanel1Tag, Fall::kPanel2Tag}, false, false}) {}
+
     bool catOver(Node* panel) const { return panel->boundingBox().contains(game()->getCat()->position()); }
     // The first course panel that the cat is over.
     Node* panelUnderCat() const {
         for (int p = 1; p <= 2; ++p)
             if (catOver(game()->getPanel(p))) return game()->getPanel(p);
         return nullptr;
+    }
+    // On a clear course, a new bonus of that picture and type on the panel under the cat; that panel.
+    Node* addToPanelUnderCat(const char* picture, int type) {
+        clearCourse();
+        Node* panel = panelUnderCat();
+        if (panel) panel->addChild(Sprite::create(picture), 1, type);
+        return panel;
     }
     // A child of that type on a panel under the cat, moved so that its box meets the cat's.
     Node* putUnderCat(int type) {
@@ -70,15 +65,6 @@ protected:
         }
         return nullptr;
     }
-    std::string label() const {
-        auto* text = dynamic_cast<engine::Label*>(game()->childByTag(MinigameFrame::kTagLabel));
-        return text ? text->string() : "";
-    }
-    void pressButton(engine::MenuItem* item) {
-        ASSERT_NE(item, nullptr);
-        tap(item->parent()->toWorldSpace(item->position()));
-    }
-    Vec2 centreOf(Node* node) const { return node->parent()->toWorldSpace(node->position()); }
 };
 
 TEST_F(FallGame, TheFirstLevelFallsTwoHundredAndPaysOnEachHundred) {
@@ -90,10 +76,10 @@ TEST_F(FallGame, TheFirstLevelFallsTwoHundredAndPaysOnEachHundred) {
     const float xp = pet->getXP();
     const float playful = pet->getPlayful();
     // One step of 1 every 6 ticks: 200 steps are 1200 ticks, 25 s.
-    fallClear(12.4f);
+    playClear(12.4f);
     EXPECT_GE(fall->getScore(), 98);
     EXPECT_LE(fall->getScore(), 100);
-    fallClear(13);
+    playClear(13);
     EXPECT_EQ(fall->getLevel(), 2);
     // 200, the level's own bonus of 6 x L, and the steps of level 2 since.
     EXPECT_GE(fall->getScore(), 206);
@@ -166,7 +152,7 @@ TEST_F(FallGame, ADepthBelowZeroIsKeptShownAsZeroAndAStepOntoZeroPays) {
     EXPECT_EQ(digits, 1);
     // The steps climb back; the one that ends on 0 pays the level's 2 coins.
     const float coins = fall->getPet()->getCoins();
-    for (int i = 0; i < 300 && fall->getScore() < 0; ++i) fallClear(1.f / 60);
+    for (int i = 0; i < 300 && fall->getScore() < 0; ++i) playClear(1.f / 60);
     EXPECT_EQ(fall->getScore(), 0);
     EXPECT_FLOAT_EQ(fall->getPet()->getCoins(), coins + 2);
 }
@@ -224,11 +210,9 @@ TEST_F(FallGame, FruitHealsSweetsGiveDepthAndTwoCloseTogetherArePaired) {
 TEST_F(FallGame, ANewLayoutEndsTheBlinkOfABonusCollectedOnTheLastPass) {
     Fall* fall = enter();
     ASSERT_NE(fall, nullptr);
-    clearCourse();
-    Node* panel = panelUnderCat();
-    ASSERT_NE(panel, nullptr);
     // A candy behind another of its kind, so that the layout's removal takes the other one.
-    panel->addChild(Sprite::create("zumifall/bonus/candy.png"), 1, fall::kSweet);
+    Node* panel = addToPanelUnderCat("zumifall/bonus/candy.png", fall::kSweet);
+    ASSERT_NE(panel, nullptr);
     panel->addChild(Sprite::create("zumifall/bonus/candy.png"), 1, 30);
     Node* candy = putUnderCat(30);
     ASSERT_NE(candy, nullptr);
@@ -255,23 +239,21 @@ TEST_F(FallGame, AParachuteSlowsTheFallForAboutFourSeconds) {
     EXPECT_EQ(fall->parachutesInStock(), 2);
     EXPECT_FALSE(fall->getParachuteIcon(3)->visible());  // the stock shrinks from the bottom
     EXPECT_TRUE(fall->parachuteOpen());
-    fallClear(0.3f);
+    playClear(0.3f);
     EXPECT_FLOAT_EQ(fall->getSpeed(), 0.8f);
     tap(centreOf(fall->getParachuteIcon(1)));  // one at a time
     EXPECT_EQ(fall->parachutesInStock(), 2);
-    fallClear(3.8f);
+    playClear(3.8f);
     EXPECT_FALSE(fall->parachuteOpen());
     EXPECT_FLOAT_EQ(fall->getSpeed(), 8);
 
     // A parachute picked up flies to the free icon and fills it.
-    clearCourse();
-    Node* panel = panelUnderCat();
+    Node* panel = addToPanelUnderCat("zumifall/bonus/parachute_bonus.png", fall::kParachute);
     ASSERT_NE(panel, nullptr);
-    panel->addChild(Sprite::create("zumifall/bonus/parachute_bonus.png"), 1, fall::kParachute);
     putUnderCat(fall::kParachute);
     wait(1.f / 48);
     EXPECT_FALSE(fall->getParachuteIcon(3)->visible());
-    fallClear(3);
+    playClear(3);
     EXPECT_TRUE(fall->getParachuteIcon(3)->visible());
     EXPECT_EQ(fall->parachutesInStock(), 3);
 
@@ -290,15 +272,13 @@ TEST_F(FallGame, TwoParachutesPickedUpInOneFlightFillOneIcon) {
     ASSERT_NE(fall, nullptr);
     // Two parachutes used, one after the other: one left in stock.
     tap(centreOf(fall->getParachuteIcon(1)));
-    fallClear(4.2f);
+    playClear(4.2f);
     ASSERT_FALSE(fall->parachuteOpen());
     tap(centreOf(fall->getParachuteIcon(1)));
     ASSERT_EQ(fall->parachutesInStock(), 1);
-    fallClear(0.2f);
-    clearCourse();
-    Node* panel = panelUnderCat();
+    playClear(0.2f);
+    Node* panel = addToPanelUnderCat("zumifall/bonus/parachute_bonus.png", fall::kParachute);
     ASSERT_NE(panel, nullptr);
-    panel->addChild(Sprite::create("zumifall/bonus/parachute_bonus.png"), 1, fall::kParachute);
     Sprite* second = Sprite::create("zumifall/bonus/parachute_bonus.png");
     panel->addChild(second, 1, fall::kParachute);
     Node* first = putUnderCat(fall::kParachute);
@@ -307,7 +287,7 @@ TEST_F(FallGame, TwoParachutesPickedUpInOneFlightFillOneIcon) {
     wait(1.f / 48);
     // Both chose the first free icon, the second; only it fills.
     EXPECT_NE(fall->childByTag(Fall::kFlyingParachuteTag + 1), nullptr);
-    fallClear(3);
+    playClear(3);
     EXPECT_EQ(fall->parachutesInStock(), 2);
     EXPECT_TRUE(fall->getParachuteIcon(2)->visible());
     EXPECT_FALSE(fall->getParachuteIcon(3)->visible());
@@ -316,10 +296,8 @@ TEST_F(FallGame, TwoParachutesPickedUpInOneFlightFillOneIcon) {
 TEST_F(FallGame, ABonusOverAHundredNeitherPaysNorCostsPlayfulness) {
     Fall* fall = enter();
     ASSERT_NE(fall, nullptr);
-    clearCourse();
-    Node* panel = panelUnderCat();
+    Node* panel = addToPanelUnderCat("zumifall/bonus/candy.png", fall::kSweet);
     ASSERT_NE(panel, nullptr);
-    panel->addChild(Sprite::create("zumifall/bonus/candy.png"), 1, fall::kSweet);
     ASSERT_NE(putUnderCat(fall::kSweet), nullptr);
     fall->setDepthForTest(95);
     Pet* pet = fall->getPet();
@@ -338,7 +316,7 @@ TEST_F(FallGame, AParachuteOpenedAfterAGameOverHasItsOwnThreeSeconds) {
     ASSERT_NE(fall, nullptr);
     clearCourse();
     tap(centreOf(fall->getParachuteIcon(1)));
-    fallClear(0.5f);
+    playClear(0.5f);
     // The game ends under the parachute, which folds away with the falling kitten.
     fall->changeHp(-90);
     ASSERT_NE(putUnderCat(fall::kTree), nullptr);
@@ -346,14 +324,14 @@ TEST_F(FallGame, AParachuteOpenedAfterAGameOverHasItsOwnThreeSeconds) {
     ASSERT_TRUE(fall->isGameOver());
     EXPECT_FALSE(fall->parachuteOpen());
     pressButton(fall->getOkItem());
-    fallClear(1.2f);
+    playClear(1.2f);
     tap(centreOf(fall->getParachuteIcon(1)));
     ASSERT_TRUE(fall->parachuteOpen());
     ASSERT_EQ(fall->parachutesInStock(), 1);
     // Past the first one's three seconds, the second is still open; it closes after its own.
-    fallClear(2.5f);
+    playClear(2.5f);
     EXPECT_TRUE(fall->parachuteOpen());
-    fallClear(1.5f);
+    playClear(1.5f);
     EXPECT_FALSE(fall->parachuteOpen());
     EXPECT_FLOAT_EQ(fall->getSpeed(), 8);
 }
@@ -364,7 +342,7 @@ TEST_F(FallGame, ALevelBegunUnderAnOpenParachuteFallsAtATenthUntilItCloses) {
     clearCourse();
     tap(centreOf(fall->getParachuteIcon(1)));
     ASSERT_TRUE(fall->parachuteOpen());
-    fallClear(0.2f);
+    playClear(0.2f);
     ASSERT_NEAR(fall->getSpeed(), 1.4f, 1e-4);
     // The level panel opened and closed starts the level afresh, still under the parachute.
     pressButton(fall->getLevelSelectItem());
@@ -373,7 +351,7 @@ TEST_F(FallGame, ALevelBegunUnderAnOpenParachuteFallsAtATenthUntilItCloses) {
     ASSERT_FALSE(fall->levelPanelOpen());
     ASSERT_TRUE(fall->parachuteOpen());
     EXPECT_NEAR(fall->getSpeed(), 1.4f, 1e-4);
-    fallClear(4);
+    playClear(4);
     EXPECT_FALSE(fall->parachuteOpen());
     EXPECT_FLOAT_EQ(fall->getSpeed(), 14);
 }
@@ -384,13 +362,13 @@ TEST_F(FallGame, PauseHoldsTheFallAndArrowsAndTiltSteer) {
     clearCourse();
     Sprite* cat = fall->getCat();
     run("tilt 0.2");
-    fallClear(0.3f);
+    playClear(0.3f);
     run("tilt 0");
     EXPECT_GT(cat->position().x, 330);
-    const Vec2 left = centreOf(fall->getArrow(-1));
+    const Vec2 left = centreOf(arrowButton(-1));
     run("down 3 " + std::to_string(left.x) + " " + std::to_string(left.y));
     EXPECT_FALSE(fall->isTiltEnabled());
-    fallClear(1);
+    playClear(1);
     EXPECT_NEAR(cat->position().x, fall->getLeftBound(), 0.5f);
     run("up 3");
 
@@ -398,7 +376,7 @@ TEST_F(FallGame, PauseHoldsTheFallAndArrowsAndTiltSteer) {
     ASSERT_TRUE(fall->isPaused());
     EXPECT_FLOAT_EQ(fall->getSpeed(), 0);
     const float x = cat->position().x;
-    const Vec2 right = centreOf(fall->getArrow(1));
+    const Vec2 right = centreOf(arrowButton(1));
     run("down 4 " + std::to_string(right.x) + " " + std::to_string(right.y));
     wait(0.5f);
     run("up 4");
@@ -414,13 +392,13 @@ TEST_F(FallGame, SlidingOffAHeldArrowStopsTheGlide) {
     clearCourse();
     Sprite* cat = fall->getCat();
     const float x0 = cat->position().x;
-    const Vec2 left = centreOf(fall->getArrow(-1));
+    const Vec2 left = centreOf(arrowButton(-1));
     run("down 3 " + std::to_string(left.x) + " " + std::to_string(left.y));
-    fallClear(0.1f);
+    playClear(0.1f);
     ASSERT_LT(cat->position().x, x0 - 10);
     run("move 3 400 600");
     const float x = cat->position().x;
-    fallClear(0.5f);
+    playClear(0.5f);
     EXPECT_NEAR(cat->position().x, x, 1);
     EXPECT_GT(cat->position().x, fall->getLeftBound() + 10);
     // Upright again and a wait, then tilt steers again.
@@ -432,7 +410,7 @@ TEST_F(FallGame, AnArrowLetGoOfUnderTheGameOverPadLeavesTiltSteeringToTheNextGam
     Fall* fall = enter();
     ASSERT_NE(fall, nullptr);
     clearCourse();
-    const Vec2 left = centreOf(fall->getArrow(-1));
+    const Vec2 left = centreOf(arrowButton(-1));
     run("down 3 " + std::to_string(left.x) + " " + std::to_string(left.y));
     fall->changeHp(-90);
     ASSERT_NE(putUnderCat(fall::kTree), nullptr);
@@ -440,12 +418,12 @@ TEST_F(FallGame, AnArrowLetGoOfUnderTheGameOverPadLeavesTiltSteeringToTheNextGam
     ASSERT_TRUE(fall->isGameOver());
     run("up 3");
     pressButton(fall->getOkItem());
-    fallClear(1.5f);
+    playClear(1.5f);
     ASSERT_TRUE(fall->isPlaying());
     Sprite* cat = fall->getCat();
     const float x = cat->position().x;
     run("tilt 0.3");
-    fallClear(0.3f);
+    playClear(0.3f);
     run("tilt 0");
     EXPECT_GT(cat->position().x, x + 20);
 }
@@ -462,14 +440,14 @@ TEST_F(FallGame, ASidePushAtABoundGoesTheOtherWay) {
     tree->setPosition(tree->position() + Vec2{10, 0});
     wait(1.f / 48);
     EXPECT_NEAR(fall->getHp(), 85, 1e-3);
-    fallClear(0.1f);
+    playClear(0.1f);
     EXPECT_NEAR(cat->position().x, fall->getLeftBound() + 20, 0.5f);
 }
 
 TEST_F(FallGame, TheLevelPanelHoldsTheFallAndStartsANewGameAtTheChosenLevel) {
     Fall* fall = enter(4);  // level 5
     ASSERT_NE(fall, nullptr);
-    fallClear(1);
+    playClear(1);
     ASSERT_GT(fall->getScore(), 0);
     fall->changeHp(-30);
     pressButton(fall->getLevelSelectItem());
@@ -495,7 +473,7 @@ TEST_F(FallGame, TheLevelPanelHoldsTheFallAndStartsANewGameAtTheChosenLevel) {
     EXPECT_FLOAT_EQ(fall->getSpeed(), fall::baseSpeed(5));
     EXPECT_FALSE(scheduler.isPaused(fall->getCat()));
     EXPECT_FALSE(scheduler.isPaused(fall->getOwl(2)));
-    fallClear(0.5f);
+    playClear(0.5f);
     EXPECT_GT(fall->getPanel(1)->position().y, panelY);
 }
 
@@ -527,7 +505,7 @@ TEST_F(FallGame, OnlyAGameOverOnTheFirstPanelShowsTheAchievementsStillToShow) {
         Fall* fall = enter(byOwl ? 9 : 4);
         ASSERT_NE(fall, nullptr);
         clearCourse();
-        for (int i = 0; i < 30 && fall->getPendingAchievements().empty(); ++i) fallClear(1.f / 60);
+        for (int i = 0; i < 30 && fall->getPendingAchievements().empty(); ++i) playClear(1.f / 60);
         ASSERT_FALSE(fall->getPendingAchievements().empty());
         fall->changeHp(-90);
         if (byOwl) {
@@ -549,16 +527,16 @@ TEST_F(FallGame, AnAchievementsPopupHoldsTheFallUntilItClosesByItself) {
     Fall* fall = enter(4);  // level 5 brings an achievement at its first step
     ASSERT_NE(fall, nullptr);
     clearCourse();
-    for (int i = 0; i < 30 && fall->getPendingAchievements().empty(); ++i) fallClear(1.f / 60);
+    for (int i = 0; i < 30 && fall->getPendingAchievements().empty(); ++i) playClear(1.f / 60);
     ASSERT_FALSE(fall->getPendingAchievements().empty());
     fall->showPendingAchievements();
     wait(0.5f);
     ASSERT_TRUE(shows("small_okbutton.png"));
     const float panelY = fall->getPanel(1)->position().y;
-    fallClear(0.5f);
+    playClear(0.5f);
     EXPECT_FLOAT_EQ(fall->getPanel(1)->position().y, panelY) << "the popup holds the game";
     // No OK is tapped: the popup goes by itself after its 2.5 s and 0.5 s fade, and the fall goes on.
-    fallClear(3);
+    playClear(3);
     EXPECT_FALSE(shows("small_okbutton.png"));
     EXPECT_FALSE(engine::Scheduler::shared().isPaused(fall));
     EXPECT_NE(fall->getPanel(1)->position().y, panelY);
@@ -569,7 +547,7 @@ TEST_F(FallGame, CompletingLevelTwentyEndsThePlayAndTheWayHomeRemains) {
     ASSERT_NE(fall, nullptr);
     ASSERT_EQ(fall->getLevel(), 20);
     fall->setDepthForTest(int(fall::goal(20)) - 3);
-    fallClear(0.3f);
+    playClear(0.3f);
     EXPECT_TRUE(fall->isComplete());
     EXPECT_EQ(label(), "Game complete!");
     EXPECT_FLOAT_EQ(fall->getSpeed(), 0);
@@ -606,20 +584,20 @@ TEST_F(FallGame, FromTheChooserAPlayerFallsSteersOpensAParachuteAndGoesHomeWithT
     EXPECT_EQ(fall->parachutesInStock(), 3);
 
     // The left arrow held glides the kitten to its left bound.
-    const Vec2 left = centreOf(fall->getArrow(-1));
+    const Vec2 left = centreOf(arrowButton(-1));
     run("down 4 " + std::to_string(left.x) + " " + std::to_string(left.y));
-    fallClear(1.5f);
+    playClear(1.5f);
     EXPECT_NEAR(cat->position().x, fall->getLeftBound(), 0.5f);
     run("up 4");
-    fallClear(0.5f);
+    playClear(0.5f);
     EXPECT_TRUE(fall->isTiltEnabled());
     // A parachute from the stock slows the fall to a tenth, and it closes again a few seconds later.
     tap(centreOf(fall->getParachuteIcon(1)));
-    fallClear(0.3f);
+    playClear(0.3f);
     EXPECT_TRUE(fall->parachuteOpen());
     EXPECT_EQ(fall->parachutesInStock(), 2);
     EXPECT_FLOAT_EQ(fall->getSpeed(), 0.8f);
-    fallClear(4);
+    playClear(4);
     EXPECT_FALSE(fall->parachuteOpen());
     EXPECT_FLOAT_EQ(fall->getSpeed(), 8);
     const int depth = fall->getScore();

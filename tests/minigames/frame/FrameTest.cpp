@@ -70,15 +70,13 @@ public:
     Raised() : StandIn(raisedSetup()) {}
     static MinigameSetup raisedSetup() {
         MinigameSetup setup = setupOf();
-        setup.pauseButton = false;
+        setup.hud.pause.leftOut = true;
+        setup.hud.panelTallRaise = kRaise;
         setup.okPressed = "doveriri/btn_ok.png";
         setup.levelTip = false;
         return setup;
     }
     void playAgain() { clearGameEnd(); }
-
-protected:
-    void buildGame() override { panelRaise = kRaise * fitY; }
 };
 
 // A game laid out for a device held on its side.
@@ -342,9 +340,9 @@ public:
     static MinigameSetup quietSetup() {
         MinigameSetup setup = setupOf();
         setup.music.clear();
-        setup.scorePad = "zumihero/Score_pad.png";
-        setup.levelPad = "zumihero/Level_pad.png";
-        setup.levelPanelPad = "zumihero/LevelSel_pad.png";
+        setup.hud.scorePadPicture = "zumihero/Score_pad.png";
+        setup.hud.levelPadPicture = "zumihero/Level_pad.png";
+        setup.hud.levelPanelPicture = "zumihero/LevelSel_pad.png";
         return setup;
     }
     int pauses = 0, resumes = 0, panelOpenings = 0;

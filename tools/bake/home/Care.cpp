@@ -89,8 +89,7 @@ std::vector<Picture> carePictures() {
     for (int i = 0; i < kWashFrames; ++i) {
         char name[64];
         std::snprintf(name, sizeof name, "wash/wash10%03d.png", i + 2);
-        // Drawn at the kitten's scale, twice the layouts' and more: no light form.
-        out.push_back({name, kWashW, kWashH, 1.5, [i](cairo_t* c) { washFrame(c, i); }, Trim::No, LightForm::No});
+        out.push_back({name, kWashW, kWashH, 1.5, [i](cairo_t* c) { washFrame(c, i); }});
     }
     return out;
 }

@@ -15,14 +15,11 @@
 namespace bake {
 
 enum class Trim { Yes, No };
-// Whether a picture may have a light form: not one that the game draws larger than its points on every window,
-// such as the kitten, which a 640-wide window already shows at its full density.
-enum class LightForm { Yes, No };
 
 // A drawing in points; the baker renders it at `density` pixels a point onto a transparent canvas whose
-// origin is the top-left corner, y down (Cairo's own). One drawn at over 1 and up to 1.5 pixels a point (the
-// full-window art) is baked twice: as drawn, and below "1x/" at 1 pixel a point, for the windows that show no
-// more. Denser ones are drawn magnified by the game and keep one form.
+// origin is the top-left corner, y down (Cairo's own). A picture or sheet that a 640-wide window draws at less
+// than its density is baked twice: as drawn, and below "1x/" at the density that such a window needs of it (the
+// table in LightSet.cpp), for the windows that show no more.
 struct Picture {
     std::string name;  // "default_frames/dirt1.png", or a frame name inside a sheet
     double width = 0, height = 0;
@@ -31,7 +28,6 @@ struct Picture {
     // A loose picture may be stored trimmed to its ink, with the canvas it was cut from: it is drawn the same,
     // and a large picture that is mostly empty costs only its ink. Sheets trim their frames themselves.
     Trim trim = Trim::No;
-    LightForm light = LightForm::Yes;
 };
 // Whole frames, or frames cut into tiles with equal tiles stored once: for large frames that differ in places.
 enum class Layout { Whole, Tiles };
@@ -41,7 +37,6 @@ struct Sheet {
     std::vector<Picture> frames;
     Trim trim = Trim::Yes;  // trimmed frames keep their untrimmed size and offset in the sheet
     Layout layout = Layout::Whole;
-    LightForm light = LightForm::Yes;
 };
 
 // Mono or stereo samples in [-1, 1].

@@ -1,7 +1,9 @@
 #include "Baker.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "Atlas.h"
 #include "Audio.h"
 #include "Image.h"
+#include "LightSet.h"
 #include "Pool.h"
 #include "Score.h"
 
@@ -57,11 +60,22 @@ std::string lightPicturePath(const std::string& name) {
     return "graph/hd/1x/" + name;
 }
 
-double lightDensity(double density) {
-    // The full-window art is drawn at 1.5 and shown point for point on a 640-wide window. Denser pictures are
-    // ones that the game draws magnified (the kitten and its clothes at twice the layouts' scale, coins, banners
-    // and tips at 1.5 to 2): a window of that size already shows them at their full density.
-    return density > 1 && density <= 1.5 ? 1 : 0;
+double lightDensity(double need, double density, const std::vector<Picture>& pictures) {
+    if (!(need > 0)) return 0;
+    // Quarter steps keep the light set to a few densities; a picture drawn smaller than its points is still
+    // stored at 1, as the whole light set was made for windows that show one pixel a point.
+    double light = std::max(1.0, std::ceil(need * 4 - 1e-6) / 4);
+    // Pixels are whole: a density at which a picture's pixels round otherwise than at its own makes it a
+    // fraction of a point larger or smaller, which moves what is laid out by it and what it touches.
+    auto points = [](double size, double at) { return double(std::lround(size * at)) / at; };
+    auto keepsItsSize = [&](double at) {
+        return std::all_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
+            return std::abs(points(p.width, at) - points(p.width, density)) < 1e-6 &&
+                   std::abs(points(p.height, at) - points(p.height, density)) < 1e-6;
+        });
+    };
+    while (light < density && !keepsItsSize(light)) light += 0.25;
+    return light < density ? light : 0;
 }
 
 std::string encodeLoose(const Image& image, Trim trim) {
@@ -179,7 +193,7 @@ public:
         background_.run([this, name = picture.name, trim = picture.trim, image = render(picture)] {
             write(picturePath(name), encodeLoose(image, trim));
         });
-        if (double light = picture.light == LightForm::Yes ? lightDensity(picture.density) : 0) {
+        if (double light = lightDensity(lightNeed(picture.name), picture.density, {picture})) {
             Picture lighter = picture;
             lighter.density = light;
             background_.run([this, name = picture.name, trim = picture.trim, image = render(lighter)] {
@@ -194,11 +208,13 @@ public:
 
     void sheet(const Sheet& sheet) override {
         checkOutputName(sheet.name + ".plist");
-        packSheet(sheet, picturePath(sheet.name), [](const Picture& frame) { return frame.density; });
-        // A sheet has a light form when its first frame has; its frames share one density.
-        if (sheet.light == LightForm::Yes && !sheet.frames.empty() && lightDensity(sheet.frames.front().density))
-            packSheet(sheet, lightPicturePath(sheet.name),
-                      [](const Picture& frame) { return lightDensity(frame.density); });
+        packSheet(sheet, picturePath(sheet.name), 0);
+        // The frames of a sheet share one texture and so one density: the light form is drawn at what its most
+        // magnified frame needs. Their sizes are not held to the pixel, as the loose pictures' are: the dialogs'
+        // backgrounds have frames that no density under theirs keeps to the pixel.
+        if (const double light =
+                sheet.frames.empty() ? 0 : lightDensity(lightNeed(sheet.name), sheet.frames.front().density))
+            packSheet(sheet, lightPicturePath(sheet.name), light);
     }
 
     void sound(const Sound& sound) override {
@@ -239,12 +255,12 @@ public:
     }
 
 private:
-    // Draws the frames at the density given and packs them into `path`.plist and `path`.pvr.ccz.
-    void packSheet(const Sheet& sheet, const std::string& path, double (*densityOf)(const Picture&)) {
+    // Draws the frames at `density` (0: their own) and packs them into `path`.plist and `path`.pvr.ccz.
+    void packSheet(const Sheet& sheet, const std::string& path, double density) {
         auto frames = std::make_shared<std::vector<NamedImage>>(sheet.frames.size());
         parallelFor(sheet.frames.size(), [&](size_t i) {
             Picture frame = sheet.frames[i];
-            frame.density = densityOf(frame);
+            if (density > 0) frame.density = density;
             (*frames)[i] = {frame.name, render(frame)};
         });
         background_.run([this, frames, path, trim = sheet.trim, layout = sheet.layout] {

@@ -31,9 +31,11 @@ BakeReport bakeAll(const BakeSettings& settings);
 // Where an output of each kind goes below the asset folder.
 std::string picturePath(const std::string& name);       // graph/hd/...
 std::string lightPicturePath(const std::string& name);  // graph/hd/1x/..., the light set
-// The density of a picture's light form, 1, or 0 when it has none (drawn at 1 or less, or at over 1.5, which the
-// game draws magnified).
-double lightDensity(double density);
+// The density of the light form of `pictures` (a loose picture, or a sheet's frames) of `density`, which a
+// 640-wide window draws at `need` pixels a point at most (lightNeed): the need rounded up to a quarter, never
+// under 1, and further up until every picture keeps its size in points to the pixel; 0 when they have none,
+// because they are drawn at their full density there or their need is not known (0).
+double lightDensity(double need, double density, const std::vector<Picture>& pictures = {});
 // A loose picture's PNG, trimmed to its ink with the canvas it was cut from when asked.
 std::string encodeLoose(const Image& image, Trim trim);
 // Rejects names that would leave the asset folder.

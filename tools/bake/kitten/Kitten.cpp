@@ -4,9 +4,8 @@
 
 namespace {
 
-// The kitten is drawn at twice the layouts' scale and more: every window needs its full density.
 bake::Picture pictureOf(const kitten::Drawing& d) {
-    return {d.name, d.width, d.height, d.density, d.draw, bake::Trim::No, bake::LightForm::No};
+    return {d.name, d.width, d.height, d.density, d.draw};
 }
 
 }  // namespace
@@ -16,8 +15,7 @@ BAKE_GROUP("kitten") {
         bake::Sheet baked{sheet.name,
                           {},
                           sheet.trim ? bake::Trim::Yes : bake::Trim::No,
-                          sheet.tiled ? bake::Layout::Tiles : bake::Layout::Whole,
-                          bake::LightForm::No};
+                          sheet.tiled ? bake::Layout::Tiles : bake::Layout::Whole};
         for (const kitten::Drawing& frame : sheet.frames) baked.frames.push_back(pictureOf(frame));
         out.sheet(baked);
     }
