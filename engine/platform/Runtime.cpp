@@ -72,8 +72,8 @@ void tick(float dt) {
     Director::shared().tick(dt);
 }
 
-void draw() {
-    Director::shared().draw();
+bool draw(bool unlessSame) {
+    return Director::shared().draw(unlessSame);
 }
 
 void stop() {

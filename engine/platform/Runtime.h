@@ -29,8 +29,10 @@ void frame(float dt);
 // Advances one frame without drawing (a headless run that only looks now and then, or a window whose picture
 // has not changed).
 void tick(float dt);
-// Draws the frame as it stands into the current framebuffer, without advancing.
-void draw();
+// Draws the frame as it stands into the current framebuffer, without advancing. With `unlessSame`, a frame
+// that would draw the very picture that the framebuffer still holds from the last one draws nothing (a window
+// that shows its framebuffer only when told); returns whether it drew.
+bool draw(bool unlessSame = false);
 // Ends audio and releases everything that the engine holds (the end of the process, or of a test).
 void stop();
 // Whether the game asked to end (the back key on the main screen); the host then closes.

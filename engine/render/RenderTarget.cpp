@@ -61,6 +61,7 @@ RenderTarget::~RenderTarget() {
 void RenderTarget::restore() {
     // The texture was restored first, as an empty one; only the framebuffer is new here.
     framebuffer_ = 0;
+    texture_->touched();
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     glGenFramebuffers(1, &framebuffer_);
@@ -90,7 +91,7 @@ Sprite* RenderTarget::sprite() {
 }
 
 void RenderTarget::begin(Renderer& renderer) {
-    renderer.pushTarget({{{}, points_}, texture_->pixelSize(), framebuffer_});
+    renderer.pushTarget({{{}, points_}, texture_->pixelSize(), framebuffer_, texture_});
     drawing_ = &renderer;
 }
 
@@ -111,10 +112,7 @@ void RenderTarget::draw(Renderer& renderer, Node* root, Vec2 origin) {
     if (own) begin(renderer);
     Affine placed = root->parent() ? root->parent()->nodeToWorld() : Affine{};
     root->visit(renderer, Affine{1, 0, 0, 1, -origin.x, -origin.y} * placed, true);
-    if (own)
-        end(renderer);
-    else
-        renderer.flush();
+    if (own) end(renderer);
 }
 
 Image RenderTarget::image() const {

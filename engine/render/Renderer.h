@@ -1,7 +1,9 @@
 #pragma once
 // Batches what the nodes draw into as few GL draw calls as the order allows. Nodes call it from draw() with
 // world-space vertices; consecutive quads with the same texture, program and blend become one call. A quad clear
-// at all four corners is left out wherever it would change nothing (it still cuts and replaces).
+// at all four corners is left out wherever it would change nothing (it still cuts and replaces), and so is
+// whatever a later opaque quad covers whole: a dialog's panel hides the kitten moving under it. A frame can be
+// left undrawn when it would draw the very picture that the last one drew.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -61,6 +63,7 @@ public:
     void popClip();
     // The colour channels that what follows writes; masks write alpha alone.
     void setColorMask(bool red, bool green, bool blue, bool alpha);
+    // Sends what is queued to GL now. A frame that needs it in the middle is always drawn.
     void flush();
 
     // Where drawing goes: the `world` rectangle of points fills a framebuffer of `pixels`, bottom row first.
@@ -68,6 +71,8 @@ public:
         Rect world;
         Size pixels;
         std::uint32_t framebuffer = 0;
+        Texture* texture = nullptr;  // what the framebuffer draws into, if a texture
+        bool operator==(const Target&) const = default;
     };
     void pushTarget(const Target& target);
     void popTarget();
@@ -77,7 +82,13 @@ public:
 
     const RenderStats& stats() const { return stats_; }
     // A new frame into the framebuffer bound now, over the window that graphics::setWindow gave; cleared black.
-    void beginFrame();
+    // `mayKeep` when it is to end with endFrame(true), which may leave it undrawn.
+    void beginFrame(bool mayKeep = false);
+    // Ends the frame: what it drew goes to GL. With `unlessSame`, a frame that would draw exactly what the last
+    // frame drawn into the same framebuffer drew (the same programs and uniforms, pictures and their pixels,
+    // vertices, blends, clips and masks), and drew into no render target, draws nothing: the caller vouches that
+    // the framebuffer still holds that picture. Returns whether it drew.
+    bool endFrame(bool unlessSame = false);
 
     // After a lost GL context: the old names are gone, new ones are made at the next draw.
     void restore();
@@ -92,31 +103,66 @@ private:
     struct GpuVertex {
         float x, y, u, v;
         std::uint8_t r, g, b, a;
+        bool operator==(const GpuVertex&) const = default;
     };
-    struct Batch {
+    // Everything a draw call depends on but its vertices.
+    struct State {
         Texture* texture = nullptr;
+        std::uint64_t textureStamp = 0;
         const ShaderProgram* program = nullptr;
+        unsigned programVersion = 0;
         Blend blend;
+        bool clipped = false;
+        Rect clip;  // in the target's pixels
+        bool mask[4] = {true, true, true, true};
+        bool clear = false;  // fills the whole target with clearColor, clips aside
+        Color clearColor;
+        bool operator==(const State&) const = default;
     };
-    void prepare(Texture* texture, const ShaderProgram* program, Blend blend, std::size_t vertices);
-    void append(const Vertex& vertex);
-    void applyTarget();
-    void applyScissor();
-
-    RenderStats stats_;
-    Batch batch_;
-    std::vector<GpuVertex> vertices_;
-    std::vector<std::uint16_t> indices_;
+    // One quad, one run of triangles or one clear, as queued.
+    struct Item {
+        State state;
+        std::uint32_t first = 0, count = 0;  // vertices in the level's list
+        bool quad = false;
+        Rect bounds;  // world
+    };
     struct Level {
         Target target;
         std::vector<Rect> clips;  // in the target's pixels; a render target inside a scroll view is not clipped
+        std::vector<Item> items;
+        std::vector<GpuVertex> vertices;
+        bool spoiled = false;         // part of it went to GL before its end
+        bool clearedAtStart = false;  // its first item, a clear, went to GL as the frame began
     };
+    // A pass ready for GL, batch by batch.
+    struct Pass {
+        Target target;
+        std::vector<State> batches;
+        std::vector<std::uint32_t> vertexCounts, indexCounts;
+        std::vector<GpuVertex> vertices;
+        std::vector<std::uint16_t> indices;
+        unsigned quads = 0;
+        bool valid = false;
+        bool clearedAtStart = false;  // its first batch is done
+        bool operator==(const Pass&) const;
+    };
+    void queue(Texture* texture, const ShaderProgram* program, Blend blend, const Vertex* vertices, std::size_t count,
+               bool quad);
+    State stateFor(Texture* texture, const ShaderProgram* program, Blend blend) const;
+    // Leaves out what is covered, batches the rest, and empties the level.
+    void prepare(Level& level, Pass& pass);
+    void issue(const Pass& pass);
+    // Sends every level's queue to GL, outermost first.
+    void flushAll();
+
+    RenderStats stats_;
     std::vector<Level> levels_;
-    unsigned batchQuads_ = 0;
+    Pass pass_, shown_;  // being built, and the last drawn into the frame's framebuffer
+    std::vector<bool> hidden_;
+    bool targetDrawn_ = false;
     std::uint32_t vertexBuffer_ = 0, indexBuffer_ = 0;
     bool colorMask_[4] = {true, true, true, true};
-    unsigned targetVersion_ = 0;  // new with every target, so programs know to take a new projection
-    int software_ = -1;           // whether the GL rasterises on the processor; -1 until asked
+    int software_ = -1;  // whether the GL rasterises on the processor; -1 until asked
 };
 
 }  // namespace engine

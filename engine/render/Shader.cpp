@@ -216,11 +216,16 @@ std::uint32_t ShaderProgram::glName() const {
     return gl_ ? gl_->program : 0;
 }
 
+unsigned ShaderProgram::newVersion() {
+    static unsigned last = 0;
+    return ++last;
+}
+
 void ShaderProgram::set(const std::string& name, Uniform value) {
     auto& slot = uniforms_[name];
     if (slot == value) return;
     slot = value;
-    ++version_;
+    version_ = newVersion();
     redraw::request();
 }
 

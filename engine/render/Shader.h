@@ -58,7 +58,10 @@ private:
     bool use(const float* projection, unsigned projectionVersion) const;
     std::map<std::string, Uniform> uniforms_;
     std::shared_ptr<GlProgram> gl_;
-    unsigned version_ = 1;
+    // New with every change of a uniform, and never the same for two programs: drawing compared by program and
+    // version sees a change of either.
+    static unsigned newVersion();
+    unsigned version_ = newVersion();
 };
 
 namespace programs {

@@ -35,6 +35,11 @@ Rect opaqueBoundsOf(const Image& image) {
     return {{float(r.x), float(r.y)}, {float(r.width), float(r.height)}};
 }
 
+std::uint64_t newStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void applyFilter(bool smooth) {
     GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -81,8 +86,54 @@ bool Texture::initEmpty(Size pixels, float density) {
     return allocate(pixels);
 }
 
+void Texture::touched() {
+    stamp_ = newStamp();
+}
+
+void Texture::startSolid(int width, int height) {
+    solidColumns_ = (width + kSolidCell - 1) / kSolidCell;
+    solidRows_ = (height + kSolidCell - 1) / kSolidCell;
+    const int words = (solidColumns_ + 63) / 64;
+    solid_.assign(std::size_t(words) * std::size_t(solidRows_), ~std::uint64_t(0));
+}
+
+void Texture::markSolid(int firstRow, const Image& rows) {
+    const int words = (solidColumns_ + 63) / 64;
+    for (int y = 0; y < rows.height; ++y) {
+        const int cellRow = (firstRow + y) / kSolidCell;
+        if (cellRow >= solidRows_) break;
+        std::uint64_t* row = solid_.data() + std::size_t(cellRow) * std::size_t(words);
+        const std::uint8_t* pixel = rows.at(0, y) + 3;
+        for (int x = 0; x < rows.width; ++x, pixel += 4)
+            if (*pixel != 255) {
+                const int cell = x / kSolidCell;
+                row[cell / 64] &= ~(std::uint64_t(1) << (cell % 64));
+                // The rest of this cell's row changes nothing more.
+                const int skip = (cell + 1) * kSolidCell - 1 - x;
+                x += skip, pixel += 4 * skip;
+            }
+    }
+}
+
+bool Texture::solidIn(int x0, int y0, int x1, int y1) const {
+    if (solid_.empty() || x0 > x1 || y0 > y1) return false;
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, int(pixels_.width) - 1), y1 = std::min(y1, int(pixels_.height) - 1);
+    if (x0 > x1 || y0 > y1) return false;
+    const int words = (solidColumns_ + 63) / 64;
+    const int c0 = x0 / kSolidCell, c1 = x1 / kSolidCell;
+    for (int r = y0 / kSolidCell; r <= y1 / kSolidCell; ++r) {
+        const std::uint64_t* row = solid_.data() + std::size_t(r) * std::size_t(words);
+        for (int c = c0; c <= c1; ++c)
+            if (!(row[c / 64] >> (c % 64) & 1)) return false;
+    }
+    return true;
+}
+
 bool Texture::allocate(Size pixels, const void* data) {
     pixels_ = pixels;
+    touched();
+    solid_.clear();
     if (!name_) glGenTextures(1, &name_);
     if (!name_) {
         log("Texture: no GL texture for %s", path_.empty() ? "a picture" : path_.c_str());
@@ -111,7 +162,10 @@ bool Texture::upload(const Image& image) {
     canvas_ = image.canvasWidth > 0 ? Rect{{float(image.canvasX), float(image.canvasY)},
                                            {float(image.canvasWidth), float(image.canvasHeight)}}
                                     : Rect{{}, {float(image.width), float(image.height)}};
-    return allocate({float(image.width), float(image.height)}, image.pixels.data());
+    if (!allocate({float(image.width), float(image.height)}, image.pixels.data())) return false;
+    startSolid(image.width, image.height);
+    markSolid(0, image);
+    return true;
 }
 
 bool Texture::uploadFile(std::string bytes) {
@@ -120,7 +174,9 @@ bool Texture::uploadFile(std::string bytes) {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the ink found so far, inclusive
     bool banded =
         images::decodeBands(bytes, {[this](int width, int height) {
-                                        return allocate({float(width), float(height)});
+                                        if (!allocate({float(width), float(height)})) return false;
+                                        startSolid(width, height);
+                                        return true;
                                     },
                                     [&](int firstRow, const Image& rows) {
                                         glBindTexture(GL_TEXTURE_2D, name_);
@@ -128,6 +184,7 @@ bool Texture::uploadFile(std::string bytes) {
                                         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, rows.width, rows.height, GL_RGBA,
                                                         GL_UNSIGNED_BYTE, rows.pixels.data());
                                         glBindTexture(GL_TEXTURE_2D, 0);
+                                        markSolid(firstRow, rows);
                                         images::PixelRect ink = images::opaqueBounds(rows);
                                         if (ink.width == 0) return;
                                         if (x1 < 0) x0 = ink.x, y0 = firstRow + ink.y;
@@ -135,6 +192,7 @@ bool Texture::uploadFile(std::string bytes) {
                                         y1 = firstRow + ink.y + ink.height - 1;
                                     }});
     if (banded) {
+        touched();
         density_ = 1;
         opaque_ = x1 < 0 ? Rect{} : Rect{{float(x0), float(y0)}, {float(x1 - x0 + 1), float(y1 - y0 + 1)}};
         canvas_ = {{}, pixels_};
@@ -160,6 +218,7 @@ std::size_t Texture::bytes() const {
 void Texture::setSmooth(bool smooth) {
     if (smooth == smooth_) return;
     smooth_ = smooth;
+    touched();
     redraw::request();
     if (!name_) return;
     glBindTexture(GL_TEXTURE_2D, name_);
@@ -172,6 +231,7 @@ void Texture::unload() {
     if (name_) glDeleteTextures(1, &name_);
     name_ = 0;
     unloaded_ = true;
+    touched();
 }
 
 void Texture::unloadWhenUndrawn() {

@@ -30,6 +30,10 @@ public:
     bool smooth() const { return smooth_; }
     // The pixels that are not fully transparent, y down from the top; loose pictures are drawn trimmed to it.
     Rect opaqueBounds() const { return opaque_; }
+    // Whether every pixel of that rectangle (x, y down from the top, inclusive) is fully opaque, as far as the
+    // texture knows: it keeps this for the pictures it was given pixels of, in cells of kSolidCell pixels a side.
+    bool solidIn(int x0, int y0, int x1, int y1) const;
+    static constexpr int kSolidCell = 8;
     // The canvas that a picture baked trimmed was cut from, in pixels: where this texture's top-left lies on it,
     // and its size. The texture itself when the picture is whole.
     Rect canvas() const { return canvas_; }
@@ -63,7 +67,15 @@ private:
     bool initEmpty(Size pixels, float density);
     bool allocate(Size pixels, const void* data = nullptr);  // GL storage of that size; no data leaves it undefined
     void setDensity(float density) { density_ = density; }
+    // What the pixels now hold is new: whoever compares drawing by texture sees a change.
+    void touched();
+    // Starts the cells of a picture of that size as all opaque, then clears those that the rows show are not.
+    void startSolid(int width, int height);
+    void markSolid(int firstRow, const Image& rows);
     Image kept_;
+    std::vector<std::uint64_t> solid_;  // a bit a cell, row after row of cells
+    int solidColumns_ = 0, solidRows_ = 0;
+    std::uint64_t stamp_ = 0;  // new whenever the pixels change; never the same for two textures
     Rect opaque_, canvas_;
     bool smooth_ = true, fromFile_ = false, unloaded_ = false;
     unsigned drawnIn_ = 0;  // the last frame that drew it, of those that textures::newFrame counts

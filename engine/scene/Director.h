@@ -44,7 +44,9 @@ public:
     // One frame: tick(dt), then draw().
     void frame(float dt);
     // Draws the running scene as it stands into the framebuffer bound now.
-    void draw();
+    // With `unlessSame`, a frame that would draw the very picture that the framebuffer holds from the last one
+    // draws nothing; returns whether it drew.
+    bool draw(bool unlessSame = false);
     // A frame's work without drawing: a pending scene change, then dt seconds of timers and actions (capped,
     // so a stall is not replayed as a burst), then the end-of-frame release.
     void tick(float dt);

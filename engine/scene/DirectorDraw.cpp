@@ -16,12 +16,12 @@ void Director::frame(float dt) {
     draw();
 }
 
-void Director::draw() {
+bool Director::draw(bool unlessSame) {
     redraw::Drawing drawing;
     Renderer& r = renderer();
-    r.beginFrame();
+    r.beginFrame(unlessSame);
     if (running_) running_->visit(r, Affine{}, false);
-    r.flush();
+    return r.endFrame(unlessSame);
 }
 
 }  // namespace engine

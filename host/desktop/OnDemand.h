@@ -13,8 +13,9 @@ public:
     static constexpr double kSafetyRedraw = 3;
 
     // One frame: the game advances dt seconds, then `draw` draws and shows the picture if one is due; `window`
-    // says the window itself needs one. Returns whether a picture was shown.
-    bool frame(float dt, bool window, const std::function<void()>& draw);
+    // says the window itself needs one. `draw` is told whether it may keep the picture shown when the new one
+    // would be the same (a change under a cover), and returns whether it showed one; so does this.
+    bool frame(float dt, bool window, const std::function<bool(bool mayKeep)>& draw);
     // The next frame shows a picture whatever happens.
     void invalidate() { invalid_ = true; }
 

@@ -132,12 +132,14 @@ public:
         engine::runtime::resize(presenter_.fit(frame_, pixels, sideways_));
         // A window of another size or turn shows the frame elsewhere, even when the frame kept its pixels.
         const bool moved = pixels != shownPixels_ || sideways_ != shownSideways_;
-        onDemand_.frame(dt, moved, [&] {
+        onDemand_.frame(dt, moved, [&](bool mayKeep) {
             presenter_.begin();
-            engine::runtime::draw();
+            // The presenter's framebuffer keeps the last picture, so one that would be the same need not be drawn.
+            if (!engine::runtime::draw(mayKeep)) return false;
             presenter_.end();
             SDL_GL_SwapWindow(window_);
             ++presented_;
+            return true;
         });
         shownPixels_ = pixels, shownSideways_ = sideways_;
     }

@@ -4,6 +4,7 @@
 
 #include "GLTest.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -46,7 +47,8 @@ protected:
 TEST_F(Rendering, QuadsOfOnePictureBecomeOneDrawCallAndAnyChangeStartsAnother) {
     Ref<Texture> a = Texture::create(solid(2, 2, {255, 0, 0, 255}));
     Ref<Texture> b = Texture::create(solid(2, 2, {0, 255, 0, 255}));
-    std::vector<Quad> quads(500, rect({{0, 0}, {4, 4}}, Color::white()));
+    // Translucent, so that none hides the others.
+    std::vector<Quad> quads(500, rect({{0, 0}, {4, 4}}, {255, 255, 255, 128}));
     renderer.drawQuads(a, nullptr, Blend::Normal, quads.data(), quads.size());
     for (int i = 0; i < 500; ++i) renderer.drawQuads(a, nullptr, Blend::Normal, &quads[0], 1);
     renderer.flush();
@@ -71,6 +73,7 @@ TEST_F(Rendering, AQuadClearAtEveryCornerIsLeftOutUnlessItCutsOrReplaces) {
     Ref<Texture> a = Texture::create(solid(2, 2, {255, 0, 0, 255}));
     Ref<Texture> b = Texture::create(solid(2, 2, {0, 255, 0, 255}));
     const Quad left = rect({{0, 0}, {32, 64}}, Color::white());
+    const Quad narrower = rect({{0, 0}, {16, 64}}, Color::white());  // hides only part of the first
     const Quad clear = rect({{0, 0}, {64, 64}}, {0, 0, 255, 0});
     Quad faint = rect({{32, 0}, {32, 64}}, {255, 255, 255, 0});
     faint.corners[3].color.a = 255;  // the top-right corner alone shows
@@ -78,7 +81,7 @@ TEST_F(Rendering, AQuadClearAtEveryCornerIsLeftOutUnlessItCutsOrReplaces) {
     renderer.drawQuads(a, nullptr, Blend::Normal, &left, 1);
     renderer.drawQuads(b, nullptr, Blend::Normal, &clear, 1);
     renderer.drawQuads(b, nullptr, Blend::Additive, &clear, 1);
-    renderer.drawQuads(a, nullptr, Blend::Normal, &left, 1);
+    renderer.drawQuads(a, nullptr, Blend::Normal, &narrower, 1);
     renderer.drawQuads(b, nullptr, Blend::Normal, &faint, 1);
     EXPECT_EQ(at(10, 10), (Color{255, 0, 0, 255}));
     EXPECT_GT(at(62, 62).g, 200);
@@ -86,20 +89,88 @@ TEST_F(Rendering, AQuadClearAtEveryCornerIsLeftOutUnlessItCutsOrReplaces) {
     EXPECT_EQ(renderer.stats().quads, 3u);
     EXPECT_EQ(renderer.stats().drawCalls, 2u);
 
-    // Where a clear source takes away what lies beneath, it is drawn.
-    for (Blend blend : {Blend::Opaque, Blend{BlendFactor::One, BlendFactor::SourceAlpha}}) {
+    // Where a clear source takes away what lies beneath, it is drawn; one that replaces it whole hides it.
+    const struct {
+        Blend blend;
+        unsigned quads;
+    } kCuts[] = {{Blend::Opaque, 1}, {{BlendFactor::One, BlendFactor::SourceAlpha}, 2}};
+    for (const auto& cut : kCuts) {
         renderer.beginFrame();
         fill({{0, 0}, {64, 64}}, Color::white());
-        renderer.drawQuads(nullptr, nullptr, blend, &clear, 1);
+        renderer.drawQuads(nullptr, nullptr, cut.blend, &clear, 1);
         EXPECT_EQ(at(10, 10), (Color{0, 0, 0, 0}));
-        EXPECT_EQ(renderer.stats().quads, 2u);
+        EXPECT_EQ(renderer.stats().quads, cut.quads);
     }
+}
+
+// A dialog's panel: clear at its edges, opaque within.
+Image panel() {
+    Image image = solid(64, 64, {200, 180, 150, 255});
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (x < 8 || y < 8 || x >= 56 || y >= 56) std::fill_n(image.at(x, y), 4, std::uint8_t(0));
+    return image;
+}
+
+TEST_F(Rendering, WhatAnOpaqueCoverHidesIsLeftOutAndAFrameChangedOnlyUnderItDrawsNothing) {
+    Ref<Texture> cover = Texture::create(panel());
+    // Each frame the kitten moves a point; `above` draws it over the panel instead.
+    auto frame = [&](float x, float y, bool above) {
+        renderer.beginFrame(true);
+        if (!above) fill({{x, y}, {8, 8}}, {255, 0, 0, 255});
+        fill({{0, 0}, {64, 64}}, Color::white(), cover);
+        if (above) fill({{x, y}, {8, 8}}, {255, 0, 0, 255});
+        return renderer.endFrame(true);
+    };
+    const struct {
+        const char* where;
+        float y;
+        bool above;
+        bool drawn;
+    } kCases[] = {
+        {"under the opaque middle", 20, false, false},
+        {"under the clear edge", 1, false, true},
+        {"over the panel", 20, true, true},
+    };
+    for (const auto& c : kCases) {
+        frame(20, c.y, c.above);
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(frame(20.f + float(i), c.y, c.above), c.drawn) << c.where;
+    }
+    // What is left out is what the panel hides: the picture is the panel's, and only the panel is drawn.
+    frame(20, 20, false);
+    renderer.beginFrame();
+    fill({{20, 20}, {8, 8}}, {255, 0, 0, 255});
+    fill({{0, 0}, {64, 64}}, Color::white(), cover);
+    EXPECT_EQ(at(24, 24), (Color{200, 180, 150, 255}));
+    EXPECT_EQ(renderer.stats().quads, 1u);
+}
+
+TEST_F(Rendering, AFrameThatDrawsIntoARenderTargetIsAlwaysDrawn) {
+    Ref<RenderTarget> target = RenderTarget::create({16, 16});
+    ASSERT_NE(target.get(), nullptr);
+    auto frame = [&] {
+        renderer.beginFrame(true);
+        target->begin(renderer);
+        target->clear({0, 0, 255, 255});
+        target->end(renderer);
+        fill({{0, 0}, {16, 16}}, Color::white(), target->texture());
+        return renderer.endFrame(true);
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame());
+    // Without it, the same frame again draws nothing.
+    renderer.beginFrame(true);
+    fill({{0, 0}, {16, 16}}, Color::white(), target->texture());
+    EXPECT_TRUE(renderer.endFrame(true));
+    renderer.beginFrame(true);
+    fill({{0, 0}, {16, 16}}, Color::white(), target->texture());
+    EXPECT_FALSE(renderer.endFrame(true));
 }
 
 TEST_F(Rendering, ABatchTooBigForOneBufferIsSplitAndNothingIsLost) {
     std::vector<Quad> quads;
     for (int i = 0; i < 20000; ++i) quads.push_back(rect({{float(i % 64), 0}, {1, 1}}, {0, 0, 255, 255}));
-    renderer.drawQuads(nullptr, nullptr, Blend::Normal, quads.data(), quads.size());
+    // Added light, so that no quad hides another.
+    renderer.drawQuads(nullptr, nullptr, Blend::Additive, quads.data(), quads.size());
     EXPECT_EQ(at(63, 0), (Color{0, 0, 255, 255}));
     EXPECT_EQ(renderer.stats().quads, 20000u);
     EXPECT_EQ(renderer.stats().drawCalls, 2u);
@@ -130,6 +201,7 @@ TEST_F(Rendering, TwoRenderersOverOnePictureProgramEachKeepTheirOwnWindow) {
     Renderer other;
     graphics::setWindow({32, 32}, {kWidth, kHeight});
     other.beginFrame();
+    other.flush();                               // its clear goes out now, before the other renderer draws
     fill({{0, 0}, {32, 32}}, {255, 0, 0, 255});  // the fixture's window is 64 points: the bottom-left quarter
     renderer.flush();
     Quad q = rect({{16, 16}, {16, 16}}, {0, 0, 255, 255});  // 32 points: the top-right quarter

@@ -147,7 +147,8 @@ TEST_F(Sprites, APictureFarAcrossALargeTargetIsStillCopiedPixelForPixel) {
 }
 
 TEST_F(Sprites, SpritesOfOneSheetAreOneDrawCallAndAProgramOfTheirOwnIsAnother) {
-    for (int i = 0; i < 40; ++i) add(i % 2 ? "#red.png" : "#green.png", {float(i), float(i)});
+    // Translucent, so that none hides another.
+    for (int i = 0; i < 40; ++i) add(i % 2 ? "#red.png" : "#green.png", {float(i), float(i)})->setOpacity(200);
     pixel(0, 0);
     EXPECT_EQ(stats().drawCalls, 1u);
     EXPECT_EQ(stats().quads, 40u);

@@ -4,6 +4,7 @@
 #include "engine/GLTest.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ protected:
     // Runs `frames` frames of the window; returns how many showed a picture.
     int run(int frames, bool window = false) {
         int shown = 0;
-        for (int i = 0; i < frames; ++i) shown += pacer.frame(kStep, window, [] { engine::Director::shared().draw(); });
+        for (int i = 0; i < frames; ++i)
+            shown += pacer.frame(kStep, window, [](bool mayKeep) { return engine::Director::shared().draw(mayKeep); });
         return shown;
     }
     static constexpr float kStep = 1 / 60.f;
@@ -50,6 +52,20 @@ TEST_F(OnDemand, ARunningActionShowsEveryFrame) {
     EXPECT_EQ(run(119), 119);
     run(2);
     EXPECT_EQ(run(60), 0);
+}
+
+TEST_F(OnDemand, AKittenMovingUnderAnOpaqueCoverShowsNothingNewAndOneOverItShowsEveryFrame) {
+    auto* cover = engine::ColorLayer::create({40, 90, 80, 255}, {kWidth, kHeight});
+    scene->addChild(cover, 1);
+    run(2);
+    kitten->run(engine::moveBy(2, {40, 0}));
+    // It still moves, but nobody can see it: the window keeps its picture.
+    EXPECT_EQ(run(120), 0);
+    EXPECT_GT(kitten->position().x, 30);
+    scene->reorderChild(kitten, 2);
+    kitten->run(engine::moveBy(2, {-40, 0}));
+    run(1);
+    EXPECT_EQ(run(60), 60);
 }
 
 TEST_F(OnDemand, TheWindowItselfAsksForAPicture) {
