@@ -469,8 +469,7 @@ void CZumiPianoGameScene::decreaseHealth(int kind) {
     if (popupShown() || countdownStart <= 0) return;
     const float step = 100.f / float(countdownStart);
     hp = piano::stepDown(hp, countdownStart);
-    const float time = kind == 1 ? step / 30 : kind == 2 ? step / 150 : 0;
-    const float follow = kind == 1 ? 0.5f : kind == 2 ? 0.1f : 0;
+    const auto [time, follow] = piano::hpDrop(kind, step);
     if (auto* bar = dynamic_cast<ProgressBar*>(childByTag(kTagHpBar))) {
         bar->setVisible(true);
         bar->stopAllActions();
