@@ -28,6 +28,11 @@ inline constexpr int kFood1 = 1, kFood4 = 4, kAllFood = 5, kMeals = 6, kMice = 7
                      kPlayful = 19, kClothes = 20, kAllClothes = 21, kFurniture = 22, kMinigames = 23, kWatch = 24;
 }  // namespace family_
 
+// Sleep and watch mode count their points in seconds.
+constexpr bool countsSeconds(int id) {
+    return family(id) == family_::kSleep || family(id) == family_::kWatch;
+}
+
 inline constexpr int kFoodSteps[] = {1, 5, 10, 50, 100};
 inline constexpr int kMealSteps[] = {1, 250, 1000};
 inline constexpr int kMouseSteps[] = {1, 10, 100, 1000, 10000};

@@ -6,6 +6,7 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementModel.h"
 #include "achievements/AchievementPopup.h"
+#include "achievements/AchievementRules.h"
 #include "app/GameApplication.h"
 #include "app/Globals.h"
 #include "app/MySoundManager.h"
@@ -362,8 +363,8 @@ TableCell* AchievementsScene::cellAt(TableView* table, int index) {
     const AchievementModel* model = AchievementModel::sharedInstance();
     int points = model->pointsForAchievement(item.id);
     int required = model->requiredPointsForAchievement(item.id);
-    // Sleep and watch mode count seconds; the list shows hours, but a goal of seconds stays one goal.
-    if ((item.id > 8000 && item.id <= 8999) || (item.id > 24000 && item.id <= 24999)) {
+    // The list shows hours for what counts seconds, but a goal of seconds stays one goal.
+    if (achievementRules::countsSeconds(item.id)) {
         if (required <= 10) {
             required = 1;
         } else {

@@ -18,6 +18,7 @@
 #include "mainscreen/HomeHooks.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
+#include "pet/PetRules.h"
 #include "pet/PetState.h"
 #include "ui/DropDownMenu.h"
 #include "ui/NotificationCenter.h"
@@ -29,11 +30,6 @@ namespace {
 
 constexpr int kZBowl = 603;
 constexpr int kZTool = 601;
-
-// The base of the cat's own scale at a level.
-float catScaleBase(int level) {
-    return level > 19 ? 1.1f : 0.8f + 0.3f * float(level) / 20;
-}
 
 // Adds one to a counter and hands over its title when the new count is on its ladder.
 int countAndCheck(const care::Counter& counter, bool check) {
@@ -129,7 +125,7 @@ void MainScreen::showEmptyBowl() {
     if (isWashing) return;
     const float W = winSize.width, H = winSize.height;
     engine::Sprite* bowl = engine::Sprite::create("empty bowl.png");
-    const float s = SCALE * 0.68f * (catScaleBase(getPetLevel()) - 0.1f);
+    const float s = SCALE * 0.68f * (petrules::besideCatScale(getPetLevel()) - 0.1f);
     bowl->setScale(s, s);
     bowl->setAnchor({0.5f, 0});
     bowl->setPosition({W / 2, -50});
@@ -223,7 +219,7 @@ void MainScreen::washCat(engine::MenuItem* item) {
 
     const float W = winSize.width, H = winSize.height;
     engine::Sprite* wash = engine::Sprite::create("wash/wash10002.png");
-    const float s = 2 * SCALE * (catScaleBase(getPetLevel()) - 0.1f);
+    const float s = 2 * SCALE * (petrules::besideCatScale(getPetLevel()) - 0.1f);
     wash->setScale(s, s);
     wash->setAnchor({0.5f, 0});
     wash->setPosition({0.504f * W, 0.139f * H});

@@ -72,6 +72,11 @@ XpChange applyXp(int level, float xp);
 constexpr int kLastGrowingLevel = 19;
 constexpr double kSmallestScale = 0.8, kScalePerLevel = 0.015, kGrownScale = 1.1;
 float spriteScale(int level, float addendum, float screenScale);
+// The bowl and the wash drawn beside the kitten grow along the same curve, in single precision as they are drawn.
+inline float besideCatScale(int level) {
+    return level > kLastGrowingLevel ? float(kGrownScale)
+                                     : float(kSmallestScale) + float(kScalePerLevel * 20) * float(level) / 20;
+}
 
 // Whole hours from a mark to now; a mark in the future (the clock was set back) counts as none.
 unsigned wholeHoursSince(std::int64_t mark, std::int64_t now);

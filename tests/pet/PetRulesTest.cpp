@@ -49,6 +49,8 @@ TEST(PetRules, TheKittenGrowsUntilLevelTwenty) {
     EXPECT_FLOAT_EQ(spriteScale(20, 0, 1), 2.2f);
     EXPECT_FLOAT_EQ(spriteScale(60, 0, 1), 2.2f);
     EXPECT_FLOAT_EQ(spriteScale(1, 1.0f, 0.5f), float(0.5 * 2 * (0.815 + 1.0)));
+    // The bowl and the wash beside the kitten grow with it.
+    for (int level : {1, 10, 19, 20, 60}) EXPECT_FLOAT_EQ(2 * besideCatScale(level), spriteScale(level, 0, 1)) << level;
 }
 
 TEST(PetRules, OfflineTimeCountsInWholeHoursAndNeverBackwards) {

@@ -11,7 +11,8 @@ namespace climb {
 // The trunk picture's size, in design units; the places below are in its units.
 constexpr float kTrunkWidth = 966, kTrunkHeight = 1512;
 
-// Level L's scroll speed in design units a tick, and the ticks between height steps at a speed.
+// Level L's scroll speed in design units a tick, and the ticks between height steps at a speed. The last
+// level's speed-up in play is the scrolling games' own (scroll::speedUp in ScrollRules.h).
 float baseSpeed(int level);
 int ticksPerStep(int level, float speed);
 // What a height step adds.

@@ -10,6 +10,7 @@
 
 namespace fall {
 
+// The last level's speed-up in play is the scrolling games' own (scroll::speedUp in ScrollRules.h).
 float baseSpeed(int level);
 int ticksPerStep(float speed);
 int depthPerStep(int level);

@@ -46,12 +46,10 @@ public:
 
     // State, for tests.
     engine::Node* getFishLayer() const { return fishLayer; }
-    engine::Node* getWaterLayer() const { return waterLayer; }
     engine::Sprite* getPaw() const { return paw; }
     engine::Sprite* getCat() const { return cat; }
     int getCreaturesAlive() const { return creaturesAlive; }
     int getSharksAlive() const { return sharksAlive; }
-    int getSwipeCatches() const { return swipeCatches; }
     bool isPawStrikeActive() const { return pawStrikeActive; }
     std::size_t getStreakCount() const { return streaks.size(); }
     const fishrules::Pond& pond() const { return pond_; }

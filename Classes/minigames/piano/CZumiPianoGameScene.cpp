@@ -28,6 +28,8 @@ namespace {
 constexpr const char* kMissSound = "minigame_common/sound/MouseMiss.mp3";
 constexpr const char* kLevelUpSound = "minigame_common/sound/LevelUp.mp3";
 constexpr float kTurn = -90;
+// The action tags of the alert pad's running fill and of the red bar's blink.
+constexpr int kAlertFillAction = 200, kRedBarBlinkAction = 201;
 // The score and level pads stand one above the other on the turned screen: they are made this much lower so
 // that they do not overlap, and the level's tall digits shrink with their pad to stay inside it.
 constexpr float kPadDepth = 0.72f;
@@ -213,7 +215,7 @@ void CZumiPianoGameScene::buildGameAfterHud() {
         bar->run(progressTo(0.2f, 99.99f));
     }
     Action* empty = progressTo(0.2f, 0);
-    empty->setTag(200);
+    empty->setTag(kAlertFillAction);
     alertPad->run(empty);
     started = true;
     levelStart();
@@ -371,9 +373,9 @@ void CZumiPianoGameScene::showHpFull() {
         bar->stopAllActions();
         bar->run(progressTo(0.2f, 99.99f));
     }
-    alertPad->stopActionByTag(200);
+    alertPad->stopActionByTag(kAlertFillAction);
     Action* empty = progressTo(0.2f, 0);
-    empty->setTag(200);
+    empty->setTag(kAlertFillAction);
     alertPad->run(empty);
     if (follower) {
         follower->stopAllActions();
@@ -454,9 +456,9 @@ void CZumiPianoGameScene::runCounter(float) {
         for (int tag : {kTagHpBar, kTagHpFollower})
             if (Node* bar = childByTag(tag)) bar->setVisible(false);
         if (!alertBlinking) {
-            redBar->stopActionByTag(201);
+            redBar->stopActionByTag(kRedBarBlinkAction);
             Action* blinking = repeatForever(sequence({fadeOut(0.4f), fadeIn(0.4f)}));
-            blinking->setTag(201);
+            blinking->setTag(kRedBarBlinkAction);
             redBar->run(blinking);
             alertBlinking = true;
         }
@@ -467,16 +469,15 @@ void CZumiPianoGameScene::decreaseHealth(int kind) {
     if (popupShown() || countdownStart <= 0) return;
     const float step = 100.f / float(countdownStart);
     hp = piano::stepDown(hp, countdownStart);
-    const float time = kind == 1 ? step / 30 : kind == 2 ? step / 150 : 0;
-    const float follow = kind == 1 ? 0.5f : kind == 2 ? 0.1f : 0;
+    const auto [time, follow] = piano::hpDrop(kind, step);
     if (auto* bar = dynamic_cast<ProgressBar*>(childByTag(kTagHpBar))) {
         bar->setVisible(true);
         bar->stopAllActions();
         bar->run(progressTo(time, hp));
     }
-    alertPad->stopActionByTag(200);
+    alertPad->stopActionByTag(kAlertFillAction);
     Action* alert = progressTo(time, 100 - hp);
-    alert->setTag(200);
+    alert->setTag(kAlertFillAction);
     alertPad->run(alert);
     if (auto* follower = dynamic_cast<ProgressBar*>(childByTag(kTagHpFollower))) {
         follower->stopAllActions();

@@ -28,6 +28,16 @@ inline int countdownFor(int roundLength) {
 }
 // HP after one step, in single precision as the game keeps it; below 0 is 0.
 float stepDown(float hp, int countdownStart);
+// How a step of `step` percent shows on the HP bar: the seconds the bar takes to fall and the delay before the
+// bar behind it follows, for a countdown tick (kind 1) and a wrong key (kind 2); any other kind falls at once.
+struct HpDrop {
+    float time, follow;
+};
+inline HpDrop hpDrop(int kind, float step) {
+    if (kind == 1) return {step / 30, 0.5f};
+    if (kind == 2) return {step / 150, 0.1f};
+    return {0, 0};
+}
 // Coins and experience at the end of a round of a melody of N notes.
 inline int roundReward(int level, int notes) {
     return notes > 0 ? ((level * level * 2) / notes) / 5 : 0;

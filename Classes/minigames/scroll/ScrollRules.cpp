@@ -8,7 +8,7 @@
 namespace scroll {
 
 float speedUp(int level, float speed) {
-    return level == minigame::kLastLevel ? speed + speed * 0.05f : speed;
+    return level == minigame::kLastLevel ? speed + speed * kSpeedUpShare : speed;
 }
 
 OwlFlight owlFlight(int owl, const std::function<long()>& draw) {

@@ -14,6 +14,7 @@ constexpr float kTicksPerSecond = 48;
 // The last level's course speeds up by a twentieth at the first score step after each 59 s in the scene; the
 // other levels keep their speed.
 constexpr float kSpeedUpSeconds = 59;
+constexpr float kSpeedUpShare = 0.05f;
 float speedUp(int level, float speed);
 // A score step that reaches a multiple of this pays the level's reward, and one that crosses it costs the
 // kitten some playfulness.

@@ -55,9 +55,6 @@ public:
 
     // State, for tests.
     const std::string& getCurrentWord() const { return currentWord; }
-    const std::string& getCurrentHint() const { return currentHint; }
-    const std::string& getCurrentExplanation() const { return currentExplanation; }
-    const words::Entries& getEntries() const { return entries; }
     int getMissCount() const { return missCount; }
     int getFoundLetterCount() const { return foundLetterCount; }
     int getExplanationGlyphCount() const { return explanationGlyphCount; }
