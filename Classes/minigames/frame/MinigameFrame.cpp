@@ -353,7 +353,8 @@ void MinigameFrame::showGameOver() {
     cancelPendingPlay();
     if (popupPad) popupPad->setVisible(true);
     if (okMenu) okMenu->setVisible(true);
-    showLabel(setup_.gameOverText, {winWidth / 2, winHeight / 2 + 50 * fitY}, {200 * fitX, 60 * fitY}, 26 * fitMin);
+    showLabel(setup_.gameOverText, {winWidth / 2, winHeight / 2 + 50 * fitY}, {200 * fitX, 60 * fitY}, 26 * fitMin,
+              setup_.layers.overlay);
     if (levelSelectItem) levelSelectItem->setEnabled(false);
     bestScore = std::max(bestScore, score);
     hitsInLevel = 0;
@@ -401,7 +402,8 @@ void MinigameFrame::showGameComplete() {
     if (completePad) completePad->setVisible(true);
     const HudLayout& hud = setup_.hud;
     const Size box{hud.completeBox.width * fitX, hud.completeBox.height * fitY};
-    showLabel(setup_.completeText, placeOf(hud.completeLabel), box, hud.completeSize * fitMin);
+    showLabel(setup_.completeText, placeOf(hud.completeLabel), box, hud.completeSize * fitMin,
+              setup_.layers.completeLabel.value_or(setup_.layers.overlay));
     // The cloud hides the panel, so the level button would open it out of sight; only the way home is left.
     if (levelSelectItem) levelSelectItem->setEnabled(false);
 }
@@ -414,12 +416,12 @@ void MinigameFrame::clearGameEnd() {
     if (levelSelectItem) levelSelectItem->setEnabled(true);
 }
 
-void MinigameFrame::showLabel(const std::string& text, Vec2 position, Size box, float size) {
+void MinigameFrame::showLabel(const std::string& text, Vec2 position, Size box, float size, int z) {
     removeChildByTag(kTagLabel, true);
     Label* label = Label::create(text, kLabelFont, size, box, TextAlign::Center, VerticalAlign::Center);
     label->setColor(kLabelBlue);
     label->setPosition(position);
-    addChild(label, setup_.layers.overlay, kTagLabel);
+    addChild(label, z, kTagLabel);
     label->run(pulse());
 }
 

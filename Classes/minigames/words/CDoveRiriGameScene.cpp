@@ -25,7 +25,6 @@ constexpr const char* kMissSound = "minigame_common/sound/MouseMiss.mp3";
 constexpr const char* kCorrectSound = "minigame_common/sound/Correct.mp3";
 constexpr const char* kSplashSound = "minigame_common/sound/Kitty_fall_water.mp3";
 constexpr int kCatFrames = 105;
-constexpr int kCloudZ = 12;  // the complete-cloud; its words stand one above
 
 std::string in(const std::string& file) {
     return kFolder + file;
@@ -63,6 +62,11 @@ MinigameSetup wordSetup() {
     setup.layers.okMenu = 11;
     setup.layers.risingLevel = 10;
     setup.layers.risingPoints = 5;
+    // The finished game's cloud and card lie above the popup pad and its OK button; its words above them.
+    setup.layers.completeCloud = 12;
+    setup.layers.completeLabel = 13;
+    // This game numbers its back button 1 and its level button 0.
+    setup.buttonTags = {.back = MinigameFrame::kButtonLevelSelect, .levelSelect = MinigameFrame::kButtonBack};
     return setup;
 }
 
@@ -117,12 +121,6 @@ void CDoveRiriGameScene::buildGame() {
 
 void CDoveRiriGameScene::buildGameAfterHud() {
     alignKeyboard();
-    // This game numbers its back button 1 and its level button 0.
-    getBackItem()->setTag(kButtonLevelSelect);
-    getLevelSelectItem()->setTag(kButtonBack);
-    // The finished game's cloud and card lie above the popup pad and its OK button; its words above them.
-    for (Sprite* end : {getCloud(), getCompletePad()})
-        if (end) reorderChild(end, kCloudZ);
 }
 
 void CDoveRiriGameScene::alignKeyboard() {
@@ -478,10 +476,7 @@ void CDoveRiriGameScene::checkLevelCompleted() {
 
 void CDoveRiriGameScene::successLevel() {
     advanceLevel();
-    if (isComplete()) {
-        if (Node* label = childByTag(kTagLabel)) reorderChild(label, kCloudZ + 1);
-        return;
-    }
+    if (isComplete()) return;
     stopAllActions();
     GameInit(false);
     GameRestart();
