@@ -16,7 +16,6 @@
 #include "engine/scene/Notifications.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "minigames/frame/FrameRules.h"
 #include "pet/Pet.h"
@@ -60,6 +59,9 @@ MinigameSetup heroSetup() {
     setup.hud.cloudRaise = 60;
     setup.hud.cloudToFoot = true;
     setup.hud.completePad = {.from = {0.5f, 0.5f}, .at = {0, 50}, .evenFit = true};
+    setup.hud.completeLabel.at.y = 50;
+    setup.hud.completeSize = 50;
+    setup.hud.completeBox = {500, 60};
     setup.layers = {.hud = 1,
                     .buttons = 2,
                     .panel = 4,
@@ -382,17 +384,6 @@ void CZumiHeroGameScene::raiseLevel() {
         stopAllActions();
         showGameComplete();
         stopLevelSound();
-        // This game's completion stands larger, a little above the middle.
-        if (auto* label = dynamic_cast<Label*>(childByTag(kTagLabel))) {
-            label->stopAllActions();
-            removeChild(label, true);
-        }
-        Label* label = Label::create(setup().completeText, "Arial", 50 * fitMin, {500 * fitX, 60 * fitY},
-                                     TextAlign::Center, VerticalAlign::Center);
-        label->setColor({0, 0, 255, 255});
-        label->setPosition({winWidth / 2, winHeight / 2 + 50 * fitY});
-        addChild(label, kZTop, kTagLabel);
-        label->run(repeatForever(sequence({scaleTo(1, 1.2f), scaleTo(1, 0.9f)})));
         return;
     }
     level += 1;
