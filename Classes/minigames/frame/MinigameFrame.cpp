@@ -25,6 +25,7 @@
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
 #include "minigames/frame/FrameRules.h"
+#include "minigames/frame/FrameSounds.h"
 #include "pet/CatRecolor.h"
 #include "pet/Pet.h"
 #include "pet/PetColors.h"
@@ -36,8 +37,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kGameOverSound = "minigame_common/sound/GameOver.mp3";
-constexpr const char* kLevelUpSound = "minigame_common/sound/LevelUp.mp3";
 constexpr const char* kLevelTip = "minigame_common/gameInfo/leveltip_text.png";
 constexpr const char* kLabelFont = "Arial";
 constexpr Color kLabelBlue{0, 0, 255, 255};
@@ -359,13 +358,13 @@ void MinigameFrame::showGameOver() {
     bestScore = std::max(bestScore, score);
     hitsInLevel = 0;
     setGameData();
-    playEffect(kGameOverSound);
+    playEffect(minigame::kGameOverSound);
     resetGameCounters();
 }
 
 void MinigameFrame::advanceLevel() {
     if (complete_ || leaving_) return;
-    if (level < kLevels || completionSounds()) playEffect(kLevelUpSound);
+    if (level < kLevels || completionSounds()) playEffect(minigame::kLevelUpSound);
     hitsInLevel = 0;
     score += levelBonus();
     bestScore = std::max(bestScore, score);

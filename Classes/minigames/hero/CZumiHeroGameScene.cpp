@@ -18,6 +18,7 @@
 #include "engine/storage/Store.h"
 #include "engine/widgets/MenuItem.h"
 #include "minigames/frame/FrameRules.h"
+#include "minigames/frame/FrameSounds.h"
 #include "pet/Pet.h"
 #include "pet/StatsIncreaser.h"
 
@@ -25,10 +26,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kGameOverSound = "minigame_common/sound/GameOver.mp3";
-constexpr const char* kLevelUpSound = "minigame_common/sound/LevelUp.mp3";
 constexpr const char* kMissSound = "minigame_common/sound/HeroMiss.mp3";
-constexpr const char* kComboSound = "minigame_common/sound/ZHero_Combo_success.mp3";
 constexpr const char* kLevelTip = "minigame_common/gameInfo/leveltip_text.png";
 constexpr const char* kComboPicture = "zumihero/combo.png";
 constexpr const char* kBackgroundDidStart = "kApplicationDidComeToBackround";
@@ -46,7 +44,7 @@ MinigameSetup heroSetup() {
     setup.keyPrefix = "Hero";
     setup.number = 4;
     setup.music.clear();  // the host plays the level's melody instead
-    setup.effects = {kGameOverSound, kLevelUpSound, kMissSound, kComboSound};
+    setup.effects = {minigame::kGameOverSound, minigame::kLevelUpSound, kMissSound, minigame::kComboSound};
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game  complete!";
     setup.hud.scorePadPicture = "zumihero/Score_pad.png";
@@ -342,7 +340,7 @@ void CZumiHeroGameScene::checkHit(Vec2 point) {
 void CZumiHeroGameScene::checkCombo() {
     if (hitsInRow < hero::kComboHits) return;
     hitsInRow = 0;
-    playEffect(kComboSound);
+    playEffect(minigame::kComboSound);
     auto* banner = Sprite::create(kComboPicture);
     banner->setPosition({winWidth / 2, winHeight / 2 + 60 * fitY});
     banner->setScale(1.5f * fitX);
@@ -375,7 +373,7 @@ void CZumiHeroGameScene::checkLevelCompleted(float) {
 }
 
 void CZumiHeroGameScene::raiseLevel() {
-    playEffect(kLevelUpSound);
+    playEffect(minigame::kLevelUpSound);
     score += hero::levelBonus(level);
     bestScore = std::max(bestScore, score);
     savedLevel = std::max(savedLevel, level);

@@ -13,6 +13,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ProgressBar.h"
 #include "minigames/frame/FrameRules.h"
+#include "minigames/frame/FrameSounds.h"
 #include "pet/Pet.h"
 
 using namespace engine;
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* kFolder = "doveriri/";
 constexpr const char* kPressSound = "minigame_common/sound/ButtonPress.mp3";
-constexpr const char* kMissSound = "minigame_common/sound/MouseMiss.mp3";
+constexpr const char* kMissSound = minigame::kMouseMissSound;
 constexpr const char* kCorrectSound = "minigame_common/sound/Correct.mp3";
 constexpr const char* kSplashSound = "minigame_common/sound/Kitty_fall_water.mp3";
 constexpr int kCatFrames = 105;
@@ -34,12 +35,8 @@ MinigameSetup wordSetup() {
     MinigameSetup setup;
     setup.keyPrefix = "Hang";
     setup.number = 6;
-    setup.effects = {"minigame_common/sound/GameOver.mp3",
-                     "minigame_common/sound/LevelUp.mp3",
-                     kPressSound,
-                     kCorrectSound,
-                     kMissSound,
-                     kSplashSound};
+    setup.effects = {
+        minigame::kGameOverSound, minigame::kLevelUpSound, kPressSound, kCorrectSound, kMissSound, kSplashSound};
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game complete! Tap to restart.";
     setup.okPressed = "doveriri/btn_ok.png";
