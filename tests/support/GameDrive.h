@@ -53,9 +53,23 @@ protected:
         said.clear();
         return command(line);
     }
-    void wait(float seconds) { run("wait " + std::to_string(seconds)); }
-    void tap(engine::Vec2 at) { run("tap " + std::to_string(at.x) + " " + std::to_string(at.y)); }
-    bool tap(const std::string& name) { return run("tap \"" + name + "\""); }
+    void wait(float seconds) {
+        run("wait " + std::to_string(seconds));
+        afterStep();
+    }
+    void tap(engine::Vec2 at) {
+        run("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
+        afterStep();
+    }
+    bool tap(const std::string& name) {
+        const bool ok = run("tap \"" + name + "\"");
+        afterStep();
+        return ok;
+    }
+    // Called after each wait and tap, for a fixture that keeps what the steps answered past the next step.
+    virtual void afterStep() {}
+    // The window point at a node's place: its centre, for a node anchored there.
+    static engine::Vec2 centreOf(const engine::Node* node) { return node->parent()->toWorldSpace(node->position()); }
     // A finger put down at `from`, moved to each point in turn, and lifted at the last.
     // It is one step: what the finger's first touch set off is still in `said` when it is lifted.
     void drag(engine::Vec2 from, const std::vector<engine::Vec2>& path) {

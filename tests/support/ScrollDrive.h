@@ -1,18 +1,12 @@
 #pragma once
 // What the tests of the two scrolling games (the climb and the fall) do alike: enter the game at a level and
-// wait until it plays, clear its course of everything but what a test puts there, play on a clear course, and
-// read and press what the frame shows.
+// wait until it plays, clear its course of everything but what a test puts there, and play on a clear course.
 #include <algorithm>
 #include <array>
-#include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/render/Sprite.h"
-#include "engine/text/Label.h"
-#include "engine/widgets/MenuItem.h"
 #include "minigames/scroll/ScrollingGame.h"
-#include "support/GameDrive.h"
+#include "support/MinigameDrive.h"
 
 namespace support {
 
@@ -26,7 +20,7 @@ struct ScrollCourse {
 };
 
 template <class Game>
-class ScrollDrive : public GameDrive {
+class ScrollDrive : public MinigameDrive {
 protected:
     explicit ScrollDrive(ScrollCourse course) : course_(course) {}
 
@@ -59,23 +53,7 @@ protected:
             if (course_.closesPopups) closePopups();
         }
     }
-    void closePopups() {
-        for (int i = 0; i < 20 && shows("small_okbutton.png"); ++i) {
-            tap("small_okbutton.png");
-            wait(0.4f);
-        }
-    }
-
-    // The words of the end label, and a press of one of the frame's buttons.
-    std::string label() const {
-        auto* text = dynamic_cast<engine::Label*>(game()->childByTag(MinigameFrame::kTagLabel));
-        return text ? text->string() : "";
-    }
-    void pressButton(engine::MenuItem* item) {
-        ASSERT_NE(item, nullptr);
-        tap(item->parent()->toWorldSpace(item->position()));
-    }
-    static engine::Vec2 centreOf(engine::Node* node) { return node->parent()->toWorldSpace(node->position()); }
+    void closePopups() { MinigameDrive::closePopups(20, 0.4f); }
 
 private:
     ScrollCourse course_;

@@ -10,13 +10,14 @@
 #include "engine/platform/Clock.h"
 #include "engine/render/Sprite.h"
 #include "minigames/climb/ClimbRules.h"
+#include "minigames/frame/FrameSounds.h"
 #include "pet/Pet.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kMissSound = "minigame_common/sound/MouseMiss.mp3";
+constexpr const char* kMissSound = minigame::kMouseMissSound;
 constexpr const char* kTrunkPicture = "zumiclimb/tree.png";
 constexpr int kCatZ = 2, kOwlZ = 2, kTrunkZ = 1;
 

@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "minigames/frame/FrameRules.h"
+
 namespace climb {
 
 namespace {
 constexpr int decHealth[6] = {10, 16, 16, 12, 12, 16};
 constexpr float decHeight[6] = {25, 10, 15, 40, 30, 35};
 constexpr float kFruitHp[3] = {8, 10, 15};
+// The levels at which the reward rises by a coin.
+constexpr int kRewardRises[] = {3, 13, 14, 15, 16, 17, 18, 19, 20};
 }  // namespace
 
 const std::array<const char*, kSweetKinds> SWEET_NAME = {"candy.png",     "candy1.png", "cake.png",    "cake1.png",
@@ -52,11 +56,7 @@ float goal(int level) {
 }
 
 int reward(int level) {
-    int n = 2;
-    if (level > 2) n += 1;
-    for (int k = 12; k <= 19; ++k)
-        if (k < level) n += 1;
-    return n;
+    return minigame::ladderReward(level, kRewardRises);
 }
 
 float frameDelay(int level, float rate) {

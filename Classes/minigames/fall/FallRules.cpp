@@ -1,9 +1,13 @@
 #include "minigames/fall/FallRules.h"
 
+#include "minigames/frame/FrameRules.h"
+
 namespace fall {
 
 namespace {
 constexpr float kFruitHp[5] = {5, 10, 15, 7, 8};
+// The levels at which the reward rises by a coin.
+constexpr int kRewardRises[] = {3, 8, 11, 14, 17, 20};
 constexpr const char* BONUS_NAME[kBonusKinds] = {
     "orange.png", "pineapple.png", "banana.png",    "grapes.png", "apple.png",   "candy.png",    "candy1.png",
     "cake.png",   "cake1.png",     "chocolate.png", "cookie.png", "lolipop.png", "lolipop1.png", "parachute_bonus.png"};
@@ -29,11 +33,7 @@ float goal(int level) {
 }
 
 int reward(int level) {
-    int n = 2;
-    if (level > 2) n += 1;
-    for (int k : {7, 10, 13, 16, 19})
-        if (k < level) n += 1;
-    return n;
+    return minigame::ladderReward(level, kRewardRises);
 }
 
 float frameDelay(int level) {

@@ -2,10 +2,17 @@
 
 #include <cmath>
 
+#include "minigames/frame/FrameRules.h"
+
 namespace fishrules {
 
 using engine::Rect;
 using engine::Vec2;
+
+namespace {
+// The levels at which the reward of a catch rises by a coin.
+constexpr int kRewardRises[] = {3, 8, 11, 14, 17, 20};
+}  // namespace
 
 long below(long roll, int n) {
     return n > 0 ? roll % n : 0;
@@ -122,10 +129,7 @@ bool levelDone(int hitsInLevel, int level) {
 }
 
 int catchReward(int level) {
-    int n = level > 2 ? 3 : 2;
-    for (int step : {8, 11, 14, 17, 20})
-        if (step <= level) ++n;
-    return n;
+    return minigame::ladderReward(level, kRewardRises);
 }
 
 bool rewardDue(int hitsInLevel) {

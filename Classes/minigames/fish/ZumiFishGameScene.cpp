@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "minigames/fish/Ripple.h"
 #include "minigames/frame/FrameRules.h"
+#include "minigames/frame/FrameSounds.h"
 #include "pet/Pet.h"
 #include "ui/TouchTrail.h"
 
@@ -34,8 +35,7 @@ MinigameSetup fishSetup() {
     MinigameSetup setup;
     setup.keyPrefix = "Fish";
     setup.number = 1;
-    setup.effects = {"minigame_common/sound/LevelUp.mp3", kCatchSound, kMissSound, "minigame_common/sound/GameOver.mp3",
-                     kBiteSound};
+    setup.effects = {minigame::kLevelUpSound, kCatchSound, kMissSound, minigame::kGameOverSound, kBiteSound};
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game  complete!";
     // The pause button and the open level panel hold everything, the pond included; the music plays on.

@@ -20,6 +20,10 @@ int startLevel(int savedLevel) {
     return std::min(clampSavedLevel(savedLevel) + 1, kLastLevel);
 }
 
+int ladderReward(int level, std::span<const int> rises) {
+    return 2 + int(std::count_if(rises.begin(), rises.end(), [level](int rise) { return rise <= level; }));
+}
+
 float Slider::place(int level) const {
     level = std::clamp(level, 1, kLastLevel);
     if (level <= 5) return bottom() + float(level - 1) * lowStep();

@@ -1,7 +1,8 @@
 #pragma once
-// The arithmetic of the minigame frame that needs no screen: the stored records, the level slider and the
-// layout of a number drawn from a digit strip.
+// The arithmetic of the minigame frame that needs no screen: the stored records, the reward ladders, the level
+// slider and the layout of a number drawn from a digit strip.
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ int clampSavedLevel(int stored);
 int clampBestScore(int stored);
 // The level a scene starts at: one above the highest completed, and 20 once all are done.
 int startLevel(int savedLevel);
+
+// A game's reward ladder: the coins of a level are two, and one more for each level of `rises` that it has
+// reached.
+int ladderReward(int level, std::span<const int> rises);
 
 // The slider of the level panel, in layer points. Levels 1 to 5 are a quarter of a mark's step apart, the
 // rest a fifth.

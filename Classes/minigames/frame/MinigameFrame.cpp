@@ -25,6 +25,7 @@
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
 #include "minigames/frame/FrameRules.h"
+#include "minigames/frame/FrameSounds.h"
 #include "pet/CatRecolor.h"
 #include "pet/Pet.h"
 #include "pet/PetColors.h"
@@ -36,8 +37,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kGameOverSound = "minigame_common/sound/GameOver.mp3";
-constexpr const char* kLevelUpSound = "minigame_common/sound/LevelUp.mp3";
 constexpr const char* kLevelTip = "minigame_common/gameInfo/leveltip_text.png";
 constexpr const char* kLabelFont = "Arial";
 constexpr Color kLabelBlue{0, 0, 255, 255};
@@ -353,18 +352,19 @@ void MinigameFrame::showGameOver() {
     cancelPendingPlay();
     if (popupPad) popupPad->setVisible(true);
     if (okMenu) okMenu->setVisible(true);
-    showLabel(setup_.gameOverText, {winWidth / 2, winHeight / 2 + 50 * fitY}, {200 * fitX, 60 * fitY}, 26 * fitMin);
+    showLabel(setup_.gameOverText, {winWidth / 2, winHeight / 2 + 50 * fitY}, {200 * fitX, 60 * fitY}, 26 * fitMin,
+              setup_.layers.overlay);
     if (levelSelectItem) levelSelectItem->setEnabled(false);
     bestScore = std::max(bestScore, score);
     hitsInLevel = 0;
     setGameData();
-    playEffect(kGameOverSound);
+    playEffect(minigame::kGameOverSound);
     resetGameCounters();
 }
 
 void MinigameFrame::advanceLevel() {
     if (complete_ || leaving_) return;
-    if (level < kLevels || completionSounds()) playEffect(kLevelUpSound);
+    if (level < kLevels || completionSounds()) playEffect(minigame::kLevelUpSound);
     hitsInLevel = 0;
     score += levelBonus();
     bestScore = std::max(bestScore, score);
@@ -401,7 +401,8 @@ void MinigameFrame::showGameComplete() {
     if (completePad) completePad->setVisible(true);
     const HudLayout& hud = setup_.hud;
     const Size box{hud.completeBox.width * fitX, hud.completeBox.height * fitY};
-    showLabel(setup_.completeText, placeOf(hud.completeLabel), box, hud.completeSize * fitMin);
+    showLabel(setup_.completeText, placeOf(hud.completeLabel), box, hud.completeSize * fitMin,
+              setup_.layers.completeLabel.value_or(setup_.layers.overlay));
     // The cloud hides the panel, so the level button would open it out of sight; only the way home is left.
     if (levelSelectItem) levelSelectItem->setEnabled(false);
 }
@@ -414,12 +415,12 @@ void MinigameFrame::clearGameEnd() {
     if (levelSelectItem) levelSelectItem->setEnabled(true);
 }
 
-void MinigameFrame::showLabel(const std::string& text, Vec2 position, Size box, float size) {
+void MinigameFrame::showLabel(const std::string& text, Vec2 position, Size box, float size, int z) {
     removeChildByTag(kTagLabel, true);
     Label* label = Label::create(text, kLabelFont, size, box, TextAlign::Center, VerticalAlign::Center);
     label->setColor(kLabelBlue);
     label->setPosition(position);
-    addChild(label, setup_.layers.overlay, kTagLabel);
+    addChild(label, z, kTagLabel);
     label->run(pulse());
 }
 

@@ -43,6 +43,14 @@ class Pet;
 struct MinigameLayers {
     int hud = 2, buttons = 3, panel = 25, hpBack = 30, hpFollower = 31, hpBars = 31, overlay = 32, okMenu = 33;
     int digits = 2, risingLevel = 32, risingPoints = 26;
+    // The finished game's cloud and card, and its words; unset, they lie with the overlays.
+    std::optional<int> completeCloud, completeLabel;
+};
+
+// The node tags of the back and level buttons, kButtonBack and kButtonLevelSelect unless a game numbers them
+// otherwise; whatever its tag, each button acts as what it is.
+struct MinigameButtonTags {
+    int back = 0, levelSelect = 1;
 };
 
 // What a game states about itself to the frame; the defaults are whack-a-mouse's.
@@ -72,6 +80,7 @@ struct MinigameSetup {
     bool showPendingAfterOk = false;
     bool exitShowsPending = true;
     MinigameLayers layers;
+    MinigameButtonTags buttonTags;
 };
 
 class MinigameFrame : public engine::Layer {
@@ -270,7 +279,7 @@ private:
     void buildLevelPanel();
     void buildHpBars();
     void placeNotificationCenter();
-    void showLabel(const std::string& text, engine::Vec2 position, engine::Size box, float size);
+    void showLabel(const std::string& text, engine::Vec2 position, engine::Size box, float size, int z);
     void sliderStep(float y, bool moving);
     void startFill(float seconds, bool thenPlay);
     void setPanelVisible(bool visible);
@@ -296,3 +305,6 @@ private:
     bool playStarted_ = false;         // the game's first step of play has run
     std::vector<std::string> sheets_;  // added by addGameSheet
 };
+
+static_assert(MinigameButtonTags{}.back == MinigameFrame::kButtonBack &&
+              MinigameButtonTags{}.levelSelect == MinigameFrame::kButtonLevelSelect);

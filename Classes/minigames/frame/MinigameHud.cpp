@@ -195,8 +195,8 @@ void MinigameFrame::buildHud() {
         putAt(item, spot);
         return item;
     };
-    backItem = button("btn_back.png", kButtonBack, hud.back);
-    levelSelectItem = button("btn_LevelSelect.png", kButtonLevelSelect, hud.levelSelect);
+    backItem = button("btn_back.png", setup_.buttonTags.back, hud.back);
+    levelSelectItem = button("btn_LevelSelect.png", setup_.buttonTags.levelSelect, hud.levelSelect);
     buttonsMenu = Menu::create({backItem, levelSelectItem});
     buttonsMenu->setPosition({0, 0});
     addChild(buttonsMenu, z.buttons);
@@ -209,9 +209,10 @@ void MinigameFrame::buildHud() {
         if (hud.cloudToFoot) cloud->setScaleY(cloud->scaleY() * (winHeight + 2 * cloudRaise) / winHeight);
     }
     cloud->setVisible(false);
-    addChild(cloud, z.overlay);
+    const int completeZ = z.completeCloud.value_or(z.overlay);
+    addChild(cloud, completeZ);
     // A card under the words of the finished game, so that they stand on a light ground above the cloud.
-    completePad = picture(named(kInfo, "completePad.png"), hud.completePad, z.overlay, false);
+    completePad = picture(named(kInfo, "completePad.png"), hud.completePad, completeZ, false);
     popupPad = picture(named(kInfo, "popupPad.png"), hud.popupPad, z.overlay, false);
     const std::string ok = named(kButtons, "btn_ok.png");
     okItem = ImageItem::create(ok, setup_.okPressed.empty() ? ok : setup_.okPressed,

@@ -16,9 +16,9 @@
 #include "engine/scene/Notifications.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "minigames/frame/FrameRules.h"
+#include "minigames/frame/FrameSounds.h"
 #include "pet/Pet.h"
 #include "pet/StatsIncreaser.h"
 
@@ -26,10 +26,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kGameOverSound = "minigame_common/sound/GameOver.mp3";
-constexpr const char* kLevelUpSound = "minigame_common/sound/LevelUp.mp3";
 constexpr const char* kMissSound = "minigame_common/sound/HeroMiss.mp3";
-constexpr const char* kComboSound = "minigame_common/sound/ZHero_Combo_success.mp3";
 constexpr const char* kLevelTip = "minigame_common/gameInfo/leveltip_text.png";
 constexpr const char* kComboPicture = "zumihero/combo.png";
 constexpr const char* kBackgroundDidStart = "kApplicationDidComeToBackround";
@@ -47,7 +44,7 @@ MinigameSetup heroSetup() {
     setup.keyPrefix = "Hero";
     setup.number = 4;
     setup.music.clear();  // the host plays the level's melody instead
-    setup.effects = {kGameOverSound, kLevelUpSound, kMissSound, kComboSound};
+    setup.effects = {minigame::kGameOverSound, minigame::kLevelUpSound, kMissSound, minigame::kComboSound};
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game  complete!";
     setup.hud.scorePadPicture = "zumihero/Score_pad.png";
@@ -60,6 +57,9 @@ MinigameSetup heroSetup() {
     setup.hud.cloudRaise = 60;
     setup.hud.cloudToFoot = true;
     setup.hud.completePad = {.from = {0.5f, 0.5f}, .at = {0, 50}, .evenFit = true};
+    setup.hud.completeLabel.at.y = 50;
+    setup.hud.completeSize = 50;
+    setup.hud.completeBox = {500, 60};
     setup.layers = {.hud = 1,
                     .buttons = 2,
                     .panel = 4,
@@ -340,7 +340,7 @@ void CZumiHeroGameScene::checkHit(Vec2 point) {
 void CZumiHeroGameScene::checkCombo() {
     if (hitsInRow < hero::kComboHits) return;
     hitsInRow = 0;
-    playEffect(kComboSound);
+    playEffect(minigame::kComboSound);
     auto* banner = Sprite::create(kComboPicture);
     banner->setPosition({winWidth / 2, winHeight / 2 + 60 * fitY});
     banner->setScale(1.5f * fitX);
@@ -373,7 +373,7 @@ void CZumiHeroGameScene::checkLevelCompleted(float) {
 }
 
 void CZumiHeroGameScene::raiseLevel() {
-    playEffect(kLevelUpSound);
+    playEffect(minigame::kLevelUpSound);
     score += hero::levelBonus(level);
     bestScore = std::max(bestScore, score);
     savedLevel = std::max(savedLevel, level);
@@ -382,17 +382,6 @@ void CZumiHeroGameScene::raiseLevel() {
         stopAllActions();
         showGameComplete();
         stopLevelSound();
-        // This game's completion stands larger, a little above the middle.
-        if (auto* label = dynamic_cast<Label*>(childByTag(kTagLabel))) {
-            label->stopAllActions();
-            removeChild(label, true);
-        }
-        Label* label = Label::create(setup().completeText, "Arial", 50 * fitMin, {500 * fitX, 60 * fitY},
-                                     TextAlign::Center, VerticalAlign::Center);
-        label->setColor({0, 0, 255, 255});
-        label->setPosition({winWidth / 2, winHeight / 2 + 50 * fitY});
-        addChild(label, kZTop, kTagLabel);
-        label->run(repeatForever(sequence({scaleTo(1, 1.2f), scaleTo(1, 0.9f)})));
         return;
     }
     level += 1;

@@ -19,14 +19,14 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ProgressBar.h"
 #include "minigames/frame/FrameRules.h"
+#include "minigames/frame/FrameSounds.h"
 #include "pet/Pet.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kMissSound = "minigame_common/sound/MouseMiss.mp3";
-constexpr const char* kLevelUpSound = "minigame_common/sound/LevelUp.mp3";
+constexpr const char* kMissSound = minigame::kMouseMissSound;
 constexpr float kTurn = -90;
 // The action tags of the alert pad's running fill and of the red bar's blink.
 constexpr int kAlertFillAction = 200, kRedBarBlinkAction = 201;
@@ -59,7 +59,7 @@ MinigameSetup pianoSetup() {
     setup.keyPrefix = "Piano";
     setup.number = 5;
     setup.music = "";
-    setup.effects = {"minigame_common/sound/GameOver.mp3", kMissSound, kLevelUpSound};
+    setup.effects = {minigame::kGameOverSound, kMissSound, minigame::kLevelUpSound};
     for (int key = 0; key < piano::kKeys; ++key)
         for (int length : {1, 2}) setup.effects.push_back(piano::toneFile(key, length));
     setup.gameOverText = "Game  Over";
@@ -588,7 +588,7 @@ void CZumiPianoGameScene::giveBonus() {
 }
 
 void CZumiPianoGameScene::raiseLevel() {
-    playEffect(kLevelUpSound);
+    playEffect(minigame::kLevelUpSound);
     giveBonus();
     score += 30;
     bestScore = std::max(bestScore, score);

@@ -12,13 +12,13 @@
 #include "engine/platform/Clock.h"
 #include "engine/render/Sprite.h"
 #include "minigames/frame/FrameRules.h"
+#include "minigames/frame/FrameSounds.h"
 #include "pet/Pet.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kSound = "minigame_common/sound/";
 constexpr const char* kFallSound = "minigame_common/sound/CatFall.mp3";
 constexpr const char* kBonusSound = "minigame_common/sound/Bonus.mp3";
 constexpr const char* kPairBanner = "minigame_common/gameInfo/bonus_text_fall.png";
@@ -41,8 +41,7 @@ MinigameSetup ScrollingGame::commonSetup(const std::string& keyPrefix, int numbe
     MinigameSetup setup;
     setup.keyPrefix = keyPrefix;
     setup.number = number;
-    const std::string s = kSound;
-    setup.effects = {s + "GameOver.mp3", s + "LevelUp.mp3", kBonusSound, kFallSound};
+    setup.effects = {minigame::kGameOverSound, minigame::kLevelUpSound, kBonusSound, kFallSound};
     setup.hud.pause = {.at = {320, 185}, .evenFit = true};
     setup.hud.cloudRaise = 60;
     setup.levelUpHp = 0;

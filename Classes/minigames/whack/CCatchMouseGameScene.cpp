@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "minigames/frame/FrameRules.h"
+#include "minigames/frame/FrameSounds.h"
 #include "pet/Pet.h"
 
 using namespace engine;
@@ -22,8 +23,7 @@ namespace {
 constexpr const char* kAppearSound = "minigame_common/sound/MouseAppear.mp3";
 constexpr const char* kHitSound = "minigame_common/sound/MouseHit.mp3";
 constexpr const char* kExplosionSound = "minigame_common/sound/Explosion.mp3";
-constexpr const char* kMissSound = "minigame_common/sound/MouseMiss.mp3";
-constexpr const char* kComboSound = "minigame_common/sound/ZHero_Combo_success.mp3";
+constexpr const char* kMissSound = minigame::kMouseMissSound;
 
 // Design points of each hole: where a risen target's centre stands, and its rim.
 struct Hole {
@@ -70,12 +70,8 @@ MinigameSetup whackSetup() {
     MinigameSetup setup;
     setup.keyPrefix = "Whack";
     setup.number = 0;
-    setup.effects = {kAppearSound,
-                     kExplosionSound,
-                     kHitSound,
-                     kMissSound,
-                     "minigame_common/sound/GameOver.mp3",
-                     "minigame_common/sound/LevelUp.mp3",
+    setup.effects = {kAppearSound,   kExplosionSound,          kHitSound,
+                     kMissSound,     minigame::kGameOverSound, minigame::kLevelUpSound,
                      "coin-drop.mp3"};
     return setup;
 }
@@ -293,7 +289,7 @@ bool CCatchMouseGameScene::checkCombo() {
 }
 
 void CCatchMouseGameScene::showCombo() {
-    playEffect(kComboSound);
+    playEffect(minigame::kComboSound);
     auto* combo = Sprite::create("zumihero/combo.png");
     combo->setPosition({winWidth / 2, winHeight / 2 + 60 * fitY});
     combo->setScale(1.5f * fitX);

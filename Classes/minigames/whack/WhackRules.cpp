@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "minigames/frame/FrameRules.h"
+
 namespace whack {
+
+namespace {
+// The levels at which the reward rises by a coin.
+constexpr int kRewardRises[] = {3, 13, 14, 15, 16, 17, 18, 19, 20};
+}  // namespace
 
 float stayTime(int level) {
     const float share = float(20 - level) / 19;
@@ -34,11 +41,7 @@ int points(int level, int hole) {
 }
 
 int reward(int level) {
-    int n = 2;
-    if (level > 2) n += 1;
-    for (int step = 13; step <= 20; ++step)
-        if (level >= step) n += 1;
-    return n;
+    return minigame::ladderReward(level, kRewardRises);
 }
 
 int hitsToAdvance(int level) {

@@ -13,6 +13,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ProgressBar.h"
 #include "minigames/frame/FrameRules.h"
+#include "minigames/frame/FrameSounds.h"
 #include "pet/Pet.h"
 
 using namespace engine;
@@ -21,11 +22,10 @@ namespace {
 
 constexpr const char* kFolder = "doveriri/";
 constexpr const char* kPressSound = "minigame_common/sound/ButtonPress.mp3";
-constexpr const char* kMissSound = "minigame_common/sound/MouseMiss.mp3";
+constexpr const char* kMissSound = minigame::kMouseMissSound;
 constexpr const char* kCorrectSound = "minigame_common/sound/Correct.mp3";
 constexpr const char* kSplashSound = "minigame_common/sound/Kitty_fall_water.mp3";
 constexpr int kCatFrames = 105;
-constexpr int kCloudZ = 12;  // the complete-cloud; its words stand one above
 
 std::string in(const std::string& file) {
     return kFolder + file;
@@ -35,12 +35,8 @@ MinigameSetup wordSetup() {
     MinigameSetup setup;
     setup.keyPrefix = "Hang";
     setup.number = 6;
-    setup.effects = {"minigame_common/sound/GameOver.mp3",
-                     "minigame_common/sound/LevelUp.mp3",
-                     kPressSound,
-                     kCorrectSound,
-                     kMissSound,
-                     kSplashSound};
+    setup.effects = {
+        minigame::kGameOverSound, minigame::kLevelUpSound, kPressSound, kCorrectSound, kMissSound, kSplashSound};
     setup.gameOverText = "Game  Over";
     setup.completeText = "Game complete! Tap to restart.";
     setup.okPressed = "doveriri/btn_ok.png";
@@ -63,6 +59,11 @@ MinigameSetup wordSetup() {
     setup.layers.okMenu = 11;
     setup.layers.risingLevel = 10;
     setup.layers.risingPoints = 5;
+    // The finished game's cloud and card lie above the popup pad and its OK button; its words above them.
+    setup.layers.completeCloud = 12;
+    setup.layers.completeLabel = 13;
+    // This game numbers its back button 1 and its level button 0.
+    setup.buttonTags = {.back = MinigameFrame::kButtonLevelSelect, .levelSelect = MinigameFrame::kButtonBack};
     return setup;
 }
 
@@ -117,12 +118,6 @@ void CDoveRiriGameScene::buildGame() {
 
 void CDoveRiriGameScene::buildGameAfterHud() {
     alignKeyboard();
-    // This game numbers its back button 1 and its level button 0.
-    getBackItem()->setTag(kButtonLevelSelect);
-    getLevelSelectItem()->setTag(kButtonBack);
-    // The finished game's cloud and card lie above the popup pad and its OK button; its words above them.
-    for (Sprite* end : {getCloud(), getCompletePad()})
-        if (end) reorderChild(end, kCloudZ);
 }
 
 void CDoveRiriGameScene::alignKeyboard() {
@@ -478,10 +473,7 @@ void CDoveRiriGameScene::checkLevelCompleted() {
 
 void CDoveRiriGameScene::successLevel() {
     advanceLevel();
-    if (isComplete()) {
-        if (Node* label = childByTag(kTagLabel)) reorderChild(label, kCloudZ + 1);
-        return;
-    }
+    if (isComplete()) return;
     stopAllActions();
     GameInit(false);
     GameRestart();

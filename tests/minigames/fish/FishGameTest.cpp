@@ -10,13 +10,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Store.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreen.h"
 #include "minigames/fish/FishRules.h"
 #include "minigames/fish/ZumiFishGameScene.h"
 #include "pet/Pet.h"
-#include "support/GameDrive.h"
+#include "support/MinigameDrive.h"
 #include "ui/TouchTrail.h"
 
 using engine::Node;
@@ -28,7 +27,7 @@ namespace {
 
 constexpr float kFrame = 1 / 60.0f;
 
-class FishGame : public support::GameDrive {
+class FishGame : public support::MinigameDrive {
 protected:
     ZumiFishGameScene* enter(int savedLevel = 0, int best = 0) {
         engine::store::setInt("FishLEVEL", savedLevel);
@@ -40,11 +39,10 @@ protected:
     }
     ZumiFishGameScene* game() const { return screen<ZumiFishGameScene>(); }
 
-    static Vec2 centre(const Node* node) { return node->parent()->toWorldSpace(node->position()); }
     void touch(const char* verb, int id, Vec2 p) {
         run(std::string(verb) + " " + std::to_string(id) + " " + std::to_string(p.x) + " " + std::to_string(p.y));
     }
-    void tapNode(Node* node) { tap(centre(node)); }
+    void tapNode(Node* node) { tap(centreOf(node)); }
 
     // Where the paw's catching box stands for a strike at q: the paw hangs from the finger.
     Rect strikeBox(ZumiFishGameScene* g, Vec2 q) const {
@@ -118,10 +116,6 @@ protected:
         wait(kFrame);
         run("up 2");
         wait(kFrame);
-    }
-    std::string label(ZumiFishGameScene* g) const {
-        auto* text = dynamic_cast<engine::Label*>(g->childByTag(MinigameFrame::kTagLabel));
-        return text ? text->string() : "";
     }
     // Closes the achievement popups that the game shows, by their OK buttons; how many there were.
     int closePopups(ZumiFishGameScene* g) {
@@ -253,7 +247,7 @@ TEST_F(FishGame, PauseHoldsThePondAndThePanelStartsTheChosenLevel) {
     tapNode(g->getLevelSelectItem());
     EXPECT_TRUE(g->levelPanelOpen());
     EXPECT_TRUE(director.paused());
-    const Vec2 tip = centre(g->getTip());
+    const Vec2 tip = centreOf(g->getTip());
     touch("down", 4, tip);
     touch("move", 4, {tip.x, 700});
     run("up 4");

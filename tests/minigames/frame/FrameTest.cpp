@@ -7,7 +7,6 @@
 #include "app/GameApplication.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Store.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ProgressBar.h"
@@ -19,7 +18,7 @@
 #include "minigames/piano/CZumiPianoGameScene.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
 #include "minigames/words/CDoveRiriGameScene.h"
-#include "support/GameDrive.h"
+#include "support/MinigameDrive.h"
 
 namespace {
 
@@ -91,7 +90,7 @@ public:
     engine::Vec2 touched() const { return lastTouch; }
 };
 
-class Frame : public support::GameDrive {
+class Frame : public support::MinigameDrive {
 protected:
     // Enters the stand-in game from the home screen, with these records, and lets the HP bar fill.
     StandIn* enter(int savedLevel = 0, int best = 0) {
@@ -101,12 +100,6 @@ protected:
             engine::tiledFade(1, MinigameFrame::sceneOf<StandIn>(), engine::Corner::BottomLeft));
         wait(2.2f);
         return screen<StandIn>();
-    }
-    static engine::Vec2 centre(engine::Node* node) { return node->parent()->toWorldSpace(node->position()); }
-    std::string label() const {
-        auto* game = screen<StandIn>();
-        auto* text = game ? dynamic_cast<engine::Label*>(game->childByTag(MinigameFrame::kTagLabel)) : nullptr;
-        return text ? text->string() : "";
     }
     // The digits of a kind as a number, read from their glyphs' places in the strip.
     static int digits(MinigameFrame* game, int tagBase) {
@@ -215,7 +208,7 @@ TEST_F(Frame, GameOverKeepsTheBestScoreAndOkStartsAgainAtLevelOne) {
     wait(7);  // the bar follows at 15 percent a second
     EXPECT_FLOAT_EQ(dynamic_cast<engine::ProgressBar*>(game->childByTag(MinigameFrame::kTagHpBar))->percentage(), 0);
 
-    tap(centre(game->getOkItem()));
+    tap(centreOf(game->getOkItem()));
     EXPECT_FALSE(game->isGameOver());
     EXPECT_EQ(label(), "");
     EXPECT_EQ(game->getLevel(), 1);
@@ -235,12 +228,12 @@ TEST_F(Frame, AStepOfEarlierPlayIsDroppedByAGameOverARestartAndALevelChoice) {
     game->playLater(1, [&] { ++fired; });
     game->changeHp(-100, 15);
     wait(0.5f);
-    tap(centre(game->getOkItem()));
+    tap(centreOf(game->getOkItem()));
     game->playLater(1, [&] { ++fired; });
     game->GameRestart();
     game->playLater(1, [&] { ++fired; });
-    tap(centre(game->getLevelSelectItem()));
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     wait(1.5f);
     EXPECT_EQ(fired, 0);
     game->playLater(0.5f, [&] { ++fired; });
@@ -256,8 +249,8 @@ TEST_F(Frame, PlayStillBeginsWhenThePlayerTapsOrChoosesALevelWhileTheBarFills) {
     ASSERT_NE(game, nullptr);
     // An early miss moves the bar, and the panel is opened and closed at once.
     game->changeHp(-5, 15);
-    tap(centre(game->getLevelSelectItem()));
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     EXPECT_EQ(game->plays, 0);
     wait(1.2f);
     EXPECT_EQ(game->plays, 1);
@@ -269,19 +262,19 @@ TEST_F(Frame, TheSliderPicksALevelAndClosingThePanelStartsItWithScoreZero) {
     ASSERT_TRUE(start());
     StandIn* game = enter(7, 3);
     game->score(40);
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     ASSERT_TRUE(game->levelPanelOpen());
     EXPECT_FALSE(game->isSpawning());
     engine::Node* tip = game->childByTag(MinigameFrame::kTagTip);
     ASSERT_TRUE(tip->visible());
     // Dragged to the top, the tip stops at level 8: seven levels are completed.
-    const engine::Vec2 from = centre(tip);
+    const engine::Vec2 from = centreOf(tip);
     drag(from, {{from.x, from.y + 100}, {from.x, 1100}});
     EXPECT_EQ(game->getSelectedLevel(), 8);
     EXPECT_EQ(digits(game, MinigameFrame::kTagLevelDigits), 8);
     EXPECT_EQ(game->getMarksLit(), 2);
     // Then down to level 5, and a tap outside the pad starts it.
-    drag(centre(tip), {{from.x, 239}});
+    drag(centreOf(tip), {{from.x, 239}});
     EXPECT_EQ(game->getSelectedLevel(), 5);
     const int touches = game->playTouches;
     tap(engine::Vec2{500, 600});
@@ -300,35 +293,35 @@ TEST_F(Frame, TheSwitchesAnswerOnTheirIconsPlaceShownOrNotAndNeverReachPlay) {
     ASSERT_TRUE(start());
     StandIn* game = enter();
     const int touches = game->playTouches;
-    const engine::Vec2 music = centre(game->getMusicOnPicture());
+    const engine::Vec2 music = centreOf(game->getMusicOnPicture());
     tap(music);
     EXPECT_FALSE(game->getMusicOnPicture()->visible());
     tap(music);
     EXPECT_TRUE(game->getMusicOnPicture()->visible());
     EXPECT_TRUE(played("minigame_common/sound/ReggaeBGM.mp3")) << "the game's own music starts again";
-    tap(centre(game->getSoundOnPicture()));
+    tap(centreOf(game->getSoundOnPicture()));
     EXPECT_FALSE(game->getSoundOnPicture()->visible());
-    tap(centre(game->getSoundOnPicture()));
+    tap(centreOf(game->getSoundOnPicture()));
     EXPECT_TRUE(game->getSoundOnPicture()->visible());
     EXPECT_EQ(game->playTouches, touches);
 
     // Pause holds the game's steps; play lets them go on.
     int fired = 0;
     game->playLater(0.5f, [&] { ++fired; });
-    tap(centre(game->getPausePicture()));
+    tap(centreOf(game->getPausePicture()));
     EXPECT_TRUE(game->isPaused());
     wait(1);
     EXPECT_EQ(fired, 0);
-    tap(centre(game->getPlayPicture()));
+    tap(centreOf(game->getPlayPicture()));
     EXPECT_FALSE(game->isPaused());
     wait(0.7f);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(game->playTouches, touches);
 
     // With the level panel open, the pause button pauses and also closes the panel.
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     ASSERT_TRUE(game->levelPanelOpen());
-    tap(centre(game->getPausePicture()));
+    tap(centreOf(game->getPausePicture()));
     EXPECT_TRUE(game->isPaused());
     EXPECT_FALSE(game->levelPanelOpen());
 }
@@ -362,11 +355,11 @@ TEST_F(Frame, AGameMayGoWithoutMusicShowItsOwnPadsAndAddToPauseAndPanel) {
     EXPECT_TRUE(shows("zumihero/Score_pad.png"));
     EXPECT_TRUE(shows("zumihero/Level_pad.png"));
     EXPECT_FALSE(shows("minigame_common/gameInfo/Score_pad.png"));
-    tap(centre(game->getPausePicture()));
-    tap(centre(game->getPlayPicture()));
+    tap(centreOf(game->getPausePicture()));
+    tap(centreOf(game->getPlayPicture()));
     EXPECT_EQ(game->pauses, 1);
     EXPECT_EQ(game->resumes, 1);
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     EXPECT_EQ(game->panelOpenings, 1);
     EXPECT_TRUE(shows("zumihero/LevelSel_pad.png"));
     EXPECT_EQ(game->getTip(), game->childByTag(MinigameFrame::kTagTip));
@@ -390,17 +383,17 @@ TEST_F(Frame, AGameMayRaiseItsPanelGoWithoutPauseShowItsOwnOkAndPlayAgainAfterIt
     EXPECT_EQ(game->playTouches, touches + 1);
 
     // The panel's tip opens at the level played, raised; the slider counts its steps from the raised foot.
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     ASSERT_TRUE(game->levelPanelOpen());
     engine::Node* tip = game->getTip();
-    EXPECT_NEAR(centre(tip).y, 160 + 79 + 3 * 79 / 5.f + Raised::kRaise, 0.5f) << "level 8, raised";
-    const engine::Vec2 from = centre(tip);
+    EXPECT_NEAR(centreOf(tip).y, 160 + 79 + 3 * 79 / 5.f + Raised::kRaise, 0.5f) << "level 8, raised";
+    const engine::Vec2 from = centreOf(tip);
     drag(from, {{from.x, 239 + Raised::kRaise}});
     EXPECT_EQ(game->getSelectedLevel(), 5);
-    EXPECT_NEAR(centre(tip).y, 239 + Raised::kRaise, 0.5f);
-    drag(centre(tip), {{from.x, 170}});
+    EXPECT_NEAR(centreOf(tip).y, 239 + Raised::kRaise, 0.5f);
+    drag(centreOf(tip), {{from.x, 170}});
     EXPECT_EQ(game->getSelectedLevel(), 1) << "below the raised foot is level 1";
-    EXPECT_NEAR(centre(tip).y, 160 + Raised::kRaise, 0.5f);
+    EXPECT_NEAR(centreOf(tip).y, 160 + Raised::kRaise, 0.5f);
     tap(engine::Vec2{500, 600});
     ASSERT_FALSE(game->levelPanelOpen());
 
@@ -447,7 +440,7 @@ TEST_F(Frame, AGameForADeviceOnItsSideTurnsInAWideWindowAndTakesTouchesWhereThey
     EXPECT_NEAR(game->touched().x, 440, 0.01f);
     EXPECT_NEAR(game->touched().y, 500, 0.01f);
     // The back button answers where it shows.
-    tap(centre(game->getBackItem()));
+    tap(centreOf(game->getBackItem()));
     wait(1.5f);
     EXPECT_NE(screen<MainScreen>(), nullptr);
 }
@@ -468,14 +461,14 @@ TEST_F(Frame, AnAchievementPaysAtOnceShowsOnTheFirstBackAndTheNextBackGoesHome) 
     game->submitNewAchievement();
     EXPECT_FLOAT_EQ(pet->getCoins(), coins + float(item.reward)) << "paid once while it waits to be shown";
 
-    tap(centre(game->getBackItem()));
+    tap(centreOf(game->getBackItem()));
     EXPECT_EQ(screen<StandIn>(), game) << "the first back shows the popup and stays";
     EXPECT_TRUE(game->getPendingAchievements().empty());
     EXPECT_TRUE(AchievementManager::sharedInstance()->isAcvievementReceived(item));
 
     // Even with the whole director held, the way home arrives running.
     engine::Director::shared().pause();
-    tap(centre(game->getBackItem()));
+    tap(centreOf(game->getBackItem()));
     wait(1.5f);
     EXPECT_FALSE(engine::Director::shared().paused());
     EXPECT_NE(screen<MainScreen>(), nullptr);
@@ -490,17 +483,17 @@ TEST_F(Frame, AGameCanHoldTheWholeDirectorAndKeepItsAchievementsForTheOkAfterAGa
     auto* game = screen<Holding>();
     ASSERT_NE(game, nullptr);
 
-    tap(centre(game->getPausePicture()));
+    tap(centreOf(game->getPausePicture()));
     EXPECT_TRUE(director.paused());
     // Paused by its button, the game stays held when the level panel closes.
-    tap(centre(game->getLevelSelectItem()));
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     EXPECT_TRUE(director.paused());
-    tap(centre(game->getPlayPicture()));
+    tap(centreOf(game->getPlayPicture()));
     EXPECT_FALSE(director.paused());
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     EXPECT_TRUE(director.paused());
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     EXPECT_FALSE(director.paused());
 
     // A level advance keeps the achievement waiting; the OK after a game over shows it.
@@ -511,14 +504,14 @@ TEST_F(Frame, AGameCanHoldTheWholeDirectorAndKeepItsAchievementsForTheOkAfterAGa
     ASSERT_TRUE(game->isGameOver());
     EXPECT_EQ(game->getPendingAchievements(), std::vector<int>{23001});
     wait(0.5f);
-    tap(centre(game->getOkItem()));
+    tap(centreOf(game->getOkItem()));
     EXPECT_TRUE(game->getPendingAchievements().empty());
 
     // Another waiting achievement does not hold the way home.
     game->report = {23002};
     game->submitNewAchievement();
     ASSERT_FALSE(game->getPendingAchievements().empty());
-    tap(centre(game->getBackItem()));
+    tap(centreOf(game->getBackItem()));
     wait(1.5f);
     EXPECT_EQ(screen<Holding>(), nullptr);
     EXPECT_NE(screen<MainScreen>(), nullptr);

@@ -9,18 +9,17 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Store.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreen.h"
 #include "minigames/hero/CZumiHeroGameScene.h"
 #include "minigames/hero/HeroRules.h"
-#include "support/GameDrive.h"
+#include "support/MinigameDrive.h"
 
 namespace {
 
 using Hero = CZumiHeroGameScene;
 
-class HeroGame : public support::GameDrive {
+class HeroGame : public support::MinigameDrive {
 protected:
     // Enters the game with these records and lets the HP bar fill, so that the first level has started.
     Hero* enter(int savedLevel = 0, engine::Size size = {640, 1136}) {
@@ -36,21 +35,9 @@ protected:
     }
     Hero* game() const { return screen<Hero>(); }
 
-    // Every command's report is kept until the test clears it; the start of the melody is noted by the clock.
-    void wait(float seconds) {
-        GameDrive::wait(seconds);
-        keep();
-    }
-    void tap(engine::Vec2 at) {
-        GameDrive::tap(at);
-        keep();
-    }
-    bool tap(const std::string& name) {
-        const bool ok = GameDrive::tap(name);
-        keep();
-        return ok;
-    }
-    void keep() {
+    // Every wait's and tap's report is kept until the test clears it; the start of the melody is noted by the
+    // clock.
+    void afterStep() override {
         for (const json& line : said) {
             heard.push_back(line);
             if (line.contains("host") && line["host"] == "playZumiHeroMelody")
@@ -110,23 +97,9 @@ protected:
         return (lanes.start[0].y - lanes.hit[0].y) * fitY / hero::hitTime(hero->getLevel(), hero->isTallLayout());
     }
     // Closes the achievement popups that a level's end or a game over brought up, as a player would.
-    void closePopups() {
-        for (int i = 0; i < 20 && shows("small_okbutton.png"); ++i) {
-            tap("small_okbutton.png");
-            wait(0.4f);
-        }
-    }
+    void closePopups() { MinigameDrive::closePopups(20, 0.4f); }
     // Plays on, tapping every head, until the level changes or the game ends.
     void playLevel() { play(120); }
-
-    std::string label() const {
-        auto* text = dynamic_cast<engine::Label*>(game()->childByTag(MinigameFrame::kTagLabel));
-        return text ? text->string() : "";
-    }
-    void pressButton(engine::MenuItem* item) {
-        ASSERT_NE(item, nullptr);
-        tap(item->parent()->toWorldSpace(item->position()));
-    }
 
     // Watches each of the first heads cross its line, frame by frame, with a pause of three seconds after the
     // sixth and the game minimised for five after the ninth, and holds each crossing to the time of its note in

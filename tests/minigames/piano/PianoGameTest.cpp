@@ -16,16 +16,15 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreen.h"
 #include "minigames/piano/CZumiPianoGameScene.h"
 #include "pet/Pet.h"
-#include "support/GameDrive.h"
+#include "support/MinigameDrive.h"
 
 namespace {
 
-class Piano : public support::GameDrive {
+class Piano : public support::MinigameDrive {
 protected:
     CZumiPianoGameScene* enter() {
         tap("actions.png");
@@ -36,7 +35,6 @@ protected:
         wait(1.2f);
         return screen<CZumiPianoGameScene>();
     }
-    static engine::Vec2 centre(engine::Node* node) { return node->parent()->toWorldSpace(node->position()); }
     // A node's box on the window, however the layer is turned.
     static engine::Rect onWindow(engine::Node* node) {
         const engine::Rect box = node->boundingBox();
@@ -48,12 +46,6 @@ protected:
             high = {std::max(high.x, p.x), std::max(high.y, p.y)};
         }
         return {low, {high.x - low.x, high.y - low.y}};
-    }
-    void closePopups() {
-        for (int i = 0; i < 6 && shows("small_okbutton.png"); ++i) {
-            tap("small_okbutton.png");
-            wait(0.8f);
-        }
     }
     // Waits for the player's turn, then taps the round's notes back.
     bool playRound(CZumiPianoGameScene* game) {
@@ -69,10 +61,6 @@ protected:
             wait(0.05f);
         }
         return game->getPlayerIndex() == notes;
-    }
-    static std::string label(CZumiPianoGameScene* game) {
-        auto* text = dynamic_cast<engine::Label*>(game->childByTag(MinigameFrame::kTagLabel));
-        return text ? text->string() : "";
     }
     // A level file of our own, found before the shipped ones.
     void ownLevel(int level, const std::string& text) {
@@ -129,7 +117,7 @@ TEST_F(Piano, ACountdownThatRunsOutEndsTheGameAndOkStartsAgain) {
     EXPECT_EQ(game->getScore(), 10) << "the score stays on show";
     EXPECT_EQ(engine::store::getInt("PianoSCORE"), 10);
     closePopups();
-    tap(centre(game->getOkItem()));
+    tap(centreOf(game->getOkItem()));
     EXPECT_FALSE(game->isGameOver());
     EXPECT_EQ(game->getScore(), 0);
     EXPECT_EQ(game->getLevel(), 1);
@@ -161,10 +149,10 @@ TEST_F(Piano, TheFreePianoOnlySingsAndLeavingItStartsLevelOne) {
     // Refused while the listen sign shows.
     for (int i = 0; i < 100 && !game->listenShown(); ++i) wait(0.02f);
     ASSERT_TRUE(game->listenShown());
-    tap(centre(game->getPianoIconOff()));
+    tap(centreOf(game->getPianoIconOff()));
     EXPECT_FALSE(game->pianoMode());
     for (int i = 0; i < 400 && game->listenShown(); ++i) wait(0.05f);
-    tap(centre(game->getPianoIconOff()));
+    tap(centreOf(game->getPianoIconOff()));
     ASSERT_TRUE(game->pianoMode());
     EXPECT_EQ(game->getLevel(), 0);
     EXPECT_EQ(game->getScore(), 0);
@@ -178,9 +166,9 @@ TEST_F(Piano, TheFreePianoOnlySingsAndLeavingItStartsLevelOne) {
     const float hp = game->getHp();
     wait(3);
     EXPECT_EQ(game->getHp(), hp) << "no countdown runs";
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     EXPECT_FALSE(game->levelPanelOpen());
-    tap(centre(game->getPianoIcon()));
+    tap(centreOf(game->getPianoIcon()));
     EXPECT_FALSE(game->pianoMode());
     EXPECT_EQ(game->getLevel(), 1);
     EXPECT_NE(game->childByTag(CZumiPianoGameScene::kTagTitle), nullptr);
@@ -197,17 +185,17 @@ TEST_F(Piano, TheLevelPanelHoldsTheDirectorAndKeepsTheScore) {
     EXPECT_EQ(game->getLevel(), 4);
     ASSERT_TRUE(playRound(game));
     const int scored = game->getScore();
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     ASSERT_TRUE(game->levelPanelOpen());
     EXPECT_TRUE(engine::Director::shared().paused());
     // On the tall screen the panel stands 86 points higher: the tip marks level 4 there.
     EXPECT_NEAR(game->getTip()->position().y, 160 + 3 * 79 / 4.f + 86, 0.01);
     // A drag to the bottom of the slider chooses level 1; a touch outside the pad closes the panel there.
-    const engine::Vec2 tip = centre(game->getTip());
+    const engine::Vec2 tip = centreOf(game->getTip());
     drag(tip, {{tip.x, tip.y - 100}, {tip.x, 0}});
     EXPECT_EQ(game->getSelectedLevel(), 1);
     // The pause button's place holds the hidden play picture: a touch there is not outside, and pauses nothing.
-    tap(centre(game->getPausePicture()));
+    tap(centreOf(game->getPausePicture()));
     EXPECT_TRUE(game->levelPanelOpen());
     EXPECT_FALSE(game->isPaused());
     tap(engine::Vec2{400, 600});
@@ -219,7 +207,7 @@ TEST_F(Piano, TheLevelPanelHoldsTheDirectorAndKeepsTheScore) {
     // The back key with the panel open goes home, with the director running.
     for (int i = 0; i < 400 && game->listenShown(); ++i) wait(0.05f);
     wait(0.5f);
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     ASSERT_TRUE(engine::Director::shared().paused());
     run("back");
     wait(1.5f);
@@ -274,7 +262,7 @@ TEST_F(Piano, LevelTwentyRepeatedCompletesTheGameForGood) {
     wait(3);
     EXPECT_TRUE(game->isComplete());
     EXPECT_FALSE(game->listenShown()) << "no demo starts under the cloud";
-    tap(centre(game->getBackItem()));
+    tap(centreOf(game->getBackItem()));
     wait(1.5f);
     EXPECT_NE(screen<MainScreen>(), nullptr);
 }
@@ -349,9 +337,9 @@ TEST_P(PianoSizes, TheSoundButtonAndTheTitleKeepClearOfTheHudAndEveryButtonStays
                 << button->info().picture << " at " << size.width << "x" << size.height;
         }
         // It still switches the sound.
-        tap(centre(sound));
+        tap(centreOf(sound));
         EXPECT_FALSE(Settings::sharedSettings()->isSFXOn());
-        tap(centre(game->getSoundOffPicture()));
+        tap(centreOf(game->getSoundOffPicture()));
         EXPECT_TRUE(Settings::sharedSettings()->isSFXOn());
     }
 }
@@ -416,7 +404,7 @@ TEST_F(Piano, InAWideWindowTheStageTurnsToReadUprightAndPlaysByTouch) {
     EXPECT_GT(game->getScore(), 0);
     for (int i = 0; i < 400 && game->listenShown(); ++i) wait(0.05f);
     wait(0.5f);
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     ASSERT_TRUE(game->levelPanelOpen());
     tap(engine::Vec2{800, 300});
     EXPECT_FALSE(game->levelPanelOpen());

@@ -10,11 +10,10 @@
 #include "app/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Store.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreen.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
-#include "support/GameDrive.h"
+#include "support/MinigameDrive.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ struct Reach : MinigameFrame {
     static constexpr int MinigameFrame::*hits = &Reach::hitsInLevel;
 };
 
-class Whack : public support::GameDrive {
+class Whack : public support::MinigameDrive {
 protected:
     // From the home screen: the star menu, the game chooser, then whack-a-mouse's tile.
     CCatchMouseGameScene* enter() {
@@ -35,7 +34,6 @@ protected:
         wait(2.5f);
         return screen<CCatchMouseGameScene>();
     }
-    static engine::Vec2 centre(engine::Node* node) { return node->parent()->toWorldSpace(node->position()); }
     // A mouse that has risen and is not yet hit.
     static engine::Node* risenMouse(CCatchMouseGameScene* game) {
         for (int hole = 0; hole < 9; ++hole) {
@@ -57,28 +55,17 @@ protected:
                 wait(1.0f / 30);
                 continue;
             }
-            tap(centre(mouse));
+            tap(centreOf(mouse));
             ++swipes;
             wait(0.2f);
             t += 0.2f;
         }
         return swipes;
     }
-    // The player closes the achievement popups that hold the game.
-    void closePopups() {
-        for (int i = 0; i < 6 && shows("small_okbutton.png"); ++i) {
-            tap("small_okbutton.png");
-            wait(0.8f);
-        }
-    }
     static int rewards(const std::vector<int>& ids) {
         int coins = 0;
         for (int id : ids) coins += AchievementManager::sharedInstance()->achievementWithId(id).reward;
         return coins;
-    }
-    std::string label(CCatchMouseGameScene* game) const {
-        auto* text = dynamic_cast<engine::Label*>(game->childByTag(MinigameFrame::kTagLabel));
-        return text ? text->string() : "";
     }
     static Pet* pet() { return GameApplication::sharedInstance()->getPet(); }
 };
@@ -102,16 +89,16 @@ TEST_F(Whack, APlayerTakesLevelOneThroughPausePanelGameOverAndHome) {
     EXPECT_NE(std::find(reached.begin(), reached.end(), 7001), reached.end()) << "the first mouse is the first step";
 
     // Pause: nothing moves and a tap on a mouse does nothing; play goes on.
-    tap(centre(game->getPausePicture()));
+    tap(centreOf(game->getPausePicture()));
     ASSERT_TRUE(game->isPaused());
     const int up = game->getOnScreenCount();
     wait(5);
     EXPECT_EQ(game->getOnScreenCount(), up);
     if (engine::Node* mouse = risenMouse(game)) {
-        tap(centre(mouse));
+        tap(centreOf(mouse));
         EXPECT_FALSE(game->isPawBusy());
     }
-    tap(centre(game->getPlayPicture()));
+    tap(centreOf(game->getPlayPicture()));
     EXPECT_FALSE(game->isPaused());
 
     // The eleventh hit of level 1 takes the game to level 2, with its bonus and the record stored.
@@ -124,7 +111,7 @@ TEST_F(Whack, APlayerTakesLevelOneThroughPausePanelGameOverAndHome) {
     EXPECT_GE(engine::store::getInt("WhackSCORE"), 11 * 2 + 5);
 
     // The level panel holds new mice back; a tap outside its pad closes it and level 2 starts at score 0.
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     ASSERT_TRUE(game->levelPanelOpen());
     EXPECT_FALSE(game->isSpawning());
     wait(4);
@@ -146,7 +133,7 @@ TEST_F(Whack, APlayerTakesLevelOneThroughPausePanelGameOverAndHome) {
     EXPECT_GT(best, 0);
 
     // OK starts again at level 1 with a full bar; the best stays.
-    tap(centre(game->getOkItem()));
+    tap(centreOf(game->getOkItem()));
     EXPECT_FALSE(game->isGameOver());
     EXPECT_EQ(game->getLevel(), 1);
     EXPECT_EQ(game->getScore(), 0);
@@ -157,9 +144,9 @@ TEST_F(Whack, APlayerTakesLevelOneThroughPausePanelGameOverAndHome) {
     EXPECT_EQ(game->getHitsInLevel(), 1) << "play goes on after OK";
 
     // Back home; achievements still to show take the first press, and the player closes them.
-    tap(centre(game->getBackItem()));
+    tap(centreOf(game->getBackItem()));
     closePopups();
-    if (screen<CCatchMouseGameScene>()) tap(centre(game->getBackItem()));
+    if (screen<CCatchMouseGameScene>()) tap(centreOf(game->getBackItem()));
     wait(1.5f);
     EXPECT_NE(screen<MainScreen>(), nullptr);
     EXPECT_EQ(engine::store::getInt("WhackSCORE"), best);
@@ -195,9 +182,9 @@ TEST_F(Whack, TheLastHitOfLevelTwentyCompletesTheGameAndNothingCostsHpAfter) {
     EXPECT_FLOAT_EQ(game->getHp(), hp);
     EXPECT_FALSE(game->isGameOver());
 
-    tap(centre(game->getBackItem()));
+    tap(centreOf(game->getBackItem()));
     closePopups();
-    if (screen<CCatchMouseGameScene>()) tap(centre(game->getBackItem()));
+    if (screen<CCatchMouseGameScene>()) tap(centreOf(game->getBackItem()));
     wait(1.5f);
     EXPECT_NE(screen<MainScreen>(), nullptr);
 }
@@ -218,7 +205,7 @@ TEST_F(Whack, TheFieldsBlinkingMarkOpensTheGame) {
     };
     engine::Node* mark = find(engine::Director::shared().runningScene());
     ASSERT_NE(mark, nullptr);
-    tap(mark->parent()->toWorldSpace(mark->position()));
+    tap(centreOf(mark));
     wait(2.5f);
     EXPECT_NE(screen<CCatchMouseGameScene>(), nullptr);
 }
@@ -241,7 +228,7 @@ TEST_F(Whack, WithEveryHoleTakenTheSpawnStepBringsNothingUpAndGoesOn) {
     engine::store::setInt("WhackLEVEL", 17);
     CCatchMouseGameScene* game = enter();
     ASSERT_NE(game, nullptr);
-    tap(centre(game->getPausePicture()));
+    tap(centreOf(game->getPausePicture()));
     for (int hole = 0; hole < 9; ++hole)
         if (!game->target(hole)) game->addChild(engine::Sprite::create(), 0, CCatchMouseGameScene::kTargetTag + hole);
     const int up = game->getOnScreenCount();

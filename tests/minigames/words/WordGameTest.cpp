@@ -14,16 +14,15 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreen.h"
 #include "minigames/words/CDoveRiriGameScene.h"
 #include "pet/Pet.h"
-#include "support/GameDrive.h"
+#include "support/MinigameDrive.h"
 
 namespace {
 
-class Words : public support::GameDrive {
+class Words : public support::MinigameDrive {
 protected:
     CDoveRiriGameScene* enter() {
         tap("actions.png");
@@ -33,13 +32,6 @@ protected:
         if (!tap("hang.png")) return nullptr;
         wait(2.5f);
         return screen<CDoveRiriGameScene>();
-    }
-    static engine::Vec2 centre(engine::Node* node) { return node->parent()->toWorldSpace(node->position()); }
-    void closePopups() {
-        for (int i = 0; i < 6 && shows("small_okbutton.png"); ++i) {
-            tap("small_okbutton.png");
-            wait(0.8f);
-        }
     }
     void press(CDoveRiriGameScene* game, char letter) {
         closePopups();
@@ -54,10 +46,6 @@ protected:
         for (char c = 'a'; c <= 'z'; ++c)
             if (game->getCurrentWord().find(c) == std::string::npos && nth-- == 0) return c;
         return 0;
-    }
-    static std::string label(CDoveRiriGameScene* game) {
-        auto* text = dynamic_cast<engine::Label*>(game->childByTag(MinigameFrame::kTagLabel));
-        return text ? text->string() : "";
     }
     static Pet* pet() { return GameApplication::sharedInstance()->getPet(); }
 };
@@ -75,7 +63,7 @@ TEST_F(Words, APlayerSolvesAWordWithTheHintAndAMissAndReachesLevelTwo) {
     EXPECT_FALSE(game->hintShown());
 
     // The hint shows on a touch of its pad.
-    tap(centre(game->getHintPad()));
+    tap(centreOf(game->getHintPad()));
     wait(1);
     EXPECT_TRUE(game->hintShown());
     EXPECT_EQ(game->childByTag(CDoveRiriGameScene::kTagHintGlyph)->opacity(), 255);
@@ -159,7 +147,7 @@ TEST_F(Words, SevenMissesDropTheKittenAndTheGameEndsAfterTheBubble) {
     EXPECT_EQ(engine::store::getInt("HangSCORE"), scored) << "the best is taken before the score goes";
     EXPECT_FALSE(game->getLevelSelectItem()->enabled());
 
-    tap(centre(game->getOkItem()));
+    tap(centreOf(game->getOkItem()));
     EXPECT_EQ(game->getLevel(), 1);
     EXPECT_EQ(label(game), "");
     wait(1.2f);
@@ -174,7 +162,7 @@ TEST_F(Words, TheLevelPanelHoldsThePlayAndTheTouchThatClosesItPressesNoKey) {
     ASSERT_NE(game, nullptr);
     press(game, game->getCurrentWord()[0]);
     ASSERT_GT(game->getScore(), 0);
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     ASSERT_TRUE(game->levelPanelOpen());
     EXPECT_TRUE(engine::Director::shared().paused());
     // The touch lands on a key far from the pad: it closes the panel and nothing more.
@@ -190,16 +178,16 @@ TEST_F(Words, TheLevelPanelHoldsThePlayAndTheTouchThatClosesItPressesNoKey) {
     (void)key;
 
     // The switches answer when a touch ends: held on the sound button nothing changes yet; lifted, it switches.
-    const engine::Vec2 sound = centre(game->getSoundOnPicture());
+    const engine::Vec2 sound = centreOf(game->getSoundOnPicture());
     run("down 1 " + std::to_string(sound.x) + " " + std::to_string(sound.y));
     EXPECT_TRUE(Settings::sharedSettings()->isSFXOn());
     run("up 1");
     EXPECT_FALSE(Settings::sharedSettings()->isSFXOn());
-    tap(centre(game->getSoundOffPicture()));
+    tap(centreOf(game->getSoundOffPicture()));
     EXPECT_TRUE(Settings::sharedSettings()->isSFXOn());
 
     // Home with the panel open: the director is running again on the home screen.
-    tap(centre(game->getLevelSelectItem()));
+    tap(centreOf(game->getLevelSelectItem()));
     ASSERT_TRUE(engine::Director::shared().paused());
     run("back");
     wait(1.5f);
@@ -242,7 +230,7 @@ TEST_F(Words, SolvingLevelTwentyCompletesTheGameAndItsCloudStartsAgain) {
     EXPECT_TRUE(game->isGameEnabled());
     EXPECT_EQ(game->getMissCount(), 0) << "the tap on the cloud pressed no key";
 
-    tap(centre(game->getBackItem()));
+    tap(centreOf(game->getBackItem()));
     wait(1.5f);
     EXPECT_NE(screen<MainScreen>(), nullptr);
 }
