@@ -108,6 +108,7 @@ void Renderer::restore() {
     software_ = -1;
     for (Level& level : levels_) level.items.clear(), level.vertices.clear();
     shown_.valid = false;
+    kept_.clear();
     vertexBuffer_ = indexBuffer_ = 0;
 }
 
@@ -460,23 +461,63 @@ const Renderer::Target& Renderer::target() const {
     return levels_.back().target;
 }
 
+bool Renderer::samples(const Level& level, const Texture* texture) {
+    return texture && std::any_of(level.items.begin(), level.items.end(),
+                                  [&](const Item& item) { return item.state.texture == texture; });
+}
+
 void Renderer::pushTarget(const Target& target) {
-    // What was queued before goes out first, as it was drawn: the target's pass may be of a picture that it used.
-    flushAll();
+    // What is queued goes out at its level's end, after the target's pass; only a picture that it already uses,
+    // or a framebuffer that it draws into too, makes it go out first, as it was drawn.
+    if (std::any_of(levels_.begin(), levels_.end(), [&](const Level& level) {
+            return samples(level, target.texture) ||
+                   (level.target.framebuffer == target.framebuffer && !level.items.empty());
+        }))
+        flushAll();
     levels_.push_back({target, {}, {}, {}});
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, GLsizei(target.pixels.width), GLsizei(target.pixels.height));
-    if (target.texture) targetDrawn_ = true;
 }
 
 void Renderer::popTarget() {
     if (!ENGINE_CHECK(levels_.size() > 1, "popTarget without a pushed target")) return;
-    prepare(levels_.back(), pass_);
-    issue(pass_);
+    // A pass of the picture that an outer target is being drawn into shows what that target was given so far.
+    Level& level = levels_.back();
+    if (std::any_of(levels_.begin(), levels_.end() - 1,
+                    [&](const Level& outer) { return !outer.items.empty() && samples(level, outer.target.texture); }))
+        flushAll();
+    prepare(level, pass_);
+    issueUnlessHeld(level);
     levels_.pop_back();
     const Target& t = target();
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glViewport(0, 0, GLsizei(t.pixels.width), GLsizei(t.pixels.height));
+}
+
+void Renderer::issueUnlessHeld(const Level& level) {
+    Texture* texture = level.target.texture;
+    // Whole and starting from a clear of every channel, the pass makes the same pixels whatever the texture held.
+    const State* first = pass_.batches.empty() ? nullptr : &pass_.batches.front();
+    if (!texture || level.spoiled || !first || !first->clear ||
+        !std::all_of(first->mask, first->mask + 4, [](bool on) { return on; })) {
+        issue(pass_);
+        return;
+    }
+    // The texture's own, else a new one or the one drawn into longest ago; the latest first.
+    constexpr std::size_t kKept = 8;
+    auto kept =
+        std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.pass.target.texture == texture; });
+    if (kept == kept_.end()) {
+        if (kept_.size() < kKept) kept_.emplace_back();
+        kept = kept_.end() - 1;
+    }
+    // Unless nothing has changed the texture since the same pass went into it: then it holds that picture still.
+    if (kept->stamp != texture->stamp_ || !(kept->pass == pass_)) {
+        issue(pass_);
+        kept->stamp = texture->stamp_;
+        std::swap(kept->pass, pass_);
+    }
+    std::rotate(kept_.begin(), kept, kept + 1);
 }
 
 void Renderer::finishOnSoftwareGL() {

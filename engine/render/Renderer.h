@@ -3,7 +3,8 @@
 // world-space vertices; consecutive quads with the same texture, program and blend become one call. A quad clear
 // at all four corners is left out wherever it would change nothing (it still cuts and replaces), and so is
 // whatever a later opaque quad covers whole: a dialog's panel hides the kitten moving under it. A frame can be
-// left undrawn when it would draw the very picture that the last one drew.
+// left undrawn when it would draw the very picture that the last one drew, and so is a pass into a render target
+// that would draw the very picture that the texture still holds from the last pass into it.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -74,6 +75,10 @@ public:
         Texture* texture = nullptr;  // what the framebuffer draws into, if a texture
         bool operator==(const Target&) const = default;
     };
+    // What the outer levels have queued stays queued, unless it uses the target's picture or draws into its
+    // framebuffer: then it goes out first. The target's pass goes out at popTarget, unless it is the same as the
+    // last pass into that texture, starts with a clear of every channel, and the texture has not changed since:
+    // then the texture keeps its pixels, and the pass counts as not drawn.
     void pushTarget(const Target& target);
     void popTarget();
     const Target& target() const;
@@ -86,8 +91,8 @@ public:
     void beginFrame(bool mayKeep = false);
     // Ends the frame: what it drew goes to GL. With `unlessSame`, a frame that would draw exactly what the last
     // frame drawn into the same framebuffer drew (the same programs and uniforms, pictures and their pixels,
-    // vertices, blends, clips and masks), and drew into no render target, draws nothing: the caller vouches that
-    // the framebuffer still holds that picture. Returns whether it drew.
+    // vertices, blends, clips and masks), and sent no pass into a render target, draws nothing: the caller vouches
+    // that the framebuffer still holds that picture. Returns whether it drew.
     bool endFrame(bool unlessSame = false);
 
     // After a lost GL context: the old names are gone, new ones are made at the next draw.
@@ -146,8 +151,17 @@ private:
         bool clearedAtStart = false;  // its first batch is done
         bool operator==(const Pass&) const;
     };
+    // The last pass sent into a target's texture, under the stamp that it left the texture with.
+    struct Kept {
+        std::uint64_t stamp = 0;
+        Pass pass;
+    };
     void queue(Texture* texture, const ShaderProgram* program, Blend blend, const Vertex* vertices, std::size_t count,
                bool quad);
+    // Whether something queued in the level draws that picture.
+    static bool samples(const Level& level, const Texture* texture);
+    // Sends pass_, just prepared from the level of a target, to GL, unless the target's texture holds its picture.
+    void issueUnlessHeld(const Level& level);
     State stateFor(Texture* texture, const ShaderProgram* program, Blend blend) const;
     // Leaves out what is covered, batches the rest, and empties the level.
     void prepare(Level& level, Pass& pass);
@@ -157,7 +171,8 @@ private:
 
     RenderStats stats_;
     std::vector<Level> levels_;
-    Pass pass_, shown_;  // being built, and the last drawn into the frame's framebuffer
+    Pass pass_, shown_;       // being built, and the last drawn into the frame's framebuffer
+    std::vector<Kept> kept_;  // the last few targets drawn into, the latest first
     std::vector<bool> hidden_;
     bool targetDrawn_ = false;
     std::uint32_t vertexBuffer_ = 0, indexBuffer_ = 0;

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 
 #include "GLTest.h"
 #include "engine/actions/Actions.h"
@@ -12,6 +13,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Switch.h"
 
 namespace engine {
 namespace {
@@ -44,12 +46,12 @@ protected:
         GLTest::TearDown();
         fonts::clear();
     }
-    // A frame as the window runs it: the game advances, then draws if anything changed. True when it drew.
-    bool frame() {
+    // A frame as the window runs it: the game advances, then draws if anything changed. True when it drew;
+    // `mayKeep`, as between the window's safety redraws, when it may keep the picture shown if it would be the same.
+    bool frame(bool mayKeep = false) {
         Director::shared().tick(kStep);
         if (!redraw::take()) return false;
-        Director::shared().draw();
-        return true;
+        return Director::shared().draw(mayKeep);
     }
     static constexpr float kStep = 1 / 60.f;
     Ref<Sprite> sprite;
@@ -186,6 +188,31 @@ TEST_F(Redraw, WhatARenderTargetTakesInWhileTheFrameIsDrawnIsPartOfThatFrame) {
     scene->addChild(mirror);
     EXPECT_TRUE(frame());
     EXPECT_FALSE(frame());
+}
+
+// The settings dialog: switches on an opaque panel, the kitten's animation going on under it.
+TEST_F(Redraw, AStillSwitchOnACoverShowsNoNewPictureAndASlidingOneShowsEveryFrame) {
+    asset("track.png", images::encodePng(solid(32, 8, {255, 255, 255, 255})));
+    asset("on.png", images::encodePng(solid(32, 8, {0, 200, 0, 255})));
+    asset("thumb.png", images::encodePng(solid(8, 8, {255, 255, 255, 255})));
+    Ref<Switch> toggle = Switch::create(Sprite::create("track.png"), Sprite::create("on.png"),
+                                        Sprite::create("blue.png"), Sprite::create("thumb.png"));
+    toggle->setPosition({16, 40});
+    scene->addChild(ColorLayer::create({200, 180, 150, 255}), 1);
+    scene->addChild(toggle, 2);
+    sprite->run(moveBy(5, {30, 0}));
+    EXPECT_TRUE(frame(true));
+    int shown = 0;
+    for (int i = 0; i < 60; ++i) shown += frame(true);
+    EXPECT_EQ(shown, 0);
+    // Its thumb crosses in 0.15 s: every frame of that shows, then nothing again.
+    toggle->setOn(true, true);
+    std::string pictures;
+    for (int i = 0; i < 20; ++i) pictures += frame(true) ? '+' : '.';
+    const std::size_t slid = pictures.find_first_not_of('+');
+    EXPECT_TRUE(slid == 9 || slid == 10) << pictures;  // the last step may be a sliver
+    EXPECT_EQ(pictures.find('+', slid), std::string::npos) << pictures;
+    EXPECT_GT(sprite->runningActions(), 0u) << "the kitten moved under the panel all along";
 }
 
 }  // namespace

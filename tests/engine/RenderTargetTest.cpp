@@ -94,6 +94,19 @@ TEST_F(RenderTargets, DrawingAtAnOriginShiftsTheTreeAndNestedTargetsKeepTheirOwn
     EXPECT_EQ(renderer().target().world.size, (Size{32, 32}));
 }
 
+TEST_F(RenderTargets, ATargetThatShowsAnotherBeingFilledSeesWhatThatOneWasGivenSoFar) {
+    Ref<RenderTarget> outer = RenderTarget::create({16, 16}), inner = RenderTarget::create({16, 16});
+    Sprite* copy = Sprite::create(outer->texture());
+    copy->setAnchor({0, 0});
+    outer->begin(renderer());
+    outer->clear(kBlue);
+    inner->draw(renderer(), copy);
+    outer->clear(kRed);
+    outer->end(renderer());
+    EXPECT_EQ(inner->image().at(8, 8)[2], 255);
+    EXPECT_EQ(outer->image().at(8, 8)[0], 255);
+}
+
 TEST_F(RenderTargets, MasksCutThroughTheAlphaChannelAlone) {
     // The recipe of a round icon: the picture, then a mask that writes only alpha and keeps where it is clear.
     RenderTarget* target = RenderTarget::create({16, 16});

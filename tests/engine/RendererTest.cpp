@@ -145,25 +145,50 @@ TEST_F(Rendering, WhatAnOpaqueCoverHidesIsLeftOutAndAFrameChangedOnlyUnderItDraw
     EXPECT_EQ(renderer.stats().quads, 1u);
 }
 
-TEST_F(Rendering, AFrameThatDrawsIntoARenderTargetIsAlwaysDrawn) {
-    Ref<RenderTarget> target = RenderTarget::create({16, 16});
-    ASSERT_NE(target.get(), nullptr);
-    auto frame = [&] {
+TEST_F(Rendering, ATargetPassThatWouldDrawWhatItsTextureHoldsIsLeftOutAndAChangedOneDraws) {
+    Ref<RenderTarget> left = RenderTarget::create({16, 16}), right = RenderTarget::create({16, 16});
+    ASSERT_TRUE(left && right);
+    const Color blue{0, 0, 255, 255}, red{255, 0, 0, 255};
+    // Each frame fills both targets, a switch's track each, and shows them side by side.
+    auto frame = [&](Color leftColor, bool cleared = true) {
         renderer.beginFrame(true);
-        target->begin(renderer);
-        target->clear({0, 0, 255, 255});
-        target->end(renderer);
-        fill({{0, 0}, {16, 16}}, Color::white(), target->texture());
+        for (RenderTarget* target : {left.get(), right.get()}) {
+            target->begin(renderer);
+            if (cleared) target->clear({0, 0, 0, 0});
+            fill({{0, 0}, {16, 16}}, target == left ? leftColor : blue);
+            target->end(renderer);
+            fill({{target == left ? 0.f : 16.f, 0}, {16, 16}}, Color::white(), target->texture());
+        }
         return renderer.endFrame(true);
     };
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame());
-    // Without it, the same frame again draws nothing.
+    EXPECT_TRUE(frame(blue));
+    EXPECT_FALSE(frame(blue));
+    EXPECT_EQ(renderer.stats().drawCalls, 0u);
+    EXPECT_EQ(at(8, 8), blue);
+    EXPECT_EQ(at(24, 8), blue);
+    const Image held = left->image();
+    EXPECT_EQ((Color{held.at(8, 8)[0], held.at(8, 8)[1], held.at(8, 8)[2], held.at(8, 8)[3]}), blue);
+    // Another colour in one target: that one draws, the window shows it, and the other is still left out.
+    EXPECT_TRUE(frame(red));
+    EXPECT_EQ(renderer.stats().drawCalls, 3u);
+    EXPECT_EQ(at(8, 8), red);
+    EXPECT_EQ(at(24, 8), blue);
+    EXPECT_FALSE(frame(red));
+    // A pass that draws over what the texture held, with no clear first, depends on it: it always draws.
+    EXPECT_TRUE(frame(red, false));
+    EXPECT_TRUE(frame(red, false));
+
+    // A quad queued before the target is drawn again shows the pixels that the target held then.
     renderer.beginFrame(true);
-    fill({{0, 0}, {16, 16}}, Color::white(), target->texture());
+    fill({{0, 0}, {16, 16}}, Color::white(), left->texture());
+    left->begin(renderer);
+    left->clear({0, 0, 0, 0});
+    fill({{0, 0}, {16, 16}}, blue);
+    left->end(renderer);
+    fill({{16, 0}, {16, 16}}, Color::white(), left->texture());
     EXPECT_TRUE(renderer.endFrame(true));
-    renderer.beginFrame(true);
-    fill({{0, 0}, {16, 16}}, Color::white(), target->texture());
-    EXPECT_FALSE(renderer.endFrame(true));
+    EXPECT_EQ(at(8, 8), red);
+    EXPECT_EQ(at(24, 8), blue);
 }
 
 TEST_F(Rendering, ABatchTooBigForOneBufferIsSplitAndNothingIsLost) {
