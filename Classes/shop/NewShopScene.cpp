@@ -35,7 +35,14 @@ MenuItemSpriteWithThirdState* button(const char* picture, MenuItem::Callback cal
 }
 }  // namespace
 
-NewShopScene::~NewShopScene() = default;
+NewShopScene::~NewShopScene() {
+    unscheduleAll();
+    stopAllActions();
+    removeAllChildren(true);
+    // The pages not shown are held here alone; with them go the last of the shop's pictures.
+    for (auto& page : pages) page = nullptr;
+    textures::purgeUnused();
+}
 
 bool NewShopScene::atHome() const {
     MainScreen* home = MainScreen::getInstance();

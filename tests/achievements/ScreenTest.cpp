@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
+#include "support/Sharpness.h"
 #include "ui/UiFixture.h"
 
 using namespace engine;
@@ -124,6 +125,29 @@ TEST_F(AchievementsScreen, RowsShowProgressAndAReachedOneOpensItsPopup) {
 
     screen->buttonCategoryOnClick(ShopCategoryView::kAchievementCategories,
                                   slotOf(AchievementManager::sharedInstance()->categories, "Secret"), "Secret");
+}
+
+TEST_F(AchievementsScreen, OnASmallWindowNoPictureIsDrawnLargerThanItWasMade) {
+    // A window 640 points wide takes the light pictures, and the lists show each medal at 220 points of its 120.
+    support::LightSet light;
+    screen->removeFromParent();
+    open();
+    support::LightPictures pictures;
+    pictures.look(scene);
+    const AchievementManager* manager = AchievementManager::sharedInstance();
+    for (std::size_t c = 0; c < manager->categories.size(); ++c) {
+        screen->buttonCategoryOnClick(ShopCategoryView::kAchievementCategories, int(c), manager->categories[c]);
+        tick();
+        pictures.look(scene);
+        for (const std::string& subcategory : manager->subcategories[c]) {
+            screen->onSubcategoryClicked(subcategory);
+            tick();
+            pictures.look(scene);
+        }
+        for (int i = 0; i < 3 && title() != "Achievements"; ++i) screen->backActionHandle();
+        ASSERT_EQ(title(), "Achievements");
+    }
+    EXPECT_THAT(pictures.magnified(), testing::IsEmpty());
 }
 
 TEST(AchievementsProgress, ThousandsShortenAboveTenThousand) {

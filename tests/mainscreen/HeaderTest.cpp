@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "HomeFixture.h"
 #include "app/GameApplication.h"
 #include "engine/core/Boxed.h"
@@ -5,6 +7,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "mainscreen/MainScreenTags.h"
 #include "pet/PetState.h"
+#include "support/Sharpness.h"
 #include "ui/AlertPopup.h"
 #include "ui/NotificationCenter.h"
 
@@ -137,4 +140,19 @@ TEST_F(PicturedHomeTest, TheLevelBannerReadsAsOneWordAndKeepsWithinAPhonesWidthU
         EXPECT_LT(digit.minX() - word.minX(), 2.5f * word.size.height);
         EXPECT_GT(digit.minX() - word.minX(), 2 * word.size.height);
     }
+}
+
+TEST_F(PicturedHomeTest, OnASmallWindowTheLevelBannersDigitsAreDrawnNoLargerThanTheyWereMade) {
+    // A window 640 points wide takes the light pictures; the banner shows its word and digits at twice the layouts'
+    // scale.
+    support::LightSet light;
+    MainScreen* home = goHome();
+    cat->setLevel(12);
+    home->showUpdateLevelPopup(nullptr, true);
+    support::LightPictures pictures;
+    for (int frame = 0; frame < 30; ++frame) {
+        tick(1.0f / 60);
+        pictures.look(home);
+    }
+    EXPECT_THAT(pictures.magnified(), testing::IsEmpty());
 }

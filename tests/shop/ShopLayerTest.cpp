@@ -4,6 +4,7 @@
 #include "app/ShopItems.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "engine/text/Label.h"
@@ -141,6 +142,31 @@ TEST_F(ShopLayer, ClosingGivesTheHomeScreenBackAtOnceAndTheLayerGoesAfterItsShri
     EXPECT_NE(home->childByTag(mainscreen::kTagShop), nullptr);
     tick(0.3f);
     EXPECT_EQ(home->childByTag(mainscreen::kTagShop), nullptr);
+}
+
+class ShopPictures : public PicturedHomeTest {};
+
+TEST_F(ShopPictures, AClosedShopKeepsNoneOfItsPictures) {
+    MainScreen* home = goHome();
+    tick(0.5f);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        // The first visit also loads what stays for the whole run, such as the pages of its fonts.
+        engine::textures::purgeUnused();
+        const std::size_t atHome = engine::textures::bytes();
+        home->shopDropDownActionHandle(nullptr);
+        tick(0.3f);
+        auto* shop = dynamic_cast<NewShopScene*>(home->childByTag(mainscreen::kTagShop));
+        ASSERT_NE(shop, nullptr);
+        // Its pads cover the window.
+        EXPECT_GT(engine::textures::bytes(), atHome + 4'000'000);
+        shop->closeShopActionHandle(nullptr);
+        tick(0.5f);
+        ASSERT_EQ(home->childByTag(mainscreen::kTagShop), nullptr);
+        if (visit == 1) {
+            EXPECT_LE(engine::textures::bytes(), atHome);
+        }
+    }
 }
 
 }  // namespace

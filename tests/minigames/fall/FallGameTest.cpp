@@ -1,6 +1,8 @@
 // The fall played as a player would, on the real game without a window: the depth steps and the first level,
 // steering, obstacles, bonuses and owls, the parachutes, pause, a game over and OK, the completion of level 20
 // and the way home.
+#include <gmock/gmock.h>
+
 #include <cmath>
 
 #include "engine/platform/Clock.h"
@@ -15,6 +17,7 @@
 #include "minigames/fall/FallRules.h"
 #include "pet/Pet.h"
 #include "support/ScrollDrive.h"
+#include "support/Sharpness.h"
 
 namespace {
 
@@ -290,6 +293,27 @@ TEST_F(FallGame, TwoParachutesPickedUpInOneFlightFillOneIcon) {
     EXPECT_EQ(fall->parachutesInStock(), 2);
     EXPECT_TRUE(fall->getParachuteIcon(2)->visible());
     EXPECT_FALSE(fall->getParachuteIcon(3)->visible());
+}
+
+TEST_F(FallGame, OnASmallWindowAParachutePickedUpIsDrawnNoLargerThanItsPicture) {
+    // A window 640 points wide takes the light pictures; the parachute picked up swells to 1.4 times its size as it
+    // fills its icon.
+    Fall* fall = enter();
+    ASSERT_NE(fall, nullptr);
+    tap(centreOf(fall->getParachuteIcon(1)));
+    ASSERT_EQ(fall->parachutesInStock(), 2);
+    playClear(0.2f);
+    ASSERT_NE(addToPanelUnderCat("zumifall/bonus/parachute_bonus.png", fall::kParachute), nullptr);
+    putUnderCat(fall::kParachute);
+    wait(1.f / 48);
+    support::LightPictures pictures;
+    for (int frame = 0; frame < 180; ++frame) {
+        if (frame % 15 == 14) clearCourse();
+        wait(1.f / 60);
+        pictures.look(fall);
+    }
+    EXPECT_EQ(fall->parachutesInStock(), 3) << "the parachute picked up filled its icon";
+    EXPECT_THAT(pictures.magnified(), testing::IsEmpty());
 }
 
 TEST_F(FallGame, ABonusOverAHundredNeitherPaysNorCostsPlayfulness) {

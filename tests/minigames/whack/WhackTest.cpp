@@ -1,6 +1,8 @@
 // Whack-a-mouse played as a player plays it, touch by touch, from the game chooser and back home: hits,
 // points and coins, a level-up, the pause, the level panel, a game over and its restart, the completion of
 // level 20 and the way home.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "mainscreen/MainScreen.h"
 #include "minigames/whack/CCatchMouseGameScene.h"
 #include "support/MinigameDrive.h"
+#include "support/Sharpness.h"
 
 namespace {
 
@@ -234,6 +237,28 @@ TEST_F(Whack, WithEveryHoleTakenTheSpawnStepBringsNothingUpAndGoesOn) {
     const int up = game->getOnScreenCount();
     game->addMouth();
     EXPECT_EQ(game->getOnScreenCount(), up);
+}
+
+TEST_F(Whack, OnASmallWindowABurstInTheFrontHoleIsDrawnNoLargerThanItsPicture) {
+    // A window 640 points wide takes the light pictures; a burst swells to 1.3 times the size of its hole's target,
+    // and the front hole's is the largest.
+    ASSERT_TRUE(start());
+    CCatchMouseGameScene* game = enter();
+    ASSERT_NE(game, nullptr);
+    game->removeChildByTag(CCatchMouseGameScene::kTargetTag, true);
+    auto* bomb = engine::Sprite::create("mousecatch/bomb.png");
+    bomb->setScale(1, -1);  // a bomb hangs upside down, at the front hole's scale on this window
+    bomb->setPosition(game->mousePosition(0));
+    game->addChild(bomb, 10, CCatchMouseGameScene::kTargetTag);
+    const float hp = game->getHp();
+    tap(centre(bomb));
+    support::LightPictures pictures;
+    for (int frame = 0; frame < 60; ++frame) {
+        wait(1.f / 60);
+        pictures.look(game);
+    }
+    EXPECT_FLOAT_EQ(game->getHp(), hp - 10) << "the paw hit the bomb";
+    EXPECT_THAT(pictures.magnified(), testing::IsEmpty());
 }
 
 TEST_F(Whack, AMouseThatGetsAwayCostsFiveAndABombBackDownCostsNothing) {

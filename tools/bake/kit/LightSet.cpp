@@ -5,9 +5,11 @@
 // corners, which are drawn unstretched. The kitten's sheets and stills draw one cat at one scale, so each takes what
 // the most magnified of them needs: 2.2 when grown, their own density. A folder stands for every picture in it and
 // below it when all those measured there need the same and every folder below it was seen drawn; the room stands for
-// all its furniture, which it draws at its own scale. What is missing has no light form: pictures drawn at their
-// full density or more (the coins that fly at twice their size, the achievements' medals), and any that no screen
-// was seen to draw.
+// all its furniture, which it draws at its own scale. A picture that an action swells counts the top of the swell
+// (the bursts over the front hole at 1.3, a parachute filling its icon at 1.4). What is missing has no light form:
+// pictures drawn at their full density or more (the coins that fly at twice their size, the achievements' medals,
+// which the lists show at 220 points of their 120, the level digits of the home's banner at twice the layouts'
+// scale), and any that no screen was seen to draw.
 #include "LightSet.h"
 
 #include <string_view>
@@ -22,23 +24,9 @@ constexpr std::pair<std::string_view, double> kNeeds[] = {
     {"DoveRiriCats", 1},
     {"HappyToHungry-0001-default", 2.2},
     {"achievements/btn_back_brown.png", 1.5},
-    {"achievements/clothes/body/01.png", 1},
-    {"achievements/clothes/feet/01.png", 1},
-    {"achievements/clothes/glasses/01.png", 1},
-    {"achievements/clothes/head/01.png", 1},
-    {"achievements/clothes/neck/01.png", 1},
-    {"achievements/clothes/tail/01.png", 1},
-    {"achievements/decorations/carpet/01.png", 1},
     {"achievements/email.png", 1.125},
     {"achievements/facebook.png", 1.125},
-    {"achievements/games/piano/01.png", 1},
-    {"achievements/games/whack/01.png", 1},
-    {"achievements/games/whack/04.png", 1.067},
-    {"achievements/games/whack/05.png", 1.067},
-    {"achievements/games/whack/06.png", 1.067},
     {"achievements/groom/01.png", 1},
-    {"achievements/groom/comb/01.png", 1},
-    {"achievements/moves/sleep/01.png", 1},
     {"achievements/twitter.png", 1.125},
     {"alarmset/alarm_bg_big.png", 1},
     {"alarmset/alarm_bg_mask.png", 1},
@@ -115,7 +103,6 @@ constexpr std::pair<std::string_view, double> kNeeds[] = {
     {"minigame_common/gameInfo/Score_title.png", 0.9},
     {"minigame_common/gameInfo/bonus_text_fall.png", 1.5},
     {"minigame_common/gameInfo/highscore_num.png", 1},
-    {"minigame_common/gameInfo/level_num.png", 1},
     {"minigame_common/gameInfo/leveltip_text.png", 1.5},
     {"minigame_common/gameInfo/popupPad.png", 1},
     {"minigame_common/gameInfo/score_num.png", 1.5},
@@ -127,7 +114,7 @@ constexpr std::pair<std::string_view, double> kNeeds[] = {
     {"mode/track_mask.png", 1},
     {"mode/watch_color_mask.png", 1},
     {"mousecatch/bomb.png", 1},
-    {"mousecatch/bomb_explode.png", 1.2},
+    {"mousecatch/bomb_explode.png", 1.3},
     {"mousecatch/cat.png", 1},
     {"mousecatch/cat_paw.png", 1.2},
     {"mousecatch/hit_explode.png", 1.3},
@@ -175,6 +162,7 @@ constexpr std::pair<std::string_view, double> kNeeds[] = {
     {"watch_elements/", 1},
     {"zumiclimb/", 1},
     {"zumifall/bonus/", 1},
+    {"zumifall/bonus/parachute_bonus.png", 1.4},
     {"zumifall/cat falling/catfall10001.png", 1},
     {"zumifall/cat falling/catfall10002.png", 1},
     {"zumifall/cat falling/catfall10003.png", 1},
@@ -225,7 +213,7 @@ constexpr std::pair<std::string_view, double> kNeeds[] = {
     {"zumifall/owl1.png", 1},
     {"zumifall/owl2.png", 1},
     {"zumifall/parachute icon.png", 1},
-    {"zumifall/parachute1.png", 1},
+    {"zumifall/parachute1.png", 1.134},
     {"zumifall/tree.png", 1},
     {"zumihero/LevelSel_pad.png", 1},
     {"zumihero/Level_pad.png", 1},
