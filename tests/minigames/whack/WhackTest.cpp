@@ -251,7 +251,7 @@ TEST_F(Whack, OnASmallWindowABurstInTheFrontHoleIsDrawnNoLargerThanItsPicture) {
     bomb->setPosition(game->mousePosition(0));
     game->addChild(bomb, 10, CCatchMouseGameScene::kTargetTag);
     const float hp = game->getHp();
-    tap(centre(bomb));
+    tap(centreOf(bomb));
     support::LightPictures pictures;
     for (int frame = 0; frame < 60; ++frame) {
         wait(1.f / 60);
