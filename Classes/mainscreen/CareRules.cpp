@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pet/PetRules.h"
+
 namespace care {
 
 const Counter kFirstFood{"First food", {{1, "First food"}, {250, "Eater"}, {1000, "Gourmet"}}};
@@ -58,13 +60,13 @@ const Counter& counter(FoodCounter which) {
 }
 
 float healthAfterMeal(float health) {
-    return health < 50 ? std::min(health + 10, 50.0f) : health;
+    return health < kMealHealsBelow ? std::min(health + kMealHealth, kMealHealsBelow) : health;
 }
 
 bool healReached(const Medicine& m, float before, float after) {
     switch (m.heal) {
-    case Heal::WhenNowFull: return before < 100 && after == 100;
-    case Heal::WhenWasBelowFull: return before < 100;
+    case Heal::WhenNowFull: return before < petrules::kMaxStat && after == petrules::kMaxStat;
+    case Heal::WhenWasBelowFull: return before < petrules::kMaxStat;
     case Heal::Never: break;
     }
     return false;
@@ -72,8 +74,9 @@ bool healReached(const Medicine& m, float before, float after) {
 
 int medicineExperience(const Medicine& m, float before, float after, int price) {
     switch (m.pay) {
-    case Pay::PriceShareWhileBelowFull: return after < 100 ? int(float(price) / 100.0f * 30.0f) : 0;
-    case Pay::FixedWhenWasBelowFull: return before < 100 ? 200 : 0;
+    case Pay::PriceShareWhileBelowFull:
+        return after < petrules::kMaxStat ? int(float(price) / 100.0f * kMedicineXpPercentOfPrice) : 0;
+    case Pay::FixedWhenWasBelowFull: return before < petrules::kMaxStat ? kFixedMedicineXp : 0;
     case Pay::Never: break;
     }
     return 0;

@@ -38,8 +38,14 @@ struct Food {
     int kind, variant;  // for the achievement model
 };
 
-// A meal mends a poorly cat up to half health, and leaves a healthier one alone.
+// A meal mends a poorly cat a few points at a time up to half health, and leaves a healthier one alone.
+constexpr float kMealHealsBelow = 50, kMealHealth = 10;
 float healthAfterMeal(float health);
+// A meal that leaves the cat still a little hungry pays a tenth of its price in experience, in whole points.
+constexpr int kMealPriceShare = 10;
+inline int mealExperience(int price) {
+    return price / kMealPriceShare;
+}
 
 enum class Effect { AddHealth, FullHealthAndPlay, FullPlay, FullHealth };
 enum class Heal { WhenNowFull, WhenWasBelowFull, Never };
@@ -53,7 +59,14 @@ struct Medicine {
 };
 // Whether the dose reached the heal achievement, from the health before and after it.
 bool healReached(const Medicine& medicine, float before, float after);
-// The experience the dose pays, from the health before and after it and the medicine's price.
+// The experience the dose pays, from the health before and after it and the medicine's price: while the cat is
+// still below full health, this percentage of the price; or a fixed sum when it was below full health before.
+constexpr float kMedicineXpPercentOfPrice = 30;
+constexpr int kFixedMedicineXp = 200;
 int medicineExperience(const Medicine& medicine, float before, float after, int price);
+
+// A comb or a wash, whichever: the health it gives, the playfulness it costs, and the coin it pays back once its
+// price is paid.
+constexpr float kGroomHealth = 30, kGroomPlayfulCost = 1, kGroomCoinBack = 1;
 
 }  // namespace care

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kZBowl = 603;
 constexpr int kZTool = 601;
+constexpr const char* kWashSound = "Kitty_Washed.m4a";
 
 // Adds one to a counter and hands over its title when the new count is on its ladder.
 int countAndCheck(const care::Counter& counter, bool check) {
@@ -98,7 +99,7 @@ void MainScreen::foodActionsHandle(engine::MenuItem* sender) {
     const care::Counter& counter = care::counter(food->counter);
     Settings::setGameData(counter.key, Settings::isGameDate(counter.key) + 1);
     if (pet->getHunger() > 0) {
-        pet->setXP(pet->getXP() + float(price / 10));
+        pet->setXP(pet->getXP() + float(care::mealExperience(price)));
         if (const char* title = care::titleAt(counter, Settings::isGameDate(counter.key)))
             submitAchievement(title, 100);
         processAchievements(homehooks::submitFoodAchievement(food->kind, food->variant));
@@ -162,27 +163,27 @@ void MainScreen::petActionHandler(engine::MenuItem* sender) {
         if (pet->isGroomedNow()) return;
         if (pet->isInStateWithTag(kPetStateSleeping)) pet->removeStateWithTag(kPetStateSleeping);
         if (pet->isInStateWithTag(kPetStateSleepy)) pet->removeStateWithTag(kPetStateSleepy);
-        pet->setHealth(pet->getHealth() + 30);
+        pet->setHealth(pet->getHealth() + care::kGroomHealth);
         if (tag == goods::kComb.tag)
             combCat(sender);
         else
             washCat(sender);
-        if (h < 100 && pet->getHealth() == 100) submitHealAchievement();
-        pet->setPlayful(pet->getPlayful() - 1);
+        if (h < petrules::kMaxStat && pet->getHealth() == petrules::kMaxStat) submitHealAchievement();
+        pet->setPlayful(pet->getPlayful() - care::kGroomPlayfulCost);
     } else {
         pet->removeStateWithTag(kPetStateSick);
         if (!m) return;
         switch (m->effect) {
         case care::Effect::AddHealth: pet->setHealth(pet->getHealth() + m->amount); break;
         case care::Effect::FullHealthAndPlay:
-            pet->setHealth(100);
-            pet->setPlayful(100);
+            pet->setHealth(petrules::kMaxStat);
+            pet->setPlayful(petrules::kMaxStat);
             break;
         case care::Effect::FullPlay:
-            pet->setPlayful(100);
+            pet->setPlayful(petrules::kMaxStat);
             submitPlayfulAchievement();
             break;
-        case care::Effect::FullHealth: pet->setHealth(100); break;
+        case care::Effect::FullHealth: pet->setHealth(petrules::kMaxStat); break;
         }
         if (care::healReached(*m, h, pet->getHealth())) submitHealAchievement();
     }
@@ -194,7 +195,7 @@ void MainScreen::petActionHandler(engine::MenuItem* sender) {
         if (pet->getCoins() >= float(tool.cost)) {
             pet->setCoins(pet->getCoins() - float(tool.cost));
             pet->setXP(pet->getXP() + float(tool.experience));
-            pet->setCoins(pet->getCoins() + 1);
+            pet->setCoins(pet->getCoins() + care::kGroomCoinBack);
             if (const char* title = care::titleAt(tool.counter, Settings::isGameDate(tool.counter.key)))
                 submitAchievement(title, 100);
         }
@@ -233,7 +234,7 @@ void MainScreen::washCat(engine::MenuItem* item) {
     }
     engine::Ref<engine::MenuItem> keep = item;
     auto* animation = engine::Animation::create(frames, 1.0f / 24);
-    playIfOn("Kitty_Washed.m4a");
+    playIfOn(kWashSound);
     if (item) item->setEnabled(false);
     setGroomButtonEnabled(pet->getPlayful() > 0);
     wash->run(engine::sequence({engine::animate(animation),

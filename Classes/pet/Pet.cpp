@@ -811,9 +811,7 @@ void Pet::touchMoved(engine::Touch* touch) {
     if (shouldCancelCurrentTouch_) return;
     engine::Vec2 p = touch->location();
     engine::Size win = winSize;
-    float w = engine::Director::shared().winSize().width;
-    float distance =
-        ((w == 768 || w == 1536) ? petrules::kCaressDistanceOnTablet : petrules::kCaressDistance) * win.width;
+    float distance = (isTablet() ? petrules::kCaressDistanceOnTablet : petrules::kCaressDistance) * win.width;
     if (handSprite_->parent()) handSprite_->setPosition(p);
 
     engine::Vec2 at = petSprite_->position();

@@ -18,6 +18,11 @@ using namespace engine;
 
 namespace shopcells {
 
+namespace {
+constexpr const char* kBuyingSound = "Buying.m4a";
+constexpr const char* kMovingSound = "Moving Furniture.m4a";
+}  // namespace
+
 Label* label(const std::string& text, Vec2 anchor, Vec2 at, float size, Size box) {
     Label* made = box.width > 0 ? Label::create(text, kFont, size, box, TextAlign::Left, VerticalAlign::Center)
                                 : Label::create(text, kFont, size);
@@ -65,11 +70,11 @@ TableCell* cellOf(Node* button) {
 }
 
 void playBuying() {
-    if (Settings::sharedSettings()->isSFXOn()) audio::playEffect("Buying.m4a");
+    if (Settings::sharedSettings()->isSFXOn()) audio::playEffect(kBuyingSound);
 }
 
 void playMoving() {
-    if (Settings::sharedSettings()->isSFXOn()) audio::playEffect("Moving Furniture.m4a");
+    if (Settings::sharedSettings()->isSFXOn()) audio::playEffect(kMovingSound);
 }
 
 void payAndTake(int cost, const std::function<void(GameManager&)>& take) {

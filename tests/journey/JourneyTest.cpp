@@ -20,6 +20,7 @@
 #include "engine/storage/Store.h"
 #include "engine/storage/Value.h"
 #include "engine/widgets/MenuItem.h"
+#include "mainscreen/Goods.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MainScreenTags.h"
 #include "minigames/climb/CZumiClimbGameScene.h"
@@ -198,7 +199,7 @@ TEST_F(Journey, AKittenAdoptedInAnEmptyFolderLivesThroughEveryScreenAndIsAllTher
 
     // Power boosters from the shop's medicine page, for a kitten that is too tired to play.
     buy("Power Booster", 7);
-    EXPECT_EQ(GameManager::getInstance()->boughtMedicine.count(135), 7u);
+    EXPECT_EQ(GameManager::getInstance()->boughtMedicine.count(goods::kPowerBooster), 7u);
     closePopups();
 
     // Combed, then washed (each costs coins): each runs its own show, and the kitten is ready for care after.

@@ -1,5 +1,6 @@
 #include "HomeFixture.h"
 #include "engine/widgets/MenuItem.h"
+#include "mainscreen/Goods.h"
 #include "mainscreen/MainScreenTags.h"
 #include "pet/PetState.h"
 #include "ui/DropDownMenu.h"
@@ -7,11 +8,6 @@
 #include "ui/MinimizableMenu.h"
 
 using namespace mainscreen;
-
-namespace {
-constexpr int kDropDown = 100;
-constexpr int kCannedRow = 20001, kSnacksRow = 20004, kGroom = 50, kComb = 20016, kWash = 20017, kGames = 20014;
-}  // namespace
 
 class BottomMenu : public HomeTest {
 public:
@@ -44,20 +40,20 @@ public:
 };
 
 TEST_F(BottomMenu, OneMenuAndOneOfItsRowsAreOpenAtATime) {
-    DropDownMenu* food = menu({kTagMainMenu, kTagFoodButton, kDropDown});
-    DropDownMenu* canned = menu({kTagMainMenu, kTagFoodButton, kDropDown, kCannedRow, kDropDown});
-    DropDownMenu* snacks = menu({kTagMainMenu, kTagFoodButton, kDropDown, kSnacksRow, kDropDown});
+    DropDownMenu* food = menu({kTagMainMenu, kTagFoodButton, kTagDropDown});
+    DropDownMenu* canned = menu({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagCannedItem, kTagDropDown});
+    DropDownMenu* snacks = menu({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagSnacksItem, kTagDropDown});
     ASSERT_TRUE(food && canned && snacks && actionsMenu());
 
     press({kTagMainMenu, kTagFoodButton});
-    press({kTagMainMenu, kTagFoodButton, kDropDown, kCannedRow});
+    press({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagCannedItem});
     EXPECT_TRUE(food->isActive() && canned->isActive());
     EXPECT_TRUE(button({kTagMainMenu, kTagFoodButton})->isPushed());
 
     // A sibling row takes the place of the open one; the food menu stays.
-    press({kTagMainMenu, kTagFoodButton, kDropDown, kSnacksRow});
+    press({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagSnacksItem});
     EXPECT_FALSE(canned->isActive());
-    EXPECT_FALSE(button({kTagMainMenu, kTagFoodButton, kDropDown, kCannedRow})->isPushed());
+    EXPECT_FALSE(button({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagCannedItem})->isPushed());
     EXPECT_TRUE(snacks->isActive() && food->isActive());
 
     // Another bottom button closes the food menu and its row and opens its own.
@@ -91,10 +87,10 @@ TEST_F(BottomMenu, TheCombAndTheWashAskForTheirPriceWhenThePetMenuOpens) {
     for (const Case& c : {Case{99, false, false}, Case{149, true, false}, Case{150, true, true}}) {
         cat->setCoins(c.coins);
         press({kTagMainMenu, kTagPetButton});
-        auto* comb =
-            dynamic_cast<engine::MenuItem*>(at({kTagMainMenu, kTagPetButton, kDropDown, kGroom, kGroom, kComb}));
-        auto* wash =
-            dynamic_cast<engine::MenuItem*>(at({kTagMainMenu, kTagPetButton, kDropDown, kGroom, kGroom, kWash}));
+        auto* comb = dynamic_cast<engine::MenuItem*>(
+            at({kTagMainMenu, kTagPetButton, kTagDropDown, kTagGroomItem, kTagGroomItem, goods::kComb.tag}));
+        auto* wash = dynamic_cast<engine::MenuItem*>(
+            at({kTagMainMenu, kTagPetButton, kTagDropDown, kTagGroomItem, kTagGroomItem, goods::kWash.tag}));
         ASSERT_TRUE(comb && wash);
         EXPECT_EQ(comb->enabled(), c.comb) << c.coins;
         EXPECT_EQ(wash->enabled(), c.wash) << c.coins;
@@ -105,7 +101,7 @@ TEST_F(BottomMenu, TheCombAndTheWashAskForTheirPriceWhenThePetMenuOpens) {
 TEST_F(BottomMenu, TheGamesWaitWhileTheKittenSleeps) {
     cat->addStateWithTag(kPetStateSleeping);
     press({kTagMainMenu, kTagActionsButton});
-    auto* games = dynamic_cast<engine::MenuItem*>(actionsMenu()->childByTag(kGames));
+    auto* games = dynamic_cast<engine::MenuItem*>(actionsMenu()->childByTag(kTagGamesItem));
     ASSERT_NE(games, nullptr);
     games->trigger();
     tick(0.3f);
@@ -117,10 +113,10 @@ TEST_F(BottomMenu, TheGamesWaitWhileTheKittenSleeps) {
 TEST_F(BottomMenu, ADialogClosesTheMenusItWouldCover) {
     // Their items take taps ahead of any dialog: left open under one, they would answer through it.
     press({kTagMainMenu, kTagFoodButton});
-    press({kTagMainMenu, kTagFoodButton, kDropDown, kCannedRow});
+    press({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagCannedItem});
     home->closeMenusUnderDialog();
-    EXPECT_FALSE(menu({kTagMainMenu, kTagFoodButton, kDropDown})->isActive());
-    EXPECT_FALSE(menu({kTagMainMenu, kTagFoodButton, kDropDown, kCannedRow, kDropDown})->isActive());
+    EXPECT_FALSE(menu({kTagMainMenu, kTagFoodButton, kTagDropDown})->isActive());
+    EXPECT_FALSE(menu({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagCannedItem, kTagDropDown})->isActive());
     EXPECT_FALSE(button({kTagMainMenu, kTagFoodButton})->isPushed());
     press({kTagMainMenu, kTagPlaceButton});
     home->closeMenusUnderDialog();
@@ -134,7 +130,7 @@ TEST_F(BottomMenu, ADialogClosesTheMenusItWouldCover) {
     ASSERT_NE(shop, nullptr);
     shop->trigger();
     tick(0.3f);
-    EXPECT_FALSE(menu({kTagMainMenu, kTagFoodButton, kDropDown})->isActive());
+    EXPECT_FALSE(menu({kTagMainMenu, kTagFoodButton, kTagDropDown})->isActive());
 }
 
 TEST_F(PicturedHomeTest, ThePlaceChooserSetsThreePlacesToARowWithinItsPadOnEveryScreen) {

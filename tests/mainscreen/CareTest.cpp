@@ -56,34 +56,46 @@ public:
     engine::MenuItem* item(std::initializer_list<int> path) {
         return dynamic_cast<engine::MenuItem*>(MainScreen::getInstance()->nodeAtTagPath(path));
     }
+    // A good's button in the food menu's canned row or in the pet menu's medicine grid, and a tool's in its groom
+    // row, along their paths in the bottom menu.
+    engine::MenuItem* canned(goods::Id id) {
+        return item({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagCannedItem, kTagDropDown, goods::withId(id)->tag});
+    }
+    engine::MenuItem* medicine(goods::Id id) {
+        return item(
+            {kTagMainMenu, kTagPetButton, kTagDropDown, kTagMedicineItem, kTagDropDown, goods::withId(id)->tag});
+    }
+    engine::MenuItem* tool(const goods::Tool& tool) {
+        return item({kTagMainMenu, kTagPetButton, kTagDropDown, kTagGroomItem, kTagGroomItem, tool.tag});
+    }
 };
 
 TEST_F(CareTest, AFishCanFeedsTheCatAndLeavesTheInventory) {
-    GameManager::getInstance()->boughtFood = {140, 140};
+    GameManager::getInstance()->boughtFood = {goods::kFishCan, goods::kFishCan};
     MainScreen* home = goHome();
     cat->setHunger(100);
     cat->setHealth(30);
     const float xp = cat->getXP();
-    engine::MenuItem* can = item({kTagMainMenu, kTagFoodButton, 100, 20001, 100, 20002});
+    engine::MenuItem* can = canned(goods::kFishCan);
     ASSERT_NE(can, nullptr);
     home->foodActionsHandle(can);
     EXPECT_EQ(cat->getHealth(), 40);
     EXPECT_EQ(cat->getHunger(), 75);
-    EXPECT_EQ(GameManager::getInstance()->boughtFood.count(140), 1u);
+    EXPECT_EQ(GameManager::getInstance()->boughtFood.count(goods::kFishCan), 1u);
     EXPECT_EQ(Settings::isGameDate("First food"), 1);
     EXPECT_EQ(Settings::isGameDate("First can"), 1);
     const auto& catalogue = GameManager::getInstance()->shopItems;
-    const int price = catalogue ? catalogue->getFoodItemWithId(140).price : 0;
+    const int price = catalogue ? catalogue->getFoodItemWithId(goods::kFishCan).price : 0;
     EXPECT_EQ(cat->getXP(), xp + float(price / 10));
     EXPECT_FALSE(can->childByTag(kTagCountLabel)->visible());
 }
 
 TEST_F(CareTest, CountLabelsShowFromTwoUnitsAndNoneDisablesTheItem) {
-    GameManager::getInstance()->boughtMedicine = {131, 131, 133};
+    GameManager::getInstance()->boughtMedicine = {goods::kPlaster, goods::kPlaster, goods::kSyrup};
     goHome();
-    engine::MenuItem* two = item({kTagMainMenu, kTagPetButton, 100, 100, 100, 20018});
-    engine::MenuItem* one = item({kTagMainMenu, kTagPetButton, 100, 100, 100, 20019});
-    engine::MenuItem* none = item({kTagMainMenu, kTagPetButton, 100, 100, 100, 20020});
+    engine::MenuItem* two = medicine(goods::kPlaster);
+    engine::MenuItem* one = medicine(goods::kSyrup);
+    engine::MenuItem* none = medicine(goods::kMagicPotion);
     ASSERT_TRUE(two && one && none);
     auto* label = dynamic_cast<engine::Label*>(two->childByTag(kTagCountLabel));
     EXPECT_TRUE(label->visible());
@@ -122,7 +134,7 @@ TEST_F(CareTest, CombingPaysWithCoinsAndWakesTheCat) {
     cat->addStateWithTag(kPetStateSleepy);
     engine::store::setBool("14001", true);  // the first combing's reward was paid long ago
     const float xp = cat->getXP();
-    home->petActionHandler(item({kTagMainMenu, kTagPetButton, 100, 50, 50, 20016}));
+    home->petActionHandler(tool(goods::kComb));
     EXPECT_EQ(cat->getCoins(), 21);
     EXPECT_EQ(cat->getXP(), xp + 5);
     EXPECT_EQ(cat->getHealth(), 80);
@@ -136,7 +148,7 @@ TEST_F(CareTest, CombingPaysWithCoinsAndWakesTheCat) {
 TEST_F(CareTest, LeavingHomeDuringAWashLeavesTheCatReadyForCare) {
     MainScreen* home = goHome();
     cat->setCoins(500);
-    home->petActionHandler(item({kTagMainMenu, kTagPetButton, 100, 50, 50, 20017}));
+    home->petActionHandler(tool(goods::kWash));
     ASSERT_TRUE(cat->isGroomedNow());
     engine::Director::shared().replaceScene(engine::Scene::create());
     tick(0.1f);
@@ -145,7 +157,7 @@ TEST_F(CareTest, LeavingHomeDuringAWashLeavesTheCatReadyForCare) {
     EXPECT_FALSE(back->getIsWashing());
     const float health = cat->getHealth();
     cat->setHealth(std::min(health, 50.0f));
-    back->petActionHandler(item({kTagMainMenu, kTagPetButton, 100, 50, 50, 20016}));
+    back->petActionHandler(tool(goods::kComb));
     EXPECT_TRUE(cat->isGroomedNow());
 }
 

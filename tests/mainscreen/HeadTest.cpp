@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Notifications.h"
 #include "engine/widgets/MenuItem.h"
+#include "mainscreen/Goods.h"
 #include "mainscreen/HeadGrid.h"
 #include "mainscreen/MainScreenTags.h"
 #include "pet/PetState.h"
@@ -236,12 +237,13 @@ TEST_F(Head, TheMealStaysInSightAboveTheButtonsOnEveryScreen) {
         engine::Director::shared().setWinSize(window, window);
         InitGlobal(window);
         cat->setLevel(12);
-        GameManager::getInstance()->boughtFood = {140};
+        GameManager::getInstance()->boughtFood = {goods::kFishCan};
         home = goHome();
         cat->stopSchedulers();
         cat->setHunger(100);
         auto* can = dynamic_cast<engine::MenuItem*>(
-            home->nodeAtTagPath({kTagMainMenu, kTagFoodButton, 100, 20001, 100, 20002}));
+            home->nodeAtTagPath({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagCannedItem, kTagDropDown,
+                                 goods::withId(goods::kFishCan)->tag}));
         ASSERT_NE(can, nullptr);
         home->foodActionsHandle(can);
         ASSERT_TRUE(cat->isEating()) << window.width;

@@ -134,7 +134,7 @@ void CZumiClimbGameScene::addSweet(int trunk) {
     const int span = std::max(int(parent->contentSize().height - 150), 1);
     int& count = sweetCount[std::size_t(trunk - 1)];
     count = 0;
-    for (int attempt = 0; attempt < 500; ++attempt) {
+    for (int attempt = 0; attempt < climb::kSweetTries; ++attempt) {
         const float x = float(270 + roll() % 450);
         const float y = float(80 + roll() % span);
         const int kind = int(roll() % climb::kSweetKinds);
@@ -192,7 +192,7 @@ void CZumiClimbGameScene::changeDisturbTree(int trunk) {
     } else {
         for (int type : {int(climb::kSnails), int(climb::kBanana), int(climb::kPineapple), int(climb::kHole)})
             move(type);
-        if (Node* leaves = item(4)) leaves->setVisible(roll() % 2 == 1);
+        if (Node* leaves = item(climb::kLeaves)) leaves->setVisible(roll() % 2 == 1);
         move(climb::kBranch);
         for (int type : {int(climb::kBanana), int(climb::kPineapple)}) reshow(item(type));
     }
@@ -201,16 +201,16 @@ void CZumiClimbGameScene::changeDisturbTree(int trunk) {
         const int type = climb::typeOf(child->tag());
         if (type >= climb::kSweet) continue;
         child->setTag(climb::tagOf(type));
-        if (type < 4 || type > 6) child->setVisible(false);
+        if (type < climb::kLeaves || type > climb::kLastLeaves) child->setVisible(false);
     }
     for (int o : climb::obstacles(roll))
         if (Node* node = item(o)) node->setVisible(true);
-    for (int i = 0; i < 4; ++i)
-        if (Node* node = item(int(roll() % 4) + climb::kNest)) node->setVisible(true);
+    for (int i = 0; i < climb::kBonusDraws; ++i)
+        if (Node* node = item(int(roll() % climb::kBonusTypes) + climb::kNest)) node->setVisible(true);
     for (Node* child : parent->children()) {
         if (climb::typeOf(child->tag()) < climb::kSweet) continue;
         child->setTag(child->tag() & 0xFFFF);
-        child->setVisible(roll() % 8 == 0);
+        child->setVisible(roll() % climb::kSweetShownOneIn == 0);
         reshow(child);
     }
     hideOverlay(parent);

@@ -36,10 +36,15 @@ enum Type : int {
     kBanana = 10,
     kSweet = 11,  // 11 to 18
 };
+constexpr int kLastLeaves = 6;
 constexpr int kHitMark = 0x10000;
 constexpr int kSweetKinds = 8;
 // The most sweets one trunk carries: a sweet's ordinal must fit the low byte of its tag.
 constexpr int kMostSweets = 255;
+// A trunk's sweets: so many tries at a free place, and at each new layout one sweet in so many shows.
+constexpr int kSweetTries = 500, kSweetShownOneIn = 8;
+// A new layout shows so many draws of the four bonuses, nest to banana (a bonus drawn twice shows once).
+constexpr int kBonusDraws = 4, kBonusTypes = 4;
 
 inline int tagOf(int type, int low = 0) {
     return type * 256 + low;
@@ -51,7 +56,7 @@ inline bool isMarked(int tag) {
     return (tag & 0xF0000) != 0;
 }
 inline bool isObstacle(int type) {
-    return type >= kBranch && type <= 6;
+    return type >= kBranch && type <= kLastLeaves;
 }
 inline bool isBonus(int type) {
     return type >= kNest;

@@ -245,25 +245,25 @@ void CZumiFallGameScene::addBonus(Node* panel) {
     initBonus(panel);
     const Size size = panel->contentSize();
     int sweets = 0;
-    for (int attempt = 0; attempt < 13; ++attempt) {
+    for (int attempt = 0; attempt < fall::kBonusTries; ++attempt) {
         const float x = float(roll() % int(size.width - 50) + 25);
         const float y = float(roll() % int(size.height - 100) + 50);
         int kind = 0;
-        if (sweets < 12) {
-            kind = int(roll() % 8) + 5;
+        if (sweets < fall::kSweetTries) {
+            kind = int(roll() % fall::kSweetKinds) + fall::kFirstSweetKind;
             sweets += 1;
-        } else if (fruitCounter > 7) {
-            kind = 13;
+        } else if (fruitCounter > fall::kFruitsBeforeParachute) {
+            kind = fall::kParachuteKind;
             fruitCounter = 0;
             sweets = 0;
         } else {
-            kind = int(roll() % 5);
+            kind = int(roll() % fall::kFruitKinds);
             fruitCounter += 1;
         }
         Sprite* item = Sprite::create(fall::bonusPicture(kind));
         if (checkOverlay(panel, item, x, y)) continue;
         item->setPosition({x, y});
-        panel->addChild(item, 1, kind + 4);
+        panel->addChild(item, 1, kind + fall::kBonusTypeOffset);
     }
 }
 

@@ -23,7 +23,15 @@ int sweetPoints(int level, long r);
 // The types in a panel child's low byte.
 enum Type : int { kTree = 1, kBranch = 2, kBush = 3, kFruit = 4, kSweet = 9, kParachute = 17 };
 constexpr int kHitMark = 0x100;
+// The bonus kinds, in the order of their pictures: five fruits, eight sweets and the parachute. A bonus's type
+// is its kind and 4.
 constexpr int kBonusKinds = 14;
+constexpr int kFruitKinds = 5, kFirstSweetKind = 5, kSweetKinds = 8, kParachuteKind = 13;
+constexpr int kBonusTypeOffset = 4;
+static_assert(kParachuteKind + kBonusTypeOffset == kParachute && kFirstSweetKind + kBonusTypeOffset == kSweet);
+// A panel's new layout tries this many places for bonuses: a sweet at each of the first twelve tries, then a
+// fruit, or the parachute once more than seven fruits have come since the last one.
+constexpr int kBonusTries = 13, kSweetTries = 12, kFruitsBeforeParachute = 7;
 inline bool isMarked(int tag) {
     return (tag & 0xF00) != 0;
 }

@@ -276,7 +276,7 @@ void CZumiHeroGameScene::removeHead(Node* head) {
     removeChild(head, true);
     if (!escaped || endShown()) return;
     hitsInRow = 0;
-    changeHp(-5, 15);
+    changeHp(hero::kMissHp, hero::kHpSpeed);
     if (isGameOver()) stopLevelSound();
 }
 
@@ -330,7 +330,7 @@ void CZumiHeroGameScene::checkHit(Vec2 point) {
     if (hit) return;
     playEffect(kMissSound);
     hitsInRow = 0;
-    changeHp(-5, 15);
+    changeHp(hero::kMissHp, hero::kHpSpeed);
     if (isGameOver()) {
         stopLevelSound();
         showPendingAchievements();

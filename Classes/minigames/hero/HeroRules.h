@@ -1,6 +1,6 @@
 #pragma once
 // The arithmetic of the hero game that needs no screen: the lanes, the level's timing, the level file, the
-// points, and the pacing that keeps the heads on the melody's beat by the wall clock.
+// points, the HP a miss costs, and the pacing that keeps the heads on the melody's beat by the wall clock.
 #include <array>
 #include <string>
 #include <vector>
@@ -58,6 +58,9 @@ int comboPoints(int level);
 int comboReward(int level);  // coins, and as many experience points
 int levelBonus(int level);
 constexpr int kComboHits = 20;
+// The HP a missed head costs, whether it got away or the tap found none, and the speed in percent a second at
+// which the bar shows it.
+constexpr float kMissHp = -5, kHpSpeed = 15;
 
 // Launches the records one after another against the wall clock. Each wait is shortened by however much the
 // previous one overran, and time spent paused (the pause button, a popup, the game in the background) does not

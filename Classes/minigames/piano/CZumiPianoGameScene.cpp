@@ -450,7 +450,7 @@ void CZumiPianoGameScene::runCounter(float) {
     countdown -= 1;
     drawScore(countdown, kCountdownDigits, {winWidth - 170 * fitX, 135 * fitY + rq});
     decreaseHealth(1);
-    if (countdown <= 4 && !isGameOver()) {
+    if (countdown <= piano::kAlertFrom && !isGameOver()) {
         alertPad->setVisible(true);
         redBar->setVisible(true);
         for (int tag : {kTagHpBar, kTagHpFollower})
@@ -527,8 +527,8 @@ void CZumiPianoGameScene::checkHit(Vec2 point) {
     if (key >= 0 && note.tone == key + 1) {
         animateCat(key, note.length);
         playHitSound(key, note.length);
-        score += 10 * level;
-        drawScore(10 * level, kRisingPoints, keyPosition(key));
+        score += piano::keyPoints(level);
+        drawScore(piano::keyPoints(level), kRisingPoints, keyPosition(key));
         drawRecord(kDigitsScore);
         playerIndex += 1;
         if (playerIndex == roundLength) roundCleared();
@@ -548,7 +548,7 @@ void CZumiPianoGameScene::roundCleared() {
     auto* clear = turnedPicture("zumipiano/clear.png", {winWidth / 2, winHeight / 2}, 1.5f * fitMin, 9);
     rise(clear, 160 * fitX, 1);
     if (roundLength >= n) {
-        if (level <= 4) payReward(2);
+        if (level <= piano::kEarlyLevelsUpTo) payReward(piano::kEarlyMelodyReward);
         playLater(1.2f, [this] { checkLevelCompleted(); });
     } else {
         playLater(1.2f, [this] {
@@ -576,7 +576,7 @@ void CZumiPianoGameScene::checkLevelCompleted() {
 }
 
 void CZumiPianoGameScene::giveBonus() {
-    const int bonus = 3 * std::max(countdown, 0);
+    const int bonus = piano::kBonusPerSecondLeft * std::max(countdown, 0);
     auto* text =
         turnedPicture("zumipiano/bonus text.png", {winWidth - 200 * fitX, winHeight / 2 - 50 * fitY}, 0.8f * fitMin, 9);
     rise(text, 160 * fitX, 2);
@@ -590,7 +590,7 @@ void CZumiPianoGameScene::giveBonus() {
 void CZumiPianoGameScene::raiseLevel() {
     playEffect(minigame::kLevelUpSound);
     giveBonus();
-    score += 30;
+    score += piano::kLevelPoints;
     bestScore = std::max(bestScore, score);
     savedLevel = std::max(savedLevel, level);
     setGameData();

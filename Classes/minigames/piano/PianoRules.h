@@ -1,6 +1,6 @@
 #pragma once
-// The piano game's rules that need no screen: reading a melody file, the countdown's HP step, the rewards of
-// a round and a level, and which key a length code sounds.
+// The piano game's rules that need no screen: reading a melody file, the countdown's HP step and its alert,
+// the points of a key and of a level, the rewards of a round and a level, and which key a length code sounds.
 #include <string>
 #include <vector>
 
@@ -38,10 +38,20 @@ inline HpDrop hpDrop(int kind, float step) {
     if (kind == 2) return {step / 150, 0.1f};
     return {0, 0};
 }
-// Coins and experience at the end of a round of a melody of N notes.
+// The HP bar turns red and blinks from this many seconds left on the countdown.
+constexpr int kAlertFrom = 4;
+// The points of a right key.
+inline int keyPoints(int level) {
+    return 10 * level;
+}
+// Coins and experience at the end of a round of a melody of N notes; the first levels pay a little more once
+// the whole melody is played.
 inline int roundReward(int level, int notes) {
     return notes > 0 ? ((level * level * 2) / notes) / 5 : 0;
 }
+constexpr int kEarlyLevelsUpTo = 4, kEarlyMelodyReward = 2;
+// A level won scores its points, and the bonus of so many points for each second left on the countdown.
+constexpr int kLevelPoints = 30, kBonusPerSecondLeft = 3;
 // The short and long tones of key k (0 to 6): the tone file a length code plays, or empty for none.
 std::string toneFile(int key, int length);
 

@@ -115,6 +115,7 @@ public:
 
     // For tests and the look of the game.
     engine::Sprite* getCat() const { return cat; }
+    // Owl 1 or 2: a hit marks an owl's tag for the rest of its flight, so the tag alone does not find it.
     engine::Sprite* getOwl(int owl) const { return owls[std::size_t(owl - 1)]; }
     engine::Rect arrowArea(int side) const;
     // The cat's box for owls (and the fall's obstacles): its picture less 30 on three sides and 100 at the top.

@@ -7,6 +7,7 @@
 
 #include "achievements/AchievementModel.h"
 #include "app/Globals.h"
+#include "app/MySoundManager.h"
 #include "app/Settings.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Clock.h"
@@ -70,9 +71,13 @@ MinigameSetup whackSetup() {
     MinigameSetup setup;
     setup.keyPrefix = "Whack";
     setup.number = 0;
-    setup.effects = {kAppearSound,   kExplosionSound,          kHitSound,
-                     kMissSound,     minigame::kGameOverSound, minigame::kLevelUpSound,
-                     "coin-drop.mp3"};
+    setup.effects = {kAppearSound,
+                     kExplosionSound,
+                     kHitSound,
+                     kMissSound,
+                     minigame::kGameOverSound,
+                     minigame::kLevelUpSound,
+                     MySoundManager::effectFile(kEffectCoinDrop)};
     return setup;
 }
 
@@ -153,7 +158,7 @@ void CCatchMouseGameScene::removeNode(Node* node) {
                          node->visible() && node->parent() == this;
     MinigameFrame::removeNode(node);
     if (!escaped || (getPopupPad() && getPopupPad()->visible()) || hp <= 0) return;
-    changeHp(-5, 15);
+    changeHp(whack::kEscapeHp, whack::kHpSpeed);
 }
 
 // The paw ----------------------------------------------------------------------------------------------------
@@ -205,7 +210,7 @@ void CCatchMouseGameScene::checkCollision() {
         Ref<Node> keep(hit);
         if (isBomb(hit)) {
             const bool padShown = getPopupPad() && getPopupPad()->visible();
-            changeHp(-10, 30);
+            changeHp(whack::kBombHp, whack::kBombHpSpeed);
             burst("mousecatch/bomb_explode.png", hit->position(), s, 0.2f);
             playEffect(kExplosionSound);
             if (hp <= 0) {
@@ -223,7 +228,7 @@ void CCatchMouseGameScene::checkCollision() {
     }
     if (!hitSomething) {
         playEffect(kMissSound);
-        changeHp(-5, 15);
+        changeHp(whack::kMissHp, whack::kHpSpeed);
     }
     // Achievements of a level advance show once the swipe is done with.
     if (levelDone) endOfTouch();
@@ -237,7 +242,7 @@ void CCatchMouseGameScene::hitMouse(Node* mouse, int hole, bool& levelDone) {
     score += p;
     if (checkCombo()) {
         if (Pet* pet = getPet()) pet->setPlayful(pet->getPlayful() - minigame::kPlayfulnessCost);
-    } else if (hitsInLevel % 5 == 0) {
+    } else if (hitsInLevel % whack::kRewardEvery == 0) {
         payReward(whack::reward(level));
     }
     submitNewAchievement();

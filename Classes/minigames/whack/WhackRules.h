@@ -1,6 +1,7 @@
 #pragma once
 // Whack-a-mouse's rules that need no screen: timings by level, the points of a hole, the coins of every fifth
-// hit, what a draw of the random generator brings up, and the three-hits combo.
+// hit, the HP that an escape, a miss and a bomb cost, what a draw of the random generator brings up, and the
+// three-hits combo.
 #include <array>
 #include <cstdint>
 
@@ -21,10 +22,15 @@ bool isMouse(int r, int level);
 // Points of a mouse hit in a hole at a level.
 int points(int level, int hole);
 // Coins (and experience) of every fifth hit of a level.
+constexpr int kRewardEvery = 5;
 int reward(int level);
 // A level is done on the hit that takes its count past this.
 int hitsToAdvance(int level);
 int levelBonus(int level);
+// The HP lost, and the speed in percent a second at which the bar shows it: for a mouse that gets away and for
+// a swipe that hits nothing, and for a bomb.
+constexpr float kEscapeHp = -5, kMissHp = -5, kHpSpeed = 15;
+constexpr float kBombHp = -10, kBombHpSpeed = 30;
 // How a swipe shrinks with the touch's height on a window h high: 1 in the lowest third, towards 0.3 at the top.
 float depthFactor(float y, float h);
 // The paw's timings.
