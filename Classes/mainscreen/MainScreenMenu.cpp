@@ -1,6 +1,8 @@
 // The bottom menu: food, pet, shop, place and actions, their drop-down menus, the place chooser, the count
 // labels on food and medicine, the place locks, and the camera.
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "app/GameManager.h"
@@ -496,22 +498,22 @@ void MainScreen::updateMenuItemSprite(engine::MenuItem* item, int count) {
 }
 
 engine::MenuItem* MainScreen::goodButton(const goods::Good& good) const {
-    engine::Node* row = nullptr;
-    switch (good.row) {
-    case goods::Row::Canned:
-        row = nodeAtTagPath({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagCannedItem, kTagDropDown});
-        break;
-    case goods::Row::Snacks:
-        row = nodeAtTagPath({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagSnacksItem, kTagDropDown});
-        break;
-    case goods::Row::DryFood: row = nodeAtTagPath({kTagMainMenu, kTagFoodButton, kTagDropDown}); break;
-    case goods::Row::Drink:
-        row = nodeAtTagPath({kTagMainMenu, kTagFoodButton, kTagDropDown, kTagDrinkItem, kTagDropDown});
-        break;
-    case goods::Row::Medicine:
-        row = nodeAtTagPath({kTagMainMenu, kTagPetButton, kTagDropDown, kTagMedicineItem, kTagDropDown});
-        break;
-    }
+    // Where each row of goods hangs, in the order of goods::Row: under its button's drop-down, and there under an
+    // item's own drop-down, unless the button's drop-down holds the goods itself.
+    struct RowPlace {
+        int button;
+        std::optional<int> item;
+    };
+    static constexpr RowPlace kRowPlaces[] = {{kTagFoodButton, kTagCannedItem},
+                                              {kTagFoodButton, kTagSnacksItem},
+                                              {kTagFoodButton, std::nullopt},
+                                              {kTagFoodButton, kTagDrinkItem},
+                                              {kTagPetButton, kTagMedicineItem}};
+    static_assert(std::size(kRowPlaces) == std::size_t(goods::Row::Medicine) + 1);
+    const RowPlace& place = kRowPlaces[std::size_t(good.row)];
+    engine::Node* row = place.item
+                            ? nodeAtTagPath({kTagMainMenu, place.button, kTagDropDown, *place.item, kTagDropDown})
+                            : nodeAtTagPath({kTagMainMenu, place.button, kTagDropDown});
     return row ? dynamic_cast<engine::MenuItem*>(row->childByTag(good.tag)) : nullptr;
 }
 
