@@ -36,8 +36,9 @@ bool GameApplication::launched() {
     // The engine draws no frame statistics and keeps every texture as 8-bit RGBA, so neither needs a switch.
     director.setAnimationInterval(1.0f / 60);
     InitGlobal(director);
-    // Pictures at the density that the window shows them at, before the first one is loaded.
-    engine::textures::chooseDensity(pictureDensity(director.pixelsPerPoint()));
+    // Pictures at the density that the window shows them at, or may come to show them at, before the first one
+    // is loaded.
+    engine::textures::chooseDensity(pictureDensity(director.densestPixelsPerPoint()));
     obtainDeviceId();
     showNewPetStateAlerts = true;
     refreshNotificationButtonOnClear = true;

@@ -46,6 +46,7 @@ void start(const Setup& setup) {
     s.background = false;
     s.started = true;
     Director::shared().setWinSize(s.design, s.pixels);
+    Director::shared().setDensestPixelsPerPoint(setup.densestPixelsPerPoint);
     graphics::setWindow(s.design, s.pixels);
     // What the last run left in the caches (sheets, fonts, programs) names GL objects of a context that is gone.
     if (s.stopped) graphics::contextRestored();

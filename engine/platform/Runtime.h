@@ -15,6 +15,9 @@ struct Setup {
     std::string assetRoot;    // the baked assets
     std::string writableDir;  // saves
     Size framePixels;         // the surface
+    // The most pixels a point that the surface may come to show (a desktop window made larger or turned); at
+    // most the surface's own when 0. The pictures' density is chosen for it once, at launch.
+    float densestPixelsPerPoint = 0;
 };
 
 // Sets the engine up on the current GL context; the caller then makes its Application and calls launched() on

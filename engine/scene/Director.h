@@ -1,6 +1,8 @@
 #pragma once
 // Runs one scene at a time, changes scenes between frames, and drives a frame: timers, actions, drawing and
 // the end-of-frame release.
+#include <algorithm>
+
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 
@@ -19,6 +21,9 @@ public:
     Size winSize() const { return winSize_; }
     void setWinSize(Size points, Size pixels);
     float pixelsPerPoint() const { return pixelsPerPoint_; }
+    // The most pixels a point that the window may come to show, as its host tells: never under the present.
+    void setDensestPixelsPerPoint(float scale) { densestPixelsPerPoint_ = scale; }
+    float densestPixelsPerPoint() const { return std::max(pixelsPerPoint_, densestPixelsPerPoint_); }
 
     void runWithScene(Scene* scene);
     // Takes effect before the next frame; input is held back until a transition has ended.
@@ -64,7 +69,7 @@ private:
     void changeScene();
 
     Size winSize_, pixels_;
-    float pixelsPerPoint_ = 1, animationInterval_ = 1 / 60.f, deltaTime_ = 0;
+    float pixelsPerPoint_ = 1, densestPixelsPerPoint_ = 0, animationInterval_ = 1 / 60.f, deltaTime_ = 0;
     bool paused_ = false, animating_ = true, ended_ = false, restarted_ = false;
     unsigned frames_ = 0;
     int releaseIn_ = 0;  // frames until the heap's freed pages go back, after a change of scene

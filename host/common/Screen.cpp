@@ -35,6 +35,13 @@ engine::Size windowFor(engine::Size frame, engine::Size room, bool sideways) {
     return {std::max(1.f, std::floor(picture.width * scale)), std::max(1.f, std::floor(picture.height * scale))};
 }
 
+float densestScale(engine::Size frame, engine::Size screen) {
+    if (frame.width <= 0 || frame.height <= 0) return 1;
+    // Upright the frame's height runs down the window; turned, across it.
+    return std::max(letterbox(frame, screen, false).size.height, letterbox(frame, screen, true).size.width) /
+           frame.height;
+}
+
 engine::Vec2 tiltReading(float rightward, bool sideways) {
     return sideways ? engine::Vec2{0, rightward} : engine::Vec2{rightward, 0};
 }

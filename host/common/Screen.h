@@ -13,6 +13,9 @@ engine::Rect letterbox(engine::Size frame, engine::Size window, bool sideways);
 std::optional<engine::Vec2> windowToFrame(engine::Vec2 point, engine::Size frame, engine::Size window, bool sideways);
 // The window size that shows the frame whole on a screen of `room`, a pixel a pixel where it fits.
 engine::Size windowFor(engine::Size frame, engine::Size room, bool sideways);
+// The most window pixels that a frame pixel can come to cover on a screen of `screen` pixels: the window made
+// as large as the screen, upright or turned.
+float densestScale(engine::Size frame, engine::Size screen);
 // What the phone's sensor reads, in g along its own x and y, when the picture as seen is tilted `rightward`
 // towards its right edge. Turned on its side, the picture's right is the phone's top.
 engine::Vec2 tiltReading(float rightward, bool sideways);

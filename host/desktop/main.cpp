@@ -103,6 +103,19 @@ public:
                               int(SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display)));
     }
 
+    // The most pixels a point that the game's frame can come to be shown at on the window's screen, the window
+    // made as large as the screen either way up, in the screen's own pixels (two a point on a dense display).
+    float densestPixelsPerPoint() const {
+        SDL_Rect bounds{0, 0, int(frame_.width), int(frame_.height)};
+        int display = SDL_GetWindowDisplayIndex(window_);
+        SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const engine::Size pixels = drawable();
+        const float dense = ww > 0 && pixels.width > 0 ? pixels.width / float(ww) : 1;
+        return host::densestScale(frame_, {bounds.w * dense, bounds.h * dense});
+    }
+
     engine::Size drawable() const {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -218,7 +231,8 @@ int main(int argc, char** argv) {
         engine::host::setHandler([&services](const engine::host::Call& call) { return services.serve(call); });
         SDL_StopTextInput();
 
-        engine::runtime::start({assets, saves.path(), *frame});
+        // A window may be made larger than it opens, so its pictures are chosen for the largest it can be.
+        engine::runtime::start({assets, saves.path(), *frame, window.densestPixelsPerPoint()});
         auto application = host::makeGame();
         if (!application->launched()) code = failure("The game did not start");
 

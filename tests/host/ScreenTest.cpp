@@ -47,6 +47,14 @@ TEST(Screen, TheWindowFitsTheScreenAndIsNeverEnlarged) {
     EXPECT_EQ(windowFor(kFrame, {3000, 3000}, true), (engine::Size{1136, 640}));
 }
 
+TEST(Screen, AWindowMadeAsLargeAsTheScreenCoversTheMostPixelsAPixel) {
+    // A screen of 1920x1080: upright the frame is at most 0.95 of itself, turned 1.69.
+    EXPECT_NEAR(densestScale(kFrame, {1920, 1080}), 1080.f / 640, 1e-4);
+    // A tall screen shows it largest upright.
+    EXPECT_NEAR(densestScale(kFrame, {1280, 4544}), 2, 1e-4);
+    EXPECT_NEAR(densestScale(kFrame, {600, 600}), 600.f / 1136, 1e-4);
+}
+
 TEST(Screen, TurnedOnItsSideATiltTowardsThePicturesRightLeansThePhonesTop) {
     EXPECT_EQ(tiltReading(0.5f, false), (engine::Vec2{0.5f, 0}));
     EXPECT_EQ(tiltReading(-0.5f, true), (engine::Vec2{0, -0.5f}));
