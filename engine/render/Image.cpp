@@ -16,6 +16,8 @@
 #include <optional>
 #include <thread>
 
+#include "engine/render/Blocks.h"
+
 namespace engine::images {
 namespace {
 
@@ -256,15 +258,18 @@ bool inflateBands(std::string_view bytes, std::size_t headEnd, const std::vector
 struct PvrHead {
     std::uint32_t width = 0, height = 0;
     bool premultiplied = false;
+    bool blocks = false;              // DXT5 blocks, a byte a pixel, rather than RGBA8888
     std::vector<std::uint8_t> bytes;  // the header and metadata as inflated, which the stream's checksum covers
     Bands bands;
 };
 constexpr std::size_t kPvrHeader = 52;
 
-// Inflates the header and metadata from the start of `stream`, and checks them: RGBA8888, one flat surface of a
-// sane size. Only the header is inflated before it is checked, so that nothing large is allocated on its word.
+// Inflates the header and metadata from the start of `stream`, and checks them: RGBA8888, or DXT5 blocks whose
+// sides are whole blocks, one flat surface of a sane size. Only the header is inflated before it is checked, so
+// that nothing large is allocated on its word.
 bool readPvrHead(z_stream& stream, std::string_view bytes, PvrHead& head) {
     constexpr std::uint64_t kRgba8888 = 0x0808080861626772ull;  // 'r','g','b','a',8,8,8,8
+    constexpr std::uint64_t kDxt5 = 11;                         // a compressed format's number, its high half 0
     std::vector<std::uint8_t>& out = head.bytes;
     out.resize(kPvrHeader);
     auto fill = [&](std::size_t from) {
@@ -288,9 +293,11 @@ bool readPvrHead(z_stream& stream, std::string_view bytes, PvrHead& head) {
     auto depth = little<std::uint32_t>(h + 32), surfaces = little<std::uint32_t>(h + 36);
     auto faces = little<std::uint32_t>(h + 40), metadata = little<std::uint32_t>(h + 48);
     head.premultiplied = little<std::uint32_t>(h + 4) & 0x02;
-    if (version != 0x03525650 || format != kRgba8888 || channelType != 0 || depth != 1 || surfaces != 1 || faces != 1 ||
-        !sane(head.width, head.height) || metadata > (1u << 20))
+    head.blocks = format == kDxt5;
+    if (version != 0x03525650 || (format != kRgba8888 && !head.blocks) || channelType != 0 || depth != 1 ||
+        surfaces != 1 || faces != 1 || !sane(head.width, head.height) || metadata > (1u << 20))
         return false;
+    if (head.blocks && (head.width % blocks::kSide != 0 || head.height % blocks::kSide != 0)) return false;
     if (metadata > 0) {
         out.resize(kPvrHeader + metadata);
         if (!fill(kPvrHeader)) return false;
@@ -339,36 +346,20 @@ Image decodeJpeg(std::string_view bytes) {
     return image;
 }
 
-Image decodePvrCcz(std::string_view bytes) {
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) return {};
-    Image image;
-    PvrHead head;
-    if (!readPvrHead(stream, bytes, head)) {
-        inflateEnd(&stream);
-        return image;
-    }
-    const std::uint32_t width = head.width, height = head.height;
-    // The pixels are inflated where they stay. The buffer grows with what the stream really holds, so a short
-    // file that claims a huge picture costs no more memory than its own contents: the room set aside up front
-    // is at most what zlib's densest stream of this length could hold, and only what is written is touched.
-    const std::size_t want = std::size_t(width) * height * 4;
-    if (!head.bands.lengths.empty() && want <= bytes.size() * kDensestInflate) {
-        image.pixels.resize(want);
-        if (inflateBands(bytes, kZlibHeader, head.bytes, head.bands, std::size_t(width) * 4, image.pixels)) {
-            inflateEnd(&stream);
-            image.width = int(width), image.height = int(height);
-            if (!head.premultiplied) premultiply(image);
-            return image;
-        }
-    }
+namespace {
+
+// Inflates the rest of `stream`, which must hold exactly `want` bytes more, into `out`. The bytes are inflated
+// where they stay. The buffer grows with what the stream really holds, so a short file that claims a huge picture
+// costs no more memory than its own contents: the room set aside up front is at most what zlib's densest stream
+// of this length could hold, and only what is written is touched.
+bool inflateRest(z_stream& stream, std::size_t fileSize, std::size_t want, std::vector<std::uint8_t>& out) {
     constexpr std::size_t kStep = 1 << 20;
-    image.pixels.reserve(std::min(want, bytes.size() * kDensestInflate));
+    out.reserve(std::min(want, fileSize * kDensestInflate));
     bool whole = true;
     for (std::size_t have = 0; whole && have < want;) {
         std::size_t next = std::min(want, have + kStep);
-        image.pixels.resize(next);
-        stream.next_out = image.pixels.data() + have;
+        out.resize(next);
+        stream.next_out = out.data() + have;
         stream.avail_out = uInt(next - have);
         // The stream's end, a damaged stream or one that runs dry all stop it short.
         while (stream.avail_out > 0 && inflate(&stream, Z_NO_FLUSH) == Z_OK) {
@@ -383,6 +374,74 @@ Image decodePvrCcz(std::string_view bytes) {
         stream.avail_out = 1;
         whole = inflate(&stream, Z_FINISH) == Z_STREAM_END;
     }
+    return whole;
+}
+
+}  // namespace
+
+BlockImage decodeBlocks(std::string_view bytes) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return {};
+    BlockImage image;
+    PvrHead head;
+    if (!readPvrHead(stream, bytes, head) || !head.blocks) {
+        inflateEnd(&stream);
+        return {};
+    }
+    // Blocks are a byte a pixel, and bands hold whole rows of them.
+    const std::size_t want = blocks::bytesFor(int(head.width), int(head.height));
+    bool read = false;
+    if (!head.bands.lengths.empty() && head.bands.rows % blocks::kSide == 0 && want <= bytes.size() * kDensestInflate) {
+        image.blocks.resize(want);
+        read = inflateBands(bytes, kZlibHeader, head.bytes, head.bands, head.width, image.blocks);
+        if (!read) image.blocks.clear();
+    }
+    read = read || inflateRest(stream, bytes.size(), want, image.blocks);
+    inflateEnd(&stream);
+    if (!read) return {};
+    image.width = int(head.width), image.height = int(head.height);
+    image.premultiplied = head.premultiplied;
+    return image;
+}
+
+Image unpack(const BlockImage& blocks) {
+    Image image;
+    if (blocks.empty() || blocks.width % blocks::kSide != 0 || blocks.height % blocks::kSide != 0 ||
+        blocks.blocks.size() != blocks::bytesFor(blocks.width, blocks.height))
+        return image;
+    image.width = blocks.width, image.height = blocks.height;
+    image.pixels.resize(std::size_t(blocks.width) * blocks.height * 4);
+    blocks::unpackRows(blocks.blocks.data(), blocks.width, 0, blocks.height, image.pixels.data());
+    if (!blocks.premultiplied) premultiply(image);
+    return image;
+}
+
+Image decodePvrCcz(std::string_view bytes) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return {};
+    Image image;
+    PvrHead head;
+    if (!readPvrHead(stream, bytes, head)) {
+        inflateEnd(&stream);
+        return image;
+    }
+    if (head.blocks) {
+        // Unpacked for a GL that cannot draw the blocks themselves.
+        inflateEnd(&stream);
+        return unpack(decodeBlocks(bytes));
+    }
+    const std::uint32_t width = head.width, height = head.height;
+    const std::size_t want = std::size_t(width) * height * 4;
+    if (!head.bands.lengths.empty() && want <= bytes.size() * kDensestInflate) {
+        image.pixels.resize(want);
+        if (inflateBands(bytes, kZlibHeader, head.bytes, head.bands, std::size_t(width) * 4, image.pixels)) {
+            inflateEnd(&stream);
+            image.width = int(width), image.height = int(height);
+            if (!head.premultiplied) premultiply(image);
+            return image;
+        }
+    }
+    const bool whole = inflateRest(stream, bytes.size(), want, image.pixels);
     inflateEnd(&stream);
     if (!whole) return {};
     image.width = int(width), image.height = int(height);
@@ -395,7 +454,7 @@ bool decodeBands(std::string_view bytes, const BandSink& sink) {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return false;
     PvrHead head;
-    const bool read = readPvrHead(stream, bytes, head);
+    const bool read = readPvrHead(stream, bytes, head) && !head.blocks;
     inflateEnd(&stream);
     const Bands& bands = head.bands;
     const std::size_t count = bands.lengths.size(), rowBytes = std::size_t(head.width) * 4;

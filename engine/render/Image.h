@@ -22,6 +22,15 @@ struct Image {
     const std::uint8_t* at(int x, int y) const { return pixels.data() + (std::size_t(y) * width + x) * 4; }
 };
 
+// A picture kept in DXT5 blocks (see Blocks.h), as a ".pvr.ccz" may hold it: top row first, its sides whole
+// blocks, premultiplied or not as its file says.
+struct BlockImage {
+    int width = 0, height = 0;
+    bool premultiplied = false;
+    std::vector<std::uint8_t> blocks;
+    bool empty() const { return blocks.empty(); }
+};
+
 namespace images {
 
 // Larger pictures than this are refused, whatever the file says: no phone's GL takes them.
@@ -33,7 +42,13 @@ constexpr int kMaxSide = 8192;
 Image decode(std::string_view bytes);
 Image decodePng(std::string_view bytes);
 Image decodeJpeg(std::string_view bytes);
+// A ".pvr.ccz" of DXT5 blocks is unpacked to RGBA8888.
 Image decodePvrCcz(std::string_view bytes);
+// The blocks of a ".pvr.ccz" that holds DXT5, for a GL that draws them as they are; empty when the file holds
+// anything else or is damaged.
+BlockImage decodeBlocks(std::string_view bytes);
+// Blocks as premultiplied RGBA8888; empty when they do not fill their size.
+Image unpack(const BlockImage& blocks);
 
 // A picture handed over in bands of rows: its size first, then each band from the top, on the caller's thread.
 struct BandSink {

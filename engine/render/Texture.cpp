@@ -1,12 +1,18 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <map>
+#include <sstream>
+#include <thread>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/render/Blocks.h"
 #include "engine/scene/Redraw.h"
 #include "engine/storage/Files.h"
 
@@ -38,6 +44,18 @@ Rect opaqueBoundsOf(const Image& image) {
 std::uint64_t newStamp() {
     static std::uint64_t last = 0;
     return ++last;
+}
+
+// Whether the GL draws DXT5 blocks as they are. The answer is the driver's, so one context's holds for the next.
+bool glTakesBlocks() {
+    static const bool takes = [] {
+        const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        std::istringstream names(extensions ? extensions : "");
+        for (std::string name; names >> name;)
+            if (name == "GL_EXT_texture_compression_s3tc" || name == "GL_ANGLE_texture_compression_dxt5") return true;
+        return false;
+    }();
+    return takes;
 }
 
 void applyFilter(bool smooth) {
@@ -134,6 +152,7 @@ bool Texture::allocate(Size pixels, const void* data) {
     pixels_ = pixels;
     touched();
     solid_.clear();
+    blocks_ = false;
     if (!name_) glGenTextures(1, &name_);
     if (!name_) {
         log("Texture: no GL texture for %s", path_.empty() ? "a picture" : path_.c_str());
@@ -168,7 +187,81 @@ bool Texture::upload(const Image& image) {
     return true;
 }
 
+Rect Texture::markSolidBlocks(const BlockImage& image) {
+    constexpr int kSide = blocks::kSide, kCellBlocks = kSolidCell / kSide;
+    const int words = (solidColumns_ + 63) / 64, across = image.width / kSide, down = image.height / kSide;
+    // Rows of cells go to several threads, each finding the ink of its own rows.
+    const int cellRows = (down + kCellBlocks - 1) / kCellBlocks;
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, std::max(1, std::min(8, cellRows)));
+    std::vector<std::array<int, 4>> inks(std::size_t(threads), {image.width, image.height, -1, -1});
+    auto scan = [&](int part) {
+        auto& [x0, y0, x1, y1] = inks[std::size_t(part)];  // inclusive
+        std::uint8_t alpha[16];
+        const int from = cellRows * part / threads * kCellBlocks,
+                  to = std::min(down, cellRows * (part + 1) / threads * kCellBlocks);
+        const std::uint8_t* block = image.blocks.data() + std::size_t(from) * std::size_t(across) * blocks::kBlockBytes;
+        for (int by = from; by < to; ++by)
+            for (int bx = 0; bx < across; ++bx, block += blocks::kBlockBytes) {
+                const blocks::Cover cover = blocks::coverOf(block);
+                const int left = bx * kSide, top = by * kSide, right = left + kSide - 1, bottom = top + kSide - 1;
+                if (cover == blocks::Cover::Solid) {
+                    x0 = std::min(x0, left), x1 = std::max(x1, right), y0 = std::min(y0, top),
+                    y1 = std::max(y1, bottom);
+                    continue;
+                }
+                const int cell = left / kSolidCell, cellRow = top / kSolidCell;
+                solid_[std::size_t(cellRow) * std::size_t(words) + std::size_t(cell / 64)] &=
+                    ~(std::uint64_t(1) << (cell % 64));
+                // Only a block reaching past the ink found so far can move its edges, pixel by pixel.
+                if (cover == blocks::Cover::Clear || (left >= x0 && right <= x1 && top >= y0 && bottom <= y1)) continue;
+                blocks::alphaOf(block, alpha);
+                for (int i = 0; i < 16; ++i)
+                    if (alpha[i] != 0) {
+                        const int x = left + i % kSide, y = top + i / kSide;
+                        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                    }
+            }
+    };
+    std::vector<std::thread> helpers;
+    for (int part = 1; part < threads; ++part) helpers.emplace_back(scan, part);
+    scan(0);
+    for (std::thread& helper : helpers) helper.join();
+    int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
+    for (const auto& ink : inks)
+        if (ink[2] >= 0)
+            x0 = std::min(x0, ink[0]), y0 = std::min(y0, ink[1]), x1 = std::max(x1, ink[2]), y1 = std::max(y1, ink[3]);
+    return x1 < 0 ? Rect{} : Rect{{float(x0), float(y0)}, {float(x1 - x0 + 1), float(y1 - y0 + 1)}};
+}
+
+bool Texture::uploadBlocks(const BlockImage& image) {
+    if (!allocate({float(image.width), float(image.height)})) return false;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, GLsizei(image.width),
+                           GLsizei(image.height), 0, GLsizei(image.blocks.size()), image.blocks.data());
+    const bool taken = glGetError() == GL_NO_ERROR;
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (!taken) return false;
+    blocks_ = true;
+    density_ = 1;
+    canvas_ = {{}, pixels_};
+    startSolid(image.width, image.height);
+    opaque_ = markSolidBlocks(image);
+    return true;
+}
+
 bool Texture::uploadFile(std::string bytes) {
+    // DXT5 blocks go up as they are where the GL draws them, else unpacked as any other picture.
+    if (glTakesBlocks()) {
+        BlockImage blocks = images::decodeBlocks(bytes);
+        if (!blocks.empty() && blocks.premultiplied) {
+            std::string().swap(bytes);
+            if (uploadBlocks(blocks)) return true;
+            log("Texture: the GL refused the blocks of %s; they go up unpacked", path_.c_str());
+            return upload(images::unpack(blocks));
+        }
+    }
     // A sheet whose file holds its rows in bands goes up a band at a time, so that its pixels never exist whole
     // beside the file and the GL's copy.
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the ink found so far, inclusive
@@ -212,7 +305,7 @@ bool Texture::uploadFile(std::string bytes) {
 }
 
 std::size_t Texture::bytes() const {
-    return unloaded_ ? 0 : std::size_t(pixels_.width) * std::size_t(pixels_.height) * 4;
+    return unloaded_ ? 0 : std::size_t(pixels_.width) * std::size_t(pixels_.height) * (blocks_ ? 1 : 4);
 }
 
 void Texture::setSmooth(bool smooth) {

@@ -64,6 +64,7 @@ private:
     friend struct TextureAccess;
     bool upload(const Image& image);
     bool uploadFile(std::string bytes);
+    bool uploadBlocks(const BlockImage& image);
     bool initEmpty(Size pixels, float density);
     bool allocate(Size pixels, const void* data = nullptr);  // GL storage of that size; no data leaves it undefined
     void setDensity(float density) { density_ = density; }
@@ -72,12 +73,15 @@ private:
     // Starts the cells of a picture of that size as all opaque, then clears those that the rows show are not.
     void startSolid(int width, int height);
     void markSolid(int firstRow, const Image& rows);
+    // The same from a picture's blocks; gives the rectangle of its ink.
+    Rect markSolidBlocks(const BlockImage& image);
     Image kept_;
     std::vector<std::uint64_t> solid_;  // a bit a cell, row after row of cells
     int solidColumns_ = 0, solidRows_ = 0;
     std::uint64_t stamp_ = 0;  // new whenever the pixels change; never the same for two textures
     Rect opaque_, canvas_;
     bool smooth_ = true, fromFile_ = false, unloaded_ = false;
+    bool blocks_ = false;   // the GL holds DXT5 blocks, a byte a pixel
     unsigned drawnIn_ = 0;  // the last frame that drew it, of those that textures::newFrame counts
 };
 

@@ -206,6 +206,77 @@ TEST(Atlas, EqualTilesAreStoredOnceButOnlyWithEqualBorders) {
     EXPECT_NE(plist.find("<key>tiles</key>\n            <string>0,0,32,32,"), std::string::npos);
 }
 
+// A sheet kept in DXT5 blocks gives every frame and every tile, border and all, whole blocks of its own, so that
+// no block mixes two of them; tiles still make their frames, and equal tiles are still stored once.
+TEST(Atlas, ASheetOfBlocksGivesEveryFrameAndTileWholeBlocksOfItsOwn) {
+    struct Area {
+        int x0, y0, x1, y1;  // in blocks, inclusive
+    };
+    auto inBlocks = [](int x, int y, int width, int height) {
+        return Area{x / blockSide, y / blockSide, (x + width - 1) / blockSide, (y + height - 1) / blockSide};
+    };
+    auto apart = [](const std::vector<Area>& areas) {
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = 0; j < i; ++j) {
+                const Area &a = areas[i], &b = areas[j];
+                if (a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1) return false;
+            }
+        return true;
+    };
+    std::vector<NamedImage> frames;
+    for (int i = 0; i < 30; ++i) frames.push_back({"f" + std::to_string(i), squareAt(30, 30, 1, 0, 3 + i % 7 * 3)});
+    const Atlas whole = pack(frames, Trim::Yes, Layout::Whole, blockSide);
+    std::vector<Area> areas;
+    for (const AtlasFrame& frame : whole.frames) {
+        const PixelRect& r = frame.rect;
+        const Area area = inBlocks(r.x - 1, r.y - 1, r.width + 2, r.height + 2);  // with the repeated edge
+        if (std::none_of(areas.begin(), areas.end(),
+                         [&](const Area& a) { return std::memcmp(&a, &area, sizeof a) == 0; }))
+            areas.push_back(area);
+    }
+    EXPECT_TRUE(apart(areas));
+
+    Image picture = noise(150, 140, {7, 5, 130, 120}, 1);
+    const Image trimmed = picture.crop({7, 5, 130, 120});
+    const Atlas tiled = pack({{"a", picture}, {"b", picture}}, Trim::Yes, Layout::Tiles, blockSide);
+    areas.clear();
+    for (const AtlasTile& tile : tiled.frames[0].tiles)
+        areas.push_back(inBlocks(tile.u - 1, tile.v - 1, tile.width + 2, tile.height + 2));
+    EXPECT_TRUE(apart(areas));
+    EXPECT_EQ(reassembled(tiled, tiled.frames[0], trimmed).rgba, trimmed.rgba);
+    EXPECT_EQ(tiled.frames[1].tiles, tiled.frames[0].tiles);
+    for (const Atlas* atlas : {&whole, &tiled}) {
+        EXPECT_EQ(atlas->texture.width % blockSide, 0);
+        EXPECT_EQ(atlas->texture.height % blockSide, 0);
+    }
+}
+
+// The game reads the blocks back, in bands, close to the premultiplied pixels; a picture that is not whole
+// blocks a side has none.
+TEST(Atlas, ASheetOfBlocksIsAPvrOfDxt5CloseToItsPixels) {
+    Picture drawing{"disc", 40, 300, 2, [](cairo_t* c) {
+                        cairo_arc(c, 20, 150, 18, 0, 6.2832);
+                        paint(c, ramp(130, 170, {"#ffcc00", "#3366ff"}), "#442200");
+                    }};
+    const Image image = render(drawing);
+    const engine::BlockImage blocks = engine::images::decodeBlocks(pvrCczBlocks(image));
+    ASSERT_EQ(blocks.width, image.width);
+    ASSERT_EQ(blocks.height, image.height);
+    EXPECT_TRUE(blocks.premultiplied);
+    const engine::Image back = engine::images::unpack(blocks);
+    ASSERT_EQ(back.pixels.size(), image.rgba.size());
+    double total = 0;
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        const uint32_t a = image.rgba[i + 3];
+        for (int c = 0; c < 4; ++c) {
+            const int want = c == 3 ? int(a) : int((image.rgba[i + c] * a + 127) / 255);
+            total += std::abs(int(back.pixels[i + c]) - want);
+        }
+    }
+    EXPECT_LT(total / double(image.rgba.size()), 1.0);
+    EXPECT_THROW(pvrCczBlocks(Image{6, 4, 1, std::vector<uint8_t>(96)}), std::runtime_error);
+}
+
 TEST(Atlas, NumbersAreShortAndNeverNegativeZero) {
     EXPECT_EQ(formatNumber(-0.00001), "0");
     EXPECT_EQ(formatNumber(1.0 / 3), "0.3333");

@@ -92,8 +92,19 @@ TEST(Images, ADamagedFileGivesAnEmptyPictureAndNoHugeAllocation) {
         {"a PVR claiming more pixels than it holds", pvrCcz(picture, {.height = 8192, .width = 8192})},
         {"a PVR with a huge metadata block", pvrCcz(picture, {.metadata = 0xffffff00u})},
         {"a cut zlib stream", pvrCcz(picture).substr(0, 20)},
+        {"DXT5 blocks short of their picture", testing_support::blocksPvrCcz(8, 8, std::vector<std::uint8_t>(48))},
+        {"DXT5 blocks beyond their picture", testing_support::blocksPvrCcz(8, 8, std::vector<std::uint8_t>(80))},
+        {"DXT5 blocks that are not whole blocks a side",
+         testing_support::blocksPvrCcz(6, 8, std::vector<std::uint8_t>(48))},
     };
-    for (const auto& c : cases) EXPECT_TRUE(images::decode(c.bytes).empty()) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_TRUE(images::decode(c.bytes).empty()) << c.what;
+        EXPECT_TRUE(images::decodeBlocks(c.bytes).empty()) << c.what;
+    }
+    // Whole blocks read back, as blocks or as pixels.
+    const std::string blocks = testing_support::blocksPvrCcz(8, 8, std::vector<std::uint8_t>(64));
+    EXPECT_EQ(images::decodeBlocks(blocks).blocks.size(), 64u);
+    EXPECT_EQ(images::decode(blocks).pixels.size(), 256u);
 }
 
 TEST(Images, TheOpaqueBoundsHoldEveryPixelWithInkAndNoEmptyEdge) {

@@ -49,9 +49,10 @@ inline std::string pvrCcz(const engine::Image& image, PvrHeader header = {}, std
     return zlibCompress(raw);
 }
 
-// The same picture as the baker writes a large sheet: its rows in bands of `rows`, each deflated alone and
-// listed in the metadata, so that the game can read them one by one.
-inline std::string bandedPvrCcz(const engine::Image& image, std::uint32_t rows, PvrHeader header = {}) {
+// `data` of `rowBytes` a row of pixels as the baker writes a large sheet: in bands of `rows` rows, each deflated
+// alone and listed in the metadata, so that the game can read them side by side. The header gives the size.
+inline std::string bandedPvr(const std::vector<std::uint8_t>& data, std::size_t rowBytes, std::uint32_t rows,
+                             PvrHeader header) {
     auto deflated = [](const std::uint8_t* bytes, std::size_t size, bool last) {
         z_stream stream{};
         deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
@@ -65,13 +66,12 @@ inline std::string bandedPvrCcz(const engine::Image& image, std::uint32_t rows, 
         deflateEnd(&stream);
         return out;
     };
-    const std::size_t bandBytes = std::size_t(image.width) * 4 * rows;
+    const std::size_t bandBytes = rowBytes * rows;
     std::vector<std::string> bands;
-    for (std::size_t at = 0; at < image.pixels.size(); at += bandBytes) {
-        const std::size_t size = std::min(bandBytes, image.pixels.size() - at);
-        bands.push_back(deflated(image.pixels.data() + at, size, at + size == image.pixels.size()));
+    for (std::size_t at = 0; at < data.size(); at += bandBytes) {
+        const std::size_t size = std::min(bandBytes, data.size() - at);
+        bands.push_back(deflated(data.data() + at, size, at + size == data.size()));
     }
-    header.width = std::uint32_t(image.width), header.height = std::uint32_t(image.height);
     header.metadata = std::uint32_t(12 + 4 * (1 + bands.size()));
     std::string raw;
     putHeader(raw, header);
@@ -81,9 +81,26 @@ inline std::string bandedPvrCcz(const engine::Image& image, std::uint32_t rows, 
     std::string packed = "\x78\xda" + deflated(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size(), false);
     for (const std::string& band : bands) packed += band;
     uLong sum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(raw.data()), uInt(raw.size()));
-    sum = adler32(sum, image.pixels.data(), uInt(image.pixels.size()));
+    sum = adler32(sum, data.data(), uInt(data.size()));
     for (int shift = 24; shift >= 0; shift -= 8) packed += char((sum >> shift) & 255);
     return packed;
+}
+
+// A picture as the baker writes a large sheet, in bands of `rows` rows.
+inline std::string bandedPvrCcz(const engine::Image& image, std::uint32_t rows, PvrHeader header = {}) {
+    header.width = std::uint32_t(image.width), header.height = std::uint32_t(image.height);
+    return bandedPvr(image.pixels, std::size_t(image.width) * 4, rows, header);
+}
+
+// DXT5 blocks of a `width` x `height` picture (a byte a pixel), in bands of `rows` rows, or in one stream when 0.
+inline std::string blocksPvrCcz(int width, int height, const std::vector<std::uint8_t>& blocks, std::uint32_t rows = 0,
+                                PvrHeader header = {.format = 11}) {
+    header.width = std::uint32_t(width), header.height = std::uint32_t(height);
+    if (rows) return bandedPvr(blocks, std::size_t(width), rows, header);
+    std::string raw;
+    putHeader(raw, header);
+    raw.append(reinterpret_cast<const char*>(blocks.data()), blocks.size());
+    return zlibCompress(raw);
 }
 
 // A frame's entry; `tiles`, when given, makes it a tiled frame ("x,y,w,h,u,v ...").

@@ -113,6 +113,57 @@ TEST_F(Textures, ASheetUploadedBandByBandIsTheSameTextureAsOneUploadedWhole) {
     }
 }
 
+// The large sheets that stay loaded are DXT5 blocks, which the GL keeps as they are, at a byte a pixel. Drawn,
+// they show what the blocks unpacked here show (the picture that a GL without them gets), and the texture knows
+// their ink and their opaque cells as it would from those pixels. In bands or in one stream, they read the same.
+TEST_F(Textures, ASheetOfBlocksIsHeldAtAQuarterAndDrawnAsItsUnpackedPixels) {
+    constexpr int kAcross = 12, kDown = 10, width = kAcross * 4, height = kDown * 4;
+    // Clear blocks round the edge, a band of fully opaque ones, and noise, which tries every code of both halves.
+    std::vector<std::uint8_t> blocks;
+    std::uint32_t seed = 12345;
+    auto noise = [&seed] { return std::uint8_t((seed = seed * 1664525u + 1013904223u) >> 24); };
+    for (int by = 0; by < kDown; ++by)
+        for (int bx = 0; bx < kAcross; ++bx) {
+            std::uint8_t block[16];
+            for (std::uint8_t& byte : block) byte = noise();
+            const bool edge = by == 0 || bx == 0 || by == kDown - 1 || bx == kAcross - 1;
+            if (edge || by == 4 || by == 5) {
+                block[0] = block[1] = edge ? 0 : 255;
+                std::fill(block + 2, block + 8, 0);
+            }
+            blocks.insert(blocks.end(), block, block + 16);
+        }
+    const std::string file = testing_support::blocksPvrCcz(width, height, blocks);
+    const Image unpacked = images::decode(file);
+    ASSERT_EQ(unpacked.width, width);
+    ASSERT_EQ(unpacked.height, height);
+    Ref<Texture> plain = Texture::create(unpacked);
+    for (std::uint32_t rows : {0u, 8u, 12u}) {
+        SCOPED_TRACE(rows);
+        asset("blocks.pvr.ccz", rows ? testing_support::blocksPvrCcz(width, height, blocks, rows) : file);
+        textures::remove("blocks.pvr.ccz");
+        Object::drainReleasePool();
+        Ref<Texture> held = textures::load("blocks.pvr.ccz");
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->pixelSize(), (Size{float(width), float(height)}));
+        EXPECT_EQ(held->bytes(), std::size_t(width) * height);
+        EXPECT_EQ(plain->bytes(), std::size_t(width) * height * 4);
+        EXPECT_EQ(held->opaqueBounds(), plain->opaqueBounds());
+        for (int y = 0; y < height; y += Texture::kSolidCell)
+            for (int x = 0; x < width; x += Texture::kSolidCell)
+                EXPECT_EQ(held->solidIn(x, y, x + 7, y + 7), plain->solidIn(x, y, x + 7, y + 7)) << x << "," << y;
+        EXPECT_TRUE(held->solidIn(8, 16, 39, 23));
+        EXPECT_FALSE(held->solidIn(0, 16, 39, 23));
+        // The GL's own unpacking may round a level apart from ours.
+        const auto shown = drawn(held.get()), expected = drawn(plain.get());
+        ASSERT_EQ(shown.size(), expected.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) worst = std::max(worst, std::abs(shown[i] - expected[i]));
+        EXPECT_LE(worst, 1);
+        EXPECT_TRUE(inked(shown));
+    }
+}
+
 TEST_F(Textures, ASheetWithADamagedBandIsRefusedWhole) {
     std::string packed = testing_support::bandedPvrCcz(varied(48, 60, {0, 0, 48, 60}), 2);
     packed[packed.size() * 2 / 3] ^= 0x20;

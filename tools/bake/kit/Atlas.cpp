@@ -1,5 +1,6 @@
 #include "Atlas.h"
 
+#include <squish.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -23,12 +24,17 @@ struct Extent {
     int width, height;
 };
 
-// Shelves, tallest first, no wider than `width`, each item in `padding` pixels of its own; returns the width and
-// height used, the height above the limit when they do not fit.
-Extent shelve(const std::vector<Unique*>& items, int width, int padding, bool place) {
+int roundUp(int value, int step) {
+    return (value + step - 1) / step * step;
+}
+
+// Shelves, tallest first, no wider than `width`, each item in `padding` pixels of its own, its place rounded up to
+// a multiple of `align`; returns the width and height used, the height above the limit when they do not fit.
+Extent shelve(const std::vector<Unique*>& items, int width, int padding, int align, bool place) {
     int x = 0, y = 0, shelf = 0, used = 0;
     for (Unique* item : items) {
-        const int w = item->image.width + 2 * padding, h = item->image.height + 2 * padding;
+        const int w = roundUp(item->image.width + 2 * padding, align);
+        const int h = roundUp(item->image.height + 2 * padding, align);
         if (w > width) return {width, maxTextureSide + 1};
         if (x + w > width) x = 0, y += shelf, shelf = 0;
         if (place) item->placed = {x + padding, y + padding, item->image.width, item->image.height};
@@ -41,7 +47,7 @@ Extent shelve(const std::vector<Unique*>& items, int width, int padding, bool pl
 
 // Places the items in the smallest texture that holds them, squarer on a tie, and returns its size. The texture
 // is as wide as its shelves reach, which may be less than the width tried.
-Extent arrange(std::vector<Unique>& uniques, int padding) {
+Extent arrange(std::vector<Unique>& uniques, int padding, int align) {
     // Tallest first; ties by width, then by first appearance, so the layout never depends on chance.
     std::vector<Unique*> order;
     for (Unique& unique : uniques) order.push_back(&unique);
@@ -52,7 +58,8 @@ Extent arrange(std::vector<Unique>& uniques, int padding) {
     long area = 0;
     int widest = 0;
     for (const Unique& unique : uniques) {
-        const int w = unique.image.width + 2 * padding, h = unique.image.height + 2 * padding;
+        const int w = roundUp(unique.image.width + 2 * padding, align);
+        const int h = roundUp(unique.image.height + 2 * padding, align);
         area += long(w) * h;
         widest = std::max(widest, w);
     }
@@ -60,7 +67,7 @@ Extent arrange(std::vector<Unique>& uniques, int padding) {
     int bestWidth = 0, bestHeight = 0;
     int bestLimit = 0;
     for (int width = std::max(widest, 16); width <= maxTextureSide; width += 4) {
-        const Extent used = shelve(order, width, padding, false);
+        const Extent used = shelve(order, width, padding, align, false);
         if (used.height > maxTextureSide) continue;
         const long size = long(used.width) * used.height, best = long(bestWidth) * bestHeight;
         if (!bestWidth || size < best ||
@@ -69,7 +76,7 @@ Extent arrange(std::vector<Unique>& uniques, int padding) {
         if (long(width) * width > 4 * area && bestWidth) break;
     }
     if (!bestWidth) throw std::runtime_error("the frames do not fit into one texture of 4096 pixels a side");
-    shelve(order, bestLimit, padding, true);
+    shelve(order, bestLimit, padding, align, true);
     return {bestWidth, bestHeight};
 }
 
@@ -94,22 +101,24 @@ private:
 };
 
 // Cuts a trimmed frame, which sat at `at` of its canvas, on the canvas's grid of tiles. Each tile takes a
-// border of the frame's neighbouring pixels, its edge repeated where the frame ends; a tile that is clear
-// border and all is left out, since nothing sampled near it could show.
-std::vector<AtlasTile> cut(const Image& image, const PixelRect& at, Store& store, std::vector<size_t>& stored) {
+// border of the frame's neighbouring pixels, its edge repeated where the frame ends, and then its right and
+// bottom border repeated up to a multiple of `align`; a tile that is clear border and all is left out, since
+// nothing sampled near it could show.
+std::vector<AtlasTile> cut(const Image& image, const PixelRect& at, int align, Store& store,
+                           std::vector<size_t>& stored) {
     std::vector<AtlasTile> tiles;
     const int left = at.x / tileSide * tileSide, top = at.y / tileSide * tileSide;
     for (int gy = top; gy < at.y + at.height; gy += tileSide) {
         const int y0 = std::max(gy, at.y) - at.y, y1 = std::min(gy + tileSide, at.y + at.height) - at.y;
         for (int gx = left; gx < at.x + at.width; gx += tileSide) {
             const int x0 = std::max(gx, at.x) - at.x, x1 = std::min(gx + tileSide, at.x + at.width) - at.x;
-            Image tile{x1 - x0 + 2, y1 - y0 + 2, image.density, {}};
+            Image tile{roundUp(x1 - x0 + 2, align), roundUp(y1 - y0 + 2, align), image.density, {}};
             tile.rgba.resize(size_t(tile.width) * tile.height * 4);
             bool seen = false;
             for (int y = 0; y < tile.height; ++y) {
-                const int sy = std::clamp(y0 + y - 1, 0, image.height - 1);
+                const int sy = std::clamp(y0 + std::min(y, y1 - y0 + 1) - 1, 0, image.height - 1);
                 for (int x = 0; x < tile.width; ++x) {
-                    const uint8_t* p = image.at(std::clamp(x0 + x - 1, 0, image.width - 1), sy);
+                    const uint8_t* p = image.at(std::clamp(x0 + std::min(x, x1 - x0 + 1) - 1, 0, image.width - 1), sy);
                     std::memcpy(tile.at(x, y), p, 4);
                     seen = seen || p[3] != 0;
                 }
@@ -156,7 +165,7 @@ std::string formatNumber(double value) {
     return std::string(buffer, result.ptr);
 }
 
-Atlas pack(const std::vector<NamedImage>& frames, Trim trim, Layout layout) {
+Atlas pack(const std::vector<NamedImage>& frames, Trim trim, Layout layout, int align) {
     Atlas atlas;
     if (frames.empty()) throw std::runtime_error("a sheet needs at least one frame");
     atlas.density = frames.front().image.density;
@@ -196,14 +205,14 @@ Atlas pack(const std::vector<NamedImage>& frames, Trim trim, Layout layout) {
                 continue;
             }
             cutAlready.emplace(key, i);
-            tilesOf[i] = cut(uniques[uniqueOf[i]].image, rect, tileStore, storedOf[i]);
+            tilesOf[i] = cut(uniques[uniqueOf[i]].image, rect, align, tileStore, storedOf[i]);
         }
     }
 
     std::vector<Unique>& placed = layout == Layout::Tiles ? tiles : uniques;
     const int padding = layout == Layout::Tiles ? 0 : framePadding;
     if (placed.empty()) placed.push_back({Image{1, 1, atlas.density, std::vector<uint8_t>(4)}, {}});
-    const Extent size = arrange(placed, padding);
+    const Extent size = arrange(placed, padding, align);
     atlas.texture = {size.width, size.height, atlas.density,
                      std::vector<uint8_t>(size_t(size.width) * size.height * 4)};
     for (const Unique& unique : placed) {
@@ -298,36 +307,40 @@ std::string deflatePiece(const uint8_t* bytes, size_t size, bool last) {
     return out;
 }
 
-}  // namespace
-
-std::string pvrCcz(const Image& straight) {
-    std::string pvr;
-    auto u32 = [&pvr](uint32_t value) {
-        for (int i = 0; i < 4; ++i) pvr += char((value >> (8 * i)) & 255);
-    };
-    // The rows go in bands of about half a megabyte, each deflated alone, for the game to inflate side by side.
-    const size_t rowBytes = size_t(straight.width) * 4;
-    const uint32_t rows = uint32_t(std::max<size_t>(1, (size_t(1) << 19) / std::max<size_t>(rowBytes, 1)));
+std::vector<uint8_t> premultiplied(const Image& straight) {
     std::vector<uint8_t> pixels(straight.rgba.size());
     for (size_t i = 0; i < straight.rgba.size(); i += 4) {
         const uint32_t a = straight.rgba[i + 3];
         for (int k = 0; k < 3; ++k) pixels[i + k] = uint8_t((straight.rgba[i + k] * a + 127) / 255);
         pixels[i + 3] = uint8_t(a);
     }
+    return pixels;
+}
+
+// A version-3 PVR of premultiplied `data` in a zlib stream, `rowBytes` a row of pixels. The rows go in bands
+// of about half a megabyte (a multiple of `rowStep` rows), each deflated alone, for the game to inflate side
+// by side.
+std::string packPvr(uint64_t format, int width, int height, const std::vector<uint8_t>& data, size_t rowBytes,
+                    uint32_t rowStep) {
+    std::string pvr;
+    auto u32 = [&pvr](uint32_t value) {
+        for (int i = 0; i < 4; ++i) pvr += char((value >> (8 * i)) & 255);
+    };
+    uint32_t rows = uint32_t(std::max<size_t>(1, (size_t(1) << 19) / std::max<size_t>(rowBytes, 1)));
+    rows = std::max(rowStep, rows / rowStep * rowStep);
     std::vector<std::string> bands;
-    for (size_t at = 0; at < pixels.size(); at += rowBytes * rows) {
-        const size_t size = std::min(rowBytes * rows, pixels.size() - at);
-        bands.push_back(deflatePiece(pixels.data() + at, size, at + size == pixels.size()));
+    for (size_t at = 0; at < data.size(); at += rowBytes * rows) {
+        const size_t size = std::min(rowBytes * rows, data.size() - at);
+        bands.push_back(deflatePiece(data.data() + at, size, at + size == data.size()));
     }
 
     u32(0x03525650);  // version 3
     u32(0x02);        // premultiplied
-    pvr += "rgba";
-    pvr += std::string{8, 8, 8, 8};
+    u32(uint32_t(format)), u32(uint32_t(format >> 32));
     u32(0);  // linear colour space
     u32(0);  // unsigned normalised bytes
-    u32(uint32_t(straight.height));
-    u32(uint32_t(straight.width));
+    u32(uint32_t(height));
+    u32(uint32_t(width));
     for (int i = 0; i < 4; ++i) u32(1);  // depth, surfaces, faces, mip levels
     // One metadata entry: the bands, as four-character code, key, size, then rows a band and each band's length.
     u32(uint32_t(12 + 4 * (1 + bands.size())));
@@ -342,9 +355,27 @@ std::string pvrCcz(const Image& straight) {
     packed += deflatePiece(reinterpret_cast<const uint8_t*>(pvr.data()), pvr.size(), bands.empty());
     for (const std::string& band : bands) packed += band;
     uLong sum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(pvr.data()), uInt(pvr.size()));
-    sum = adler32(sum, pixels.data(), uInt(pixels.size()));
+    sum = adler32(sum, data.data(), uInt(data.size()));
     for (int shift = 24; shift >= 0; shift -= 8) packed += char((sum >> shift) & 255);
     return packed;
+}
+
+}  // namespace
+
+std::string pvrCcz(const Image& straight) {
+    constexpr uint64_t kRgba8888 = 0x0808080861626772ull;  // 'r','g','b','a',8,8,8,8
+    return packPvr(kRgba8888, straight.width, straight.height, premultiplied(straight), size_t(straight.width) * 4, 1);
+}
+
+std::string pvrCczBlocks(const Image& straight) {
+    if (straight.width % blockSide != 0 || straight.height % blockSide != 0)
+        throw std::runtime_error("a sheet of blocks must be whole blocks a side");
+    constexpr int kFit = squish::kDxt5 | squish::kColourIterativeClusterFit;
+    std::vector<uint8_t> blocks(size_t(squish::GetStorageRequirements(straight.width, straight.height, kFit)));
+    squish::CompressImage(premultiplied(straight).data(), straight.width, straight.height, blocks.data(), kFit);
+    // A row of blocks is four rows of pixels at a byte a pixel; bands hold whole rows of blocks.
+    constexpr uint64_t kDxt5 = 11;  // a compressed format: its number, then 0
+    return packPvr(kDxt5, straight.width, straight.height, blocks, size_t(straight.width), blockSide);
 }
 
 }  // namespace bake

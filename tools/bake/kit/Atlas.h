@@ -46,13 +46,20 @@ inline constexpr int framePadding = 2;
 // The side of a tile of a tiled sheet, in pixels, not counting its border.
 inline constexpr int tileSide = 32;
 
-// Packs the frames, which must share one density; throws when they do not fit.
-Atlas pack(const std::vector<NamedImage>& frames, Trim trim, Layout layout = Layout::Whole);
+// The side of a DXT5 block.
+inline constexpr int blockSide = 4;
+
+// Packs the frames, which must share one density; throws when they do not fit. With an `align` of blockSide, each
+// frame or tile and its border take a place of whole blocks, so that no block holds two of them, and a tile's
+// border is widened to fill its place.
+Atlas pack(const std::vector<NamedImage>& frames, Trim trim, Layout layout = Layout::Whole, int align = 1);
 
 // The property list that describes the atlas; `texture` is the file name beside it.
 std::string atlasPlist(const Atlas& atlas, const std::string& texture);
 // A zlib stream of a version-3 PVR texture holding premultiplied RGBA8888.
 std::string pvrCcz(const Image& straight);
+// The same holding premultiplied DXT5 blocks; the picture's sides must be whole blocks.
+std::string pvrCczBlocks(const Image& straight);
 
 // Numbers as the property list writes them: rounded to 1/10000, shortest form, never "-0".
 std::string formatNumber(double value);

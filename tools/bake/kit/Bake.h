@@ -31,12 +31,16 @@ struct Picture {
 };
 // Whole frames, or frames cut into tiles with equal tiles stored once: for large frames that differ in places.
 enum class Layout { Whole, Tiles };
+// RGBA8888, or DXT5 blocks (a quarter of the memory, for the large sheets that stay loaded the whole run), whose
+// fine edges and gentle gradients lose a little.
+enum class Pixels { Rgba, Blocks };
 
 struct Sheet {
     std::string name;  // "cat_animation3": writes cat_animation3.plist and cat_animation3.pvr.ccz
     std::vector<Picture> frames;
     Trim trim = Trim::Yes;  // trimmed frames keep their untrimmed size and offset in the sheet
     Layout layout = Layout::Whole;
+    Pixels pixels = Pixels::Rgba;
 };
 
 // Mono or stereo samples in [-1, 1].

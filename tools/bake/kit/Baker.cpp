@@ -263,11 +263,12 @@ private:
             if (density > 0) frame.density = density;
             (*frames)[i] = {frame.name, render(frame)};
         });
-        background_.run([this, frames, path, trim = sheet.trim, layout = sheet.layout] {
-            Atlas atlas = pack(*frames, trim, layout);
+        background_.run([this, frames, path, trim = sheet.trim, layout = sheet.layout, pixels = sheet.pixels] {
+            const bool blocks = pixels == Pixels::Blocks;
+            Atlas atlas = pack(*frames, trim, layout, blocks ? blockSide : 1);
             const std::string texture = fs::path(path).filename().string() + ".pvr.ccz";
             write(path + ".plist", atlasPlist(atlas, texture));
-            write(path + ".pvr.ccz", pvrCcz(atlas.texture));
+            write(path + ".pvr.ccz", blocks ? pvrCczBlocks(atlas.texture) : pvrCcz(atlas.texture));
         });
     }
 

@@ -15,7 +15,8 @@ BAKE_GROUP("kitten") {
         bake::Sheet baked{sheet.name,
                           {},
                           sheet.trim ? bake::Trim::Yes : bake::Trim::No,
-                          sheet.tiled ? bake::Layout::Tiles : bake::Layout::Whole};
+                          sheet.tiled ? bake::Layout::Tiles : bake::Layout::Whole,
+                          bake::Pixels::Blocks};
         for (const kitten::Drawing& frame : sheet.frames) baked.frames.push_back(pictureOf(frame));
         out.sheet(baked);
     }
