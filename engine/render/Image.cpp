@@ -454,11 +454,14 @@ bool decodeBands(std::string_view bytes, const BandSink& sink) {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return false;
     PvrHead head;
-    const bool read = readPvrHead(stream, bytes, head) && !head.blocks;
+    const bool read = readPvrHead(stream, bytes, head);
     inflateEnd(&stream);
     const Bands& bands = head.bands;
-    const std::size_t count = bands.lengths.size(), rowBytes = std::size_t(head.width) * 4;
-    if (!read || count == 0 || std::size_t(head.height) * rowBytes > bytes.size() * kDensestInflate) return false;
+    // A band of blocks (a byte a pixel, whole rows of blocks) is unpacked into rows of pixels as it comes.
+    const std::size_t count = bands.lengths.size(), rowBytes = std::size_t(head.width) * (head.blocks ? 1 : 4);
+    if (!read || count == 0 || std::size_t(head.height) * rowBytes > bytes.size() * kDensestInflate ||
+        (head.blocks && bands.rows % blocks::kSide != 0))
+        return false;
     const auto from = bandStarts(bytes, kZlibHeader, bands);
     if (!from || !sink.start(int(head.width), int(head.height))) return false;
 
@@ -476,6 +479,7 @@ bool decodeBands(std::string_view bytes, const BandSink& sink) {
     std::condition_variable changed;
     std::atomic<std::size_t> next{0};
     auto work = [&] {
+        std::vector<std::uint8_t> packed;  // a band of blocks, before it is unpacked
         for (std::size_t i; (i = next++) < count;) {
             {
                 std::unique_lock<std::mutex> held(lock);
@@ -484,9 +488,14 @@ bool decodeBands(std::string_view bytes, const BandSink& sink) {
             }
             Image& band = ring[i % slots];
             band.width = int(head.width), band.height = int(rowsOf(i));
-            band.pixels.resize(rowsOf(i) * rowBytes);
-            const bool whole = inflateBand(bytes, (*from)[i], bands.lengths[i], band.pixels.data(), band.pixels.size());
-            sums[i] = adler32(adler32(0, nullptr, 0), band.pixels.data(), uInt(band.pixels.size()));
+            std::vector<std::uint8_t>& inflated = head.blocks ? packed : band.pixels;
+            inflated.resize(rowsOf(i) * rowBytes);
+            const bool whole = inflateBand(bytes, (*from)[i], bands.lengths[i], inflated.data(), inflated.size());
+            sums[i] = adler32(adler32(0, nullptr, 0), inflated.data(), uInt(inflated.size()));
+            if (whole && head.blocks) {
+                band.pixels.resize(rowsOf(i) * head.width * 4);
+                blocks::unpackRows(packed.data(), band.width, 0, band.height, band.pixels.data());
+            }
             if (whole && !head.premultiplied) premultiply(band);
             {
                 std::lock_guard<std::mutex> held(lock);

@@ -56,8 +56,9 @@ struct BandSink {
     std::function<void(int firstRow, const Image& rows)> band;
 };
 // Reads a ".pvr.ccz" whose file holds its rows in bands, a few bands at a time, so that the whole picture never
-// exists in memory. False when the file holds no bands, or they do not add up (a damaged band or checksum):
-// whatever was handed over is then to be thrown away, and decode() reads the file as well as it can be read.
+// exists in memory; bands of DXT5 blocks come unpacked. False when the file holds no bands, or they do not add up (a
+// damaged band or checksum): whatever was handed over is then to be thrown away, and decode() reads the file as well as
+// it can be read.
 bool decodeBands(std::string_view bytes, const BandSink& sink);
 
 // PNG keeps alpha (and writes the density); JPEG drops it, on black. Empty on failure.

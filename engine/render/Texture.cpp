@@ -148,7 +148,7 @@ bool Texture::solidIn(int x0, int y0, int x1, int y1) const {
     return true;
 }
 
-bool Texture::allocate(Size pixels, const void* data) {
+bool Texture::allocate(Size pixels, const void* data, bool storage) {
     pixels_ = pixels;
     touched();
     solid_.clear();
@@ -163,8 +163,9 @@ bool Texture::allocate(Size pixels, const void* data) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, GLsizei(pixels.width), GLsizei(pixels.height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 data);
+    if (storage)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, GLsizei(pixels.width), GLsizei(pixels.height), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, data);
     glBindTexture(GL_TEXTURE_2D, 0);
     return true;
 }
@@ -193,9 +194,9 @@ Rect Texture::markSolidBlocks(const BlockImage& image) {
     // Rows of cells go to several threads, each finding the ink of its own rows.
     const int cellRows = (down + kCellBlocks - 1) / kCellBlocks;
     const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, std::max(1, std::min(8, cellRows)));
-    std::vector<std::array<int, 4>> inks(std::size_t(threads), {image.width, image.height, -1, -1});
+    std::vector<std::array<int, 4>> inks(static_cast<std::size_t>(threads));
     auto scan = [&](int part) {
-        auto& [x0, y0, x1, y1] = inks[std::size_t(part)];  // inclusive
+        int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;  // inclusive
         std::uint8_t alpha[16];
         const int from = cellRows * part / threads * kCellBlocks,
                   to = std::min(down, cellRows * (part + 1) / threads * kCellBlocks);
@@ -221,6 +222,7 @@ Rect Texture::markSolidBlocks(const BlockImage& image) {
                         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
                     }
             }
+        inks[std::size_t(part)] = {x0, y0, x1, y1};
     };
     std::vector<std::thread> helpers;
     for (int part = 1; part < threads; ++part) helpers.emplace_back(scan, part);
@@ -234,7 +236,7 @@ Rect Texture::markSolidBlocks(const BlockImage& image) {
 }
 
 bool Texture::uploadBlocks(const BlockImage& image) {
-    if (!allocate({float(image.width), float(image.height)})) return false;
+    if (!allocate({float(image.width), float(image.height)}, nullptr, false)) return false;
     glBindTexture(GL_TEXTURE_2D, name_);
     while (glGetError() != GL_NO_ERROR) {
     }

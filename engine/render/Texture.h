@@ -66,7 +66,9 @@ private:
     bool uploadFile(std::string bytes);
     bool uploadBlocks(const BlockImage& image);
     bool initEmpty(Size pixels, float density);
-    bool allocate(Size pixels, const void* data = nullptr);  // GL storage of that size; no data leaves it undefined
+    // GL storage of that size; no data leaves it undefined. Without `storage`, the caller gives the texture its
+    // storage itself (compressed blocks).
+    bool allocate(Size pixels, const void* data = nullptr, bool storage = true);
     void setDensity(float density) { density_ = density; }
     // What the pixels now hold is new: whoever compares drawing by texture sees a change.
     void touched();

@@ -254,12 +254,19 @@ TEST(Atlas, ASheetOfBlocksGivesEveryFrameAndTileWholeBlocksOfItsOwn) {
 // The game reads the blocks back, in bands, close to the premultiplied pixels; a picture that is not whole
 // blocks a side has none.
 TEST(Atlas, ASheetOfBlocksIsAPvrOfDxt5CloseToItsPixels) {
-    Picture drawing{"disc", 40, 300, 2, [](cairo_t* c) {
-                        cairo_arc(c, 20, 150, 18, 0, 6.2832);
-                        paint(c, ramp(130, 170, {"#ffcc00", "#3366ff"}), "#442200");
+    // 2048 pixels wide: two bands of rows of blocks, the last one short.
+    Picture drawing{"disc", 2048, 300, 1, [](cairo_t* c) {
+                        cairo_arc(c, 1000, 150, 140, 0, 6.2832);
+                        paint(c, ramp(10, 290, {"#ffcc00", "#3366ff"}), "#442200");
                     }};
     const Image image = render(drawing);
-    const engine::BlockImage blocks = engine::images::decodeBlocks(pvrCczBlocks(image));
+    const std::string packed = pvrCczBlocks(image);
+    const std::string pvr = inflate(packed);
+    EXPECT_EQ(u32At(pvr, 8), 11u);  // DXT5
+    EXPECT_EQ(pvr.substr(52, 4), "band");
+    EXPECT_EQ(u32At(pvr, 48), 12u + 4 * (1 + 2));  // two bands
+    EXPECT_EQ(u32At(pvr, 64), 256u);               // of 256 rows, whole rows of blocks
+    const engine::BlockImage blocks = engine::images::decodeBlocks(packed);
     ASSERT_EQ(blocks.width, image.width);
     ASSERT_EQ(blocks.height, image.height);
     EXPECT_TRUE(blocks.premultiplied);

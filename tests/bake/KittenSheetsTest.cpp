@@ -156,8 +156,13 @@ TEST(KittenSheets, ClipsThatLeaveTheStillComeBackToIt) {
     }
 }
 
-// Width and height of a compressed texture: a zlib stream of a version-3 texture header and pixels.
-std::pair<std::uint32_t, std::uint32_t> textureSize(const fs::path& file) {
+struct TextureSize {
+    std::uint32_t width = 0, height = 0, bytesAPixel = 0;
+};
+
+// Width, height and bytes a pixel of a compressed texture: a zlib stream of a version-3 texture header and
+// pixels, RGBA8888 or DXT5 blocks (format 11).
+TextureSize textureSize(const fs::path& file) {
     const std::string packed = slurp(file);
     unsigned char header[52];
     z_stream z{};
@@ -165,25 +170,27 @@ std::pair<std::uint32_t, std::uint32_t> textureSize(const fs::path& file) {
     z.avail_in = uInt(packed.size());
     z.next_out = header;
     z.avail_out = sizeof header;
-    if (inflateInit(&z) != Z_OK) return {0, 0};
+    if (inflateInit(&z) != Z_OK) return {};
     inflate(&z, Z_SYNC_FLUSH);
     inflateEnd(&z);
-    if (z.avail_out != 0) return {0, 0};
+    if (z.avail_out != 0) return {};
     auto u32 = [&](int at) {
         return std::uint32_t(header[at]) | std::uint32_t(header[at + 1]) << 8 | std::uint32_t(header[at + 2]) << 16 |
                std::uint32_t(header[at + 3]) << 24;
     };
-    return {u32(28), u32(24)};
+    return {u32(28), u32(24), u32(8) == 11 && u32(12) == 0 ? 1u : 4u};
 }
 
+// The twelve sheets stay loaded the whole run, as DXT5 blocks.
 TEST(KittenSheets, AllTwelveSheetsFitTheCatsTextureBudget) {
     double bytes = 0;
     for (const std::string& sheet : catSheetNames()) {
-        auto [width, height] = textureSize(assetFolder() / (sheet + ".pvr.ccz"));
+        auto [width, height, bytesAPixel] = textureSize(assetFolder() / (sheet + ".pvr.ccz"));
         ASSERT_GT(width * height, 0u) << sheet;
-        bytes += double(width) * height * 4;
+        EXPECT_EQ(bytesAPixel, 1u) << sheet;
+        bytes += double(width) * height * bytesAPixel;
     }
-    EXPECT_LE(bytes, 200e6);
+    EXPECT_LE(bytes, 60e6);
 }
 
 }  // namespace

@@ -140,7 +140,21 @@ TEST_F(Textures, ASheetOfBlocksIsHeldAtAQuarterAndDrawnAsItsUnpackedPixels) {
     Ref<Texture> plain = Texture::create(unpacked);
     for (std::uint32_t rows : {0u, 8u, 12u}) {
         SCOPED_TRACE(rows);
-        asset("blocks.pvr.ccz", rows ? testing_support::blocksPvrCcz(width, height, blocks, rows) : file);
+        const std::string bytes = rows ? testing_support::blocksPvrCcz(width, height, blocks, rows) : file;
+        asset("blocks.pvr.ccz", bytes);
+        if (rows) {
+            // A GL without them takes the blocks unpacked, band by band.
+            Image banded;
+            ASSERT_TRUE(
+                images::decodeBands(bytes, {[&](int w, int h) {
+                                                banded = {w, h, 1, std::vector<std::uint8_t>(std::size_t(w) * h * 4)};
+                                                return true;
+                                            },
+                                            [&](int first, const Image& part) {
+                                                std::copy(part.pixels.begin(), part.pixels.end(), banded.at(0, first));
+                                            }}));
+            EXPECT_EQ(banded.pixels, unpacked.pixels);
+        }
         textures::remove("blocks.pvr.ccz");
         Object::drainReleasePool();
         Ref<Texture> held = textures::load("blocks.pvr.ccz");

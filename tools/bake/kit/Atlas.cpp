@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "Pool.h"
+
 namespace bake {
 
 namespace {
@@ -371,8 +373,22 @@ std::string pvrCczBlocks(const Image& straight) {
     if (straight.width % blockSide != 0 || straight.height % blockSide != 0)
         throw std::runtime_error("a sheet of blocks must be whole blocks a side");
     constexpr int kFit = squish::kDxt5 | squish::kColourIterativeClusterFit;
+    const std::vector<uint8_t> pixels = premultiplied(straight);
+    const int across = straight.width / blockSide;
     std::vector<uint8_t> blocks(size_t(squish::GetStorageRequirements(straight.width, straight.height, kFit)));
-    squish::CompressImage(premultiplied(straight).data(), straight.width, straight.height, blocks.data(), kFit);
+    // A row of blocks at a time on the bake's own workers: each block is fitted alone, so the bytes never depend
+    // on the order.
+    parallelFor(size_t(straight.height / blockSide), [&](size_t row) {
+        uint8_t block[blockSide * blockSide * 4];
+        for (int bx = 0; bx < across; ++bx) {
+            for (int y = 0; y < blockSide; ++y)
+                std::memcpy(block + y * blockSide * 4,
+                            pixels.data() +
+                                ((row * blockSide + size_t(y)) * size_t(straight.width) + size_t(bx) * blockSide) * 4,
+                            blockSide * 4);
+            squish::Compress(block, blocks.data() + (row * size_t(across) + size_t(bx)) * 16, kFit);
+        }
+    });
     // A row of blocks is four rows of pixels at a byte a pixel; bands hold whole rows of blocks.
     constexpr uint64_t kDxt5 = 11;  // a compressed format: its number, then 0
     return packPvr(kDxt5, straight.width, straight.height, blocks, size_t(straight.width), blockSide);
