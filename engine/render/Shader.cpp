@@ -25,14 +25,11 @@ void main() {
 }
 )";
 
-// A texel is never brighter than it is opaque: a picture kept in DXT5 blocks may unpack a clear pixel beside
-// coloured ones with some colour, which premultiplied blending would add as light.
 const char* const kFragment = R"(varying lowp vec4 v_fragmentColor;
 varying mediump vec2 v_texCoord;
 uniform sampler2D u_texture;
 void main() {
-    lowp vec4 texel = texture2D(u_texture, v_texCoord);
-    gl_FragColor = vec4(min(texel.rgb, vec3(texel.a)), texel.a) * v_fragmentColor;
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_fragmentColor;
 }
 )";
 
