@@ -175,6 +175,12 @@ TEST_F(Textures, ASheetOfBlocksIsHeldAtAQuarterAndDrawnAsItsUnpackedPixels) {
         for (std::size_t i = 0; i < shown.size(); ++i) worst = std::max(worst, std::abs(shown[i] - expected[i]));
         EXPECT_LE(worst, 1);
         EXPECT_TRUE(inked(shown));
+        // Let go of and loaded again, it comes back as blocks.
+        held->unload();
+        EXPECT_EQ(held->bytes(), 0u);
+        ASSERT_TRUE(held->reload());
+        EXPECT_EQ(held->bytes(), std::size_t(width) * height);
+        EXPECT_EQ(drawn(held.get()), shown);
     }
 }
 
